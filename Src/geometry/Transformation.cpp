@@ -1,0 +1,88 @@
+#include "geometry/Transformation.h"
+
+#include "geometry/Rotations.h"
+
+namespace Kelvra {
+namespace {
+
+/// The roll about x that a frame without an x axis needs in order to take up a local direction.
+double RollTowards(const Vector3& local)
+{
+    const Vector3 across{0.0, local.y, local.z};
+    const double angle = across.AngleTo(UnitZ);
+    switch (QuadrantInYZ(across)) {
+    case Quadrant::First: return -angle;
+    case Quadrant::Second: return angle;
+    case Quadrant::Third: return angle - Pi;
+    case Quadrant::Fourth: break;
+    }
+    return Pi - angle;
+}
+
+Vector3 YAxisWithoutXAxis(const Transformation& frame, const Vector3& direction)
+{
+    const Vector3 yAxis = frame.VectorToGlobal(UnitY);
+    if (yAxis.Normalized().IsPerpendicular(direction)) return yAxis;
+
+    const Vector3 local = frame.VectorToLocal(direction);
+    if (frame.VectorToGlobal(UnitZ).Normalized().IsPerpendicular(direction)) {
+        const double turn = local.AngleTo(UnitX);
+        return frame.VectorToGlobal(
+            AxisRotation(Axis::Z, IsNegativeWithin(local.y) ? -turn : turn).Apply(UnitY));
+    }
+    return frame.VectorToGlobal(AxisRotation(Axis::X, RollTowards(local)).Apply(UnitY));
+}
+
+}  // namespace
+
+Transformation Transformation::RotationX(double angle)
+{
+    return {Matrix4x4::RotationX(angle), Matrix4x4::RotationX(-angle)};
+}
+
+Transformation Transformation::RotationZ(double angle)
+{
+    return {Matrix4x4::RotationZ(angle), Matrix4x4::RotationZ(-angle)};
+}
+
+Transformation Transformation::Translation(const Vector3& step)
+{
+    return {Matrix4x4::Translation(step), Matrix4x4::Translation(-step)};
+}
+
+Transformation Transformation::AlongPoints(const BasicPoint& from, const BasicPoint& to)
+{
+    const Transformation move = Translation(from.AsVector());
+    if (from.IsCoincident(to)) return move;
+
+    const InfiniteLine line = InfiniteLine::InfiniteLineThroughPoints(from, to);
+    const Transformation tilt(Matrix4x4::RotationY(-line.GetElevation()),
+                              Matrix4x4::RotationY(line.GetElevation()));
+    return tilt.Compose(RotationZ(line.GetAzimuth())).Compose(move);
+}
+
+Transformation Transformation::FromAxes(const BasicPoint& origin, const Vector3& xAxis, const Vector3& yAxis)
+{
+    const Matrix3x3 axes = Matrix3x3::FromAxisPair(xAxis, yAxis);
+    return {Matrix4x4(axes, origin.AsVector()),
+            Matrix4x4::Translation(-origin.AsVector()) * Matrix4x4(Matrix3x3(axes).Invert())};
+}
+
+Transformation Transformation::FrameAlongDirection(const BasicPoint& origin, const Vector3& direction,
+                                                   PlanTurn planTurn) const
+{
+    const Vector3 xAxis = VectorToGlobal(UnitX);
+    const Vector3 yAxis = VectorToGlobal(UnitY);
+    if (direction.IsZero()) return FromAxes(origin, xAxis, yAxis);
+    if (xAxis.IsZero()) return FromAxes(origin, direction, YAxisWithoutXAxis(*this, direction));
+
+    BasicPoint xTip = origin + xAxis;
+    BasicPoint yTip = origin + yAxis;
+    const BasicPoint target = origin + direction;
+    if (planTurn == PlanTurn::Always || !IsEqualWithin(direction.AngleTo(yAxis), HalfPi))
+        RotateChainInPlan(origin, xTip, yTip, target);
+    TiltChainTowards(origin, xTip, yTip, target);
+    return FromAxes(origin, direction, (yTip - origin).Normalized());
+}
+
+}  // namespace Kelvra
