@@ -1,0 +1,76 @@
+#include "geometry/PivotFrame.h"
+#include "geometry/Rotations.h"
+#include "tests/geometry/GeometryMatchers.h"
+
+namespace Kelvra {
+namespace {
+
+using PlanTurn = Transformation::PlanTurn;
+
+TEST(Rotations, KeepTheirConventions)
+{
+    EXPECT_THAT(Matrix3x3::RotationAboutAxis(UnitZ, HalfPi).MultiplyVector(UnitX), IsAt(UnitY));
+    EXPECT_THAT(UnitX.MultiplyMatrix(Matrix3x3::RotationZ(HalfPi)), IsAt(UnitY));
+    EXPECT_THAT(UnitY.MultiplyMatrix(Matrix3x3::RotationX(HalfPi)), IsAt(UnitZ));
+    EXPECT_THAT(AxisRotation(Axis::Y, HalfPi).Apply(UnitX), IsAt(UnitZ));
+    EXPECT_THAT(Matrix4x4::RotationY(HalfPi).ApplyToVector(UnitX), IsAt(-UnitZ));
+}
+
+TEST(Matrices, InvertOrFallBackToTheIdentity)
+{
+    const Matrix3x3 matrix({2, 1, 0}, {-1, 4, 3}, {5, 0, 8});
+    EXPECT_TRUE((matrix * Matrix3x3(matrix).Invert()).IsEqual(Matrix3x3::Identity()));
+    EXPECT_TRUE(Matrix3x3().Invert().IsEqual(Matrix3x3::Identity()));
+
+    const Vector3 oblique = Vector3{1, 1, 0}.Normalized();
+    EXPECT_THAT(Matrix3x3::ObliqueProjection(UnitX, oblique).MultiplyVector(UnitX * 2 + oblique * 3),
+                IsAt(2, 0, 0));
+}
+
+TEST(Frames, FollowTheirPointsComposeInOrderAndMapBack)
+{
+    RandomGeometry random;
+    for (int i = 0; i < 100; ++i) {
+        const BasicPoint from = random.Point();
+        const BasicPoint to = i == 0 ? from - UnitZ : random.Point();
+        const Transformation along = Transformation::AlongPoints(from, to);
+        EXPECT_THAT(along.ToGlobal({from.DistanceTo(to), 0, 0}), IsAt(to));
+        EXPECT_NEAR(along.VectorToGlobal(UnitY).z, 0.0, 1e-12);
+
+        const Transformation roll = Transformation::RotationX(random.Number());
+        const Transformation both = roll.Compose(along);
+        const BasicPoint p = random.Point();
+        EXPECT_THAT(both.ToGlobal(p), IsAt(along.ToGlobal(roll.ToGlobal(p))));
+        EXPECT_THAT(both.ToLocal(both.ToGlobal(p)), IsAt(p));
+    }
+}
+
+TEST(Frames, KeepALevelWidthAxisWhenTheyFollowANewDirection)
+{
+    RandomGeometry random;
+    for (int i = 0; i < 100; ++i) {
+        const Vector3 direction = random.Direction();
+        const Transformation frame = Transformation::AlongPoints({}, random.Point())
+                                         .FrameAlongDirection({1, 2, 3}, direction, PlanTurn::Always);
+        EXPECT_THAT(frame.VectorToGlobal(UnitX), IsAt(direction));
+        EXPECT_THAT(frame.VectorToGlobal(UnitY), IsAt(UnitZ.Cross(direction).Normalized()));
+    }
+}
+
+TEST(Swing, BringsTheMiddlePointToTheTargetWithTheOffsetUnstretched)
+{
+    for (const BasicPoint target : {BasicPoint{6, 1, 0}, {-4, 1, 0}, {3, 5, 0}, {4, 2, 2}, {4, -3, -1}}) {
+        BasicPoint first{0, 1, 0};
+        BasicPoint middle{4, 1, 0};
+        BasicPoint last{4, 0, 0};
+        PivotFrame frame({}, UnitY, PlanTurn::Always);
+        ASSERT_TRUE(frame.SwingToTarget({}, first, middle, last, target));
+        EXPECT_THAT(middle, IsAt(target));
+        EXPECT_THAT(first, IsAt(frame.GetTransformation().ToGlobal({0, 1, 0})));
+        EXPECT_THAT(middle - last, IsAt(first));
+        EXPECT_FALSE(frame.SwingToTarget({}, first, middle, last, {0.5, 0, 0}));
+    }
+}
+
+}  // namespace
+}  // namespace Kelvra
