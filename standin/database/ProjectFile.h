@@ -1,0 +1,27 @@
+#pragma once
+
+#include "host/core/Channel.h"
+#include "standin/core/Registry.h"
+
+#include <filesystem>
+#include <string_view>
+
+namespace Standin {
+
+/// A part of the project file for what is not a database object.
+struct FileSection {
+    std::string_view name;
+    ErrorCode (*write)(VM::OChannel&);
+    /// Runs with the new project current and may change nothing else, since the file can still be refused.
+    ErrorCode (*read)(VM::IChannel&);
+    /// Sections of negative order are read before the objects, the others after them.
+    int order = 0;
+};
+using FileSections = Registered<FileSection>;
+
+/// Writes the current project. Throws ScriptError, and then an earlier file is still whole.
+void WriteProjectFile(const std::filesystem::path& file);
+/// Fills the current project, which is empty. Throws ScriptError, and then the project is unusable.
+void ReadProjectFile(const std::filesystem::path& file);
+
+}  // namespace Standin

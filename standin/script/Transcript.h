@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Standin {
+
+/// What the user has seen during the run. Reached through RunState<Transcript>().
+class Transcript {
+public:
+    struct AlertText {
+        std::string title;
+        std::string text;
+    };
+
+    /// Prints a line and keeps nothing.
+    void Print(std::string_view line);
+    void Alert(std::string title, std::string text);
+    /// Printed only when it differs from the status before.
+    void Status(std::string text);
+    void Report(std::string line);
+    /// Redraws the progress line at a terminal; an empty text removes it.
+    void Progress(std::string_view text);
+
+    const std::vector<AlertText>& GetAlerts() const { return alerts; }
+    const std::vector<std::string>& GetReport() const { return report; }
+    const std::string& GetStatus() const { return status; }
+
+private:
+    std::vector<AlertText> alerts;
+    std::vector<std::string> report;
+    std::string status;
+    bool progressShown = false;
+};
+
+}  // namespace Standin
