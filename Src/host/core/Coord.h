@@ -19,6 +19,16 @@ struct Coord3 {
     bool operator==(const Coord3&) const = default;
 };
 
+/// An axis-parallel rectangle in the plan.
+struct Box2 {
+    double xMin = 0.0;
+    double yMin = 0.0;
+    double xMax = 0.0;
+    double yMax = 0.0;
+
+    bool operator==(const Box2&) const = default;
+};
+
 /// An axis-parallel box.
 struct Box3 {
     double xMin = 0.0;
