@@ -1,0 +1,40 @@
+#pragma once
+
+#include "standin/core/Host.h"
+#include "standin/elements/ChangeLog.h"
+
+#include <map>
+
+namespace Standin {
+
+/// The objects of one class in the open project, found without a scan.
+template <class T>
+class ProjectObjects {
+public:
+    using Map = std::map<Ledra::Id, Ledra::Ref<T>>;
+
+    /// Valid until the project next changes.
+    static const Map& Get() { return ProjectState<ProjectObjects>().CatchUp(); }
+
+private:
+    const Map& CatchUp()
+    {
+        for (const auto& object : changes.Take()) {
+            if (const auto known = ids.find(object); known != ids.end()) {
+                objects.erase(known->second);
+                ids.erase(known);
+            }
+            if (IsInProject(object) && Ledra::Is<T>(object)) {
+                objects[object.GetId()] = Ledra::DynamicCast<T>(object);
+                ids[object] = object.GetId();
+            }
+        }
+        return objects;
+    }
+
+    ChangeLog changes{T::classInfo};
+    Map objects;
+    std::map<Ledra::Ref<Ledra::Object>, Ledra::Id> ids;
+};
+
+}  // namespace Standin
