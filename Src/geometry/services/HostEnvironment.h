@@ -1,15 +1,15 @@
 #pragma once
 
 namespace Elvo {
-class Database;
+class ElementDatabase;
 class Project;
 }  // namespace Elvo
 
 namespace Kelvra {
 
 // Null when the host has none.
-Elvo::Database* GetCurrentDatabase();
-Elvo::Database* GetModelDatabase();
+Elvo::ElementDatabase* GetCurrentDatabase();
+Elvo::ElementDatabase* GetModelDatabase();
 Elvo::Project* GetModelProject();
 
 /// Whether several users work on the project.
