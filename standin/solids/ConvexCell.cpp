@@ -1,0 +1,337 @@
+#include "standin/solids/ConvexCell.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <utility>
+
+namespace Standin {
+
+namespace {
+
+using Face = ConvexCell::Face;
+
+bool Coincide(Coord3 a, Coord3 b)
+{
+    return Dot(a - b, a - b) <= PlaneTolerance * PlaneTolerance;
+}
+
+/// Twice the area, along the normal.
+Coord3 AreaVector(const Polygon& polygon)
+{
+    Coord3 sum;
+    for (std::size_t i = 2; i < polygon.size(); ++i)
+        sum = sum + Cross(polygon[i - 1] - polygon[0], polygon[i] - polygon[0]);
+    return sum;
+}
+
+Coord3 AnyPerpendicular(Coord3 normal)
+{
+    return Unit(Cross(normal, std::abs(normal.x) < 0.6 ? Coord3{1, 0, 0} : Coord3{0, 1, 0}));
+}
+
+/// The convex outline of points in one plane, anticlockwise about the normal.
+Polygon Outline(Polygon points, Coord3 normal)
+{
+    if (points.size() < 3) return {};
+    // The sweep runs askew, so that rounding cannot shuffle the points of an axis-parallel edge.
+    const Coord3 first = AnyPerpendicular(normal);
+    const Coord3 sweep = first + 0.3713907 * Cross(normal, first);
+    const Coord3 origin = points.front();
+    std::ranges::sort(points, {}, [&](Coord3 point) { return Dot(point - origin, sweep); });
+
+    Polygon outline;
+    const auto turnsLeft = [&](Coord3 next) {
+        const Coord3 from = outline[outline.size() - 2];
+        return Dot(Cross(outline.back() - from, next - from), normal) > PlaneTolerance * Length(next - from);
+    };
+    for (int half = 0; half < 2; ++half) {
+        const std::size_t start = outline.size();
+        for (const Coord3& point : points) {
+            while (outline.size() >= start + 2 && !turnsLeft(point)) outline.pop_back();
+            outline.push_back(point);
+        }
+        outline.pop_back();
+        std::ranges::reverse(points);
+    }
+    return outline;
+}
+
+/// Clips the polygon, and adds the points where it meets the plane to the rim if one is given.
+Polygon ClipPolygon(const Polygon& polygon, const Plane& plane, Polygon* rim)
+{
+    Polygon kept;
+    if (polygon.empty()) return kept;
+    kept.reserve(polygon.size() + 1);
+    Coord3 previous = polygon.back();
+    double previousDistance = plane.DistanceTo(previous);
+    for (const Coord3& point : polygon) {
+        const double distance = plane.DistanceTo(point);
+        if (std::min(distance, previousDistance) < -PlaneTolerance &&
+            std::max(distance, previousDistance) > PlaneTolerance) {
+            kept.push_back(previous + previousDistance / (previousDistance - distance) * (point - previous));
+            if (rim) rim->push_back(kept.back());
+        }
+        if (distance <= PlaneTolerance) kept.push_back(point);
+        if (rim && std::abs(distance) <= PlaneTolerance) rim->push_back(point);
+        previous = point;
+        previousDistance = distance;
+    }
+    return kept;
+}
+
+bool AllBehind(std::span<const Coord3> points, const Plane& plane)
+{
+    return std::ranges::all_of(points,
+                               [&](Coord3 point) { return plane.DistanceTo(point) <= PlaneTolerance; });
+}
+
+/// Finds a convex hull by folding a supporting plane over one edge after the other.
+class GiftWrapper {
+public:
+    explicit GiftWrapper(std::span<const Coord3> given)
+    {
+        for (const Coord3& point : given)
+            if (std::ranges::none_of(points, [&](Coord3 known) { return Coincide(known, point); }))
+                points.push_back(point);
+    }
+
+    /// Empty when the points span no volume.
+    std::vector<Face> Wrap()
+    {
+        if (points.size() < 4 || !AddFace(FirstPlane())) return {};
+        // Euler's formula bounds the faces; the bound also ends the search should rounding mislead it.
+        for (std::size_t i = 0; i < faces.size() && faces.size() <= 2 * points.size(); ++i) {
+            const Face face = faces[i];
+            Coord3 from = face.corners.back();
+            for (const Coord3& to : face.corners) {
+                if (!edges.contains({IndexOf(to), IndexOf(from)}))
+                    AddFace(FoldOver({from, face.normal}, Unit(to - from)));
+                from = to;
+            }
+        }
+        return faces.size() < 4 ? std::vector<Face>{} : std::move(faces);
+    }
+
+private:
+    std::size_t IndexOf(Coord3 point) const { return std::ranges::find(points, point) - points.begin(); }
+
+    /// Turns a supporting plane about the axis through its point until it meets another point.
+    Plane FoldOver(const Plane& plane, Coord3 axis) const
+    {
+        const Coord3 outwards = Cross(axis, plane.normal);
+        double bestCosine = -2.0;
+        double bestSine = 0.0;
+        for (const Coord3& point : points) {
+            const double along = Dot(point - plane.point, outwards);
+            const double below = -plane.DistanceTo(point);
+            if (below <= PlaneTolerance) continue;
+            if (bestCosine < -1.5 || along * bestSine > below * bestCosine) {
+                const double distance = std::hypot(along, below);
+                bestCosine = along / distance;
+                bestSine = below / distance;
+            }
+        }
+        if (bestCosine < -1.5) return plane;
+        return {plane.point, bestCosine * plane.normal + bestSine * outwards};
+    }
+
+    Polygon PointsIn(const Plane& plane) const
+    {
+        Polygon found;
+        for (const Coord3& point : points)
+            if (std::abs(plane.DistanceTo(point)) <= PlaneTolerance) found.push_back(point);
+        return found;
+    }
+
+    /// A plane that touches at one point is folded onto an edge, and over that onto a face.
+    Plane FirstPlane() const
+    {
+        Plane plane{*std::ranges::min_element(points, {}, &Coord3::z), {0, 0, -1}};
+        for (int fold = 0; fold < 2; ++fold) {
+            const Polygon touching = PointsIn(plane);
+            if (Outline(touching, plane.normal).size() >= 3) break;
+            const Coord3 farthest =
+                std::ranges::max(touching, {}, [&](Coord3 point) { return Length(point - plane.point); });
+            plane = FoldOver(plane, touching.size() > 1 ? Unit(farthest - plane.point) : Coord3{1, 0, 0});
+        }
+        return plane;
+    }
+
+    bool AddFace(const Plane& plane)
+    {
+        const auto sameSide = [&](const Face& face) { return Length(face.normal - plane.normal) < 1e-12; };
+        if (std::ranges::any_of(faces, sameSide)) return false;
+        Polygon corners = Outline(PointsIn(plane), plane.normal);
+        if (corners.size() < 3) return false;
+        std::size_t from = IndexOf(corners.back());
+        for (const Coord3& corner : corners) {
+            const std::size_t to = IndexOf(corner);
+            edges.emplace(std::exchange(from, to), to);
+        }
+        faces.push_back({plane.normal, std::move(corners)});
+        return true;
+    }
+
+    Polygon points;
+    std::vector<Face> faces;
+    std::set<std::pair<std::size_t, std::size_t>> edges;
+};
+
+/// The faces of the prism or frustum between the polygons; none when they make no such solid.
+std::vector<Face> JoinCorners(Polygon bottom, Polygon top)
+{
+    if (bottom.size() != top.size() || bottom.size() < 3) return {};
+    if (Dot(AreaVector(bottom), top[0] - bottom[0]) < 0.0) {
+        std::ranges::reverse(bottom);
+        std::ranges::reverse(top);
+    }
+    const Plane floor{bottom[0], -Unit(AreaVector(bottom))};
+    const Plane ceiling{top[0], Unit(AreaVector(top))};
+
+    std::vector<Face> faces;
+    faces.reserve(bottom.size() + 2);
+    for (std::size_t i = 0, j = bottom.size() - 1; i < bottom.size(); j = i++) {
+        if (floor.DistanceTo(top[i]) >= -PlaneTolerance || ceiling.DistanceTo(bottom[i]) >= -PlaneTolerance)
+            return {};
+        Polygon side{bottom[j], bottom[i], top[i], top[j]};
+        const Plane plane{bottom[i], Unit(AreaVector(side))};
+        if (plane.normal == Coord3{} || !AllBehind(bottom, plane) || !AllBehind(top, plane) ||
+            !AllBehind(side, plane.Reversed()))
+            return {};
+        faces.push_back({plane.normal, std::move(side)});
+    }
+    std::ranges::reverse(bottom);
+    faces.push_back({floor.normal, std::move(bottom)});
+    faces.push_back({ceiling.normal, std::move(top)});
+    return faces;
+}
+
+}  // namespace
+
+Polygon RectangleAt(const Box3& box, double z)
+{
+    return {
+        {box.xMin, box.yMin, z}, {box.xMax, box.yMin, z}, {box.xMax, box.yMax, z}, {box.xMin, box.yMax, z}};
+}
+
+Polygon Clip(const Polygon& polygon, const Plane& plane)
+{
+    return ClipPolygon(polygon, plane, nullptr);
+}
+
+ConvexCell::ConvexCell(std::vector<Face> faces) : faces(std::move(faces))
+{
+    MeasureBox();
+}
+
+std::optional<ConvexCell> ConvexCell::FromBox(const Box3& box)
+{
+    if (IsEmpty(box)) return std::nullopt;
+    return Between(RectangleAt(box, box.zMin), RectangleAt(box, box.zMax));
+}
+
+std::optional<ConvexCell> ConvexCell::Hull(std::span<const Coord3> points)
+{
+    const auto isFinite = [](Coord3 point) { return std::isfinite(Dot(point, point)); };
+    if (!std::ranges::all_of(points, isFinite)) return std::nullopt;
+    std::vector<Face> faces = GiftWrapper(points).Wrap();
+    if (faces.empty()) return std::nullopt;
+    return ConvexCell(std::move(faces));
+}
+
+std::optional<ConvexCell> ConvexCell::Between(const Polygon& first, const Polygon& second)
+{
+    if (std::vector<Face> faces = JoinCorners(first, second); !faces.empty())
+        return ConvexCell(std::move(faces));
+    Polygon points = first;
+    points.insert(points.end(), second.begin(), second.end());
+    return Hull(points);
+}
+
+double ConvexCell::GetVolume() const
+{
+    // Pyramids on a corner of the cell itself stay exact far from the origin.
+    const Coord3 apex = faces.front().corners.front();
+    double sum = 0.0;
+    for (const Face& face : faces) sum += Dot(AreaVector(face.corners), face.corners.front() - apex);
+    return sum / 6.0;
+}
+
+std::optional<ConvexCell> ConvexCell::Clipped(const Plane& plane) const
+{
+    if (LiesBehind(plane.Reversed())) return std::nullopt;
+    if (LiesBehind(plane)) return *this;
+
+    std::vector<Face> kept;
+    kept.reserve(faces.size() + 1);
+    Polygon rim;
+    for (const Face& face : faces) {
+        Polygon corners = ClipPolygon(face.corners, plane, &rim);
+        if (corners.size() >= 3 && !AllBehind(corners, plane.Reversed()))
+            kept.push_back({face.normal, std::move(corners)});
+    }
+    if (Polygon cut = Outline(std::move(rim), plane.normal); cut.size() >= 3)
+        kept.push_back({plane.normal, std::move(cut)});
+    if (kept.size() < 4) return std::nullopt;
+    return ConvexCell(std::move(kept));
+}
+
+std::optional<ConvexCell> ConvexCell::CommonWith(const ConvexCell& other) const
+{
+    if (!Overlap(box, other.box)) return std::nullopt;
+    const auto separates = [](const ConvexCell& bounding, const ConvexCell& cell) {
+        return std::ranges::any_of(
+            bounding.faces, [&](const Face& face) { return cell.LiesBehind(face.GetPlane().Reversed()); });
+    };
+    if (separates(other, *this) || separates(*this, other)) return std::nullopt;
+
+    // The cell with fewer faces does the cutting.
+    const bool cutOther = faces.size() < other.faces.size();
+    std::optional<ConvexCell> common = cutOther ? other : *this;
+    for (const Face& face : cutOther ? faces : other.faces) {
+        if (common->LiesBehind(face.GetPlane())) continue;
+        common = common->Clipped(face.GetPlane());
+        if (!common) break;
+    }
+    return common;
+}
+
+std::vector<ConvexCell> ConvexCell::Without(const ConvexCell& other) const
+{
+    if (!CommonWith(other)) return {*this};
+    std::vector<ConvexCell> outside;
+    std::optional<ConvexCell> rest = *this;
+    for (const Face& face : other.faces) {
+        if (auto piece = rest->Clipped(face.GetPlane().Reversed())) outside.push_back(std::move(*piece));
+        rest = rest->Clipped(face.GetPlane());
+        if (!rest) break;
+    }
+    return outside;
+}
+
+void ConvexCell::Place(const Placement& placement)
+{
+    const Coord3 xAxis = placement.VectorToProject({1, 0, 0});
+    const Coord3 yAxis = placement.VectorToProject({0, 1, 0});
+    const auto turn = [&](Coord3 local) { return local.x * xAxis + local.y * yAxis + Coord3{0, 0, local.z}; };
+    for (Face& face : faces) {
+        face.normal = turn(face.normal);
+        for (Coord3& corner : face.corners) corner = placement.location + turn(corner);
+        if (placement.mirrored) std::ranges::reverse(face.corners);
+    }
+    MeasureBox();
+}
+
+void ConvexCell::MeasureBox()
+{
+    box = EmptyBox;
+    for (const Face& face : faces) Include(box, BoxAround(face.corners));
+}
+
+bool ConvexCell::LiesBehind(const Plane& plane) const
+{
+    return std::ranges::all_of(faces, [&](const Face& face) { return AllBehind(face.corners, plane); });
+}
+
+}  // namespace Standin
