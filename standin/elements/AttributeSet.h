@@ -2,9 +2,12 @@
 
 #include "host/elements/IAttributeSet.h"
 
+#include <map>
 #include <vector>
 
 namespace Standin {
+
+struct Change;
 
 /// The layer of a new project on which the module's tools place their elements.
 constexpr std::int16_t ServicesLayer = 19;
@@ -20,6 +23,10 @@ public:
     Ledra::Ref<BexelAttr::Attribute> FindByName(BexelAttr::AttributeType type, std::string_view name) const;
     /// A layer that does not exist has no flags.
     bool LayerHasFlag(std::int16_t layer, std::uint16_t flag) const;
+
+    /// The indices of the attributes among the changed objects, by type.
+    std::map<BexelAttr::AttributeType, std::vector<std::int16_t>>
+    FindAmong(const std::vector<Change>& changes) const;
 
     /// Tells the observers. Whoever changes attributes calls it, since a shared-project merge must stay
     /// silent.

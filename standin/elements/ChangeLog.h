@@ -13,6 +13,8 @@ class ChangeLog {
 public:
     explicit ChangeLog(const VM::ClassInfo& ofClass);
 
+    void Note(const Ledra::Ref<Ledra::Object>& object);
+
     /// Each object once, in the order of first touch. The log is empty afterwards.
     Ledra::RefList<Ledra::Object> Take();
 

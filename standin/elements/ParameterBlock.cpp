@@ -235,18 +235,6 @@ ErrorCode ParameterBlock::Insert(std::int32_t index, std::string_view name, cons
     return NoError;
 }
 
-void ParameterBlock::ShareWith(const ParameterBlock& other)
-{
-    if (!layout || !HaveEqualContent(layout, other.layout)) return;
-    layout = other.layout;
-    if (values == other.values) return;
-    for (std::size_t slot = 0; slot < values->tables.size(); ++slot) {
-        const auto& theirs = other.values->tables[slot];
-        if (values->tables[slot] != theirs && *values->tables[slot] == *theirs)
-            EditValues().tables[slot] = theirs;
-    }
-}
-
 bool ParameterBlock::operator==(const ParameterBlock& other) const
 {
     return HaveEqualContent(layout, other.layout) && HaveEqualContent(values, other.values);

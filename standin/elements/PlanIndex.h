@@ -11,4 +11,9 @@ Ledra::RefList<Elvo::GeneralElem> FindElementsInPlan(const VM::Box2& box);
 /// The same for the box that reaches so far from the point.
 Ledra::RefList<Elvo::GeneralElem> FindElementsInPlan(VM::Coord2 point, double reach);
 
+/// Has the element measured again, although it has not changed itself.
+void MarkForPlanIndex(const Ledra::ConstRef<Elvo::GeneralElem>& element);
+/// Catches up now rather than at the next search.
+void UpdatePlanIndex();
+
 }  // namespace Standin

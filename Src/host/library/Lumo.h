@@ -78,9 +78,6 @@ public:
     /// Adds a parameter that holds 0 or an empty text. Fails for a name that is taken.
     ErrorCode Insert(std::int32_t index, std::string_view name, const VarInfo& info);
 
-    /// Makes this block share the names and the arrays that it has in common with the other one.
-    void ShareWith(const ParameterBlock& other);
-
     bool operator==(const ParameterBlock& other) const;
 
 private:

@@ -64,7 +64,7 @@ public:
     virtual void ResetConnectionTracking() = 0;
     virtual void ConnectPossibleConnections(ConnectOptions options) = 0;
     /// The new elements are those whose own index lies above `lastIndexBefore`.
-    virtual void TrackNewElements(Elvo::ElementDatabase& database, std::int32_t lastIndexBefore) = 0;
+    virtual void TrackNewElements(Elvo::ElementDatabase& database, std::uint64_t lastIndexBefore) = 0;
     virtual void PruneTrackedElements() = 0;
     virtual void CollectTrackedSymbols(SymbolList& symbols) = 0;
     virtual bool IsTrackingFinished() = 0;
