@@ -86,6 +86,7 @@ public:
 
 private:
     void Shutdown();
+    void Conclude(const std::string& verb, std::optional<std::vector<Change>> changes);
 
     HostOptions options;
     StateBag state;

@@ -48,10 +48,13 @@ public:
     std::vector<std::string> GetUndoNames() const;
     std::size_t GetUndoCount() const;
     std::size_t GetRedoCount() const;
+    /// The name of the step last undone or redone.
+    const std::string& GetRevertedName() const;
 
     /// The listener hears of each object before it joins, leaves or changes, also through undo and rollback,
     /// and often more than once. It should only note the object, and look at it when next asked.
     void AddListener(Listener listener);
+    void StopListening();
     /// Told of each new undo step.
     void SetStepListener(std::function<void(const std::string& name, const std::vector<Change>&)> listener);
 

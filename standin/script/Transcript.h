@@ -6,6 +6,8 @@
 
 namespace Standin {
 
+struct Change;
+
 /// What the user has seen during the run. Reached through RunState<Transcript>().
 class Transcript {
 public:
@@ -20,6 +22,8 @@ public:
     /// Printed only when it differs from the status before.
     void Status(std::string text);
     void Report(std::string line);
+    /// Prints an undo step that was made, undone or redone, with the elements it changed.
+    void Step(std::string_view verb, std::string_view name, const std::vector<Change>& changes);
     /// Redraws the progress line at a terminal; an empty text removes it.
     void Progress(std::string_view text);
 

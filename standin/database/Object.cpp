@@ -1,0 +1,136 @@
+#include "host/database/Object.h"
+
+#include "host/core/Channel.h"
+#include "host/core/Exceptions.h"
+#include "standin/database/Loading.h"
+#include "standin/database/Record.h"
+
+#include <unordered_map>
+
+namespace Ledra {
+
+const VM::ClassInfo Object::classInfo{"Ledra::Object", VM::Guid("{6B1F0C52-7A44-4E0B-9C35-2D8E51A7F301}"), {1, 0}};
+
+std::unique_ptr<Object> Object::Clone() const
+{
+    std::unique_ptr<VM::Object> made = GetClassInfo().NewInstance();
+    if (!dynamic_cast<Object*>(made.get()))
+        throw VM::InternalErrorException(std::string(GetClassInfo().GetName()) + " has no factory");
+    std::unique_ptr<Object> copy(static_cast<Object*>(made.release()));
+
+    const auto state = CreateIsolatedState();
+    StoreIsolatedState(*state);
+    copy->RestoreIsolatedState(*state);
+    return copy;
+}
+
+Ref<Object> Object::GetRef()
+{
+    return record ? record->GetRef() : nullptr;
+}
+
+ConstRef<Object> Object::GetRef() const
+{
+    return record ? record->GetRef() : nullptr;
+}
+
+void Object::SetOwnerUser(UserId user)
+{
+    WillChange();
+    owner = user;
+}
+
+ErrorCode Object::Write(VM::OChannel& channel) const
+{
+    return channel.WriteAll(GetRef().GetId().value, owner);
+}
+
+ErrorCode Object::Read(VM::IChannel& channel)
+{
+    Id id;
+    WillChange();
+    if (const ErrorCode error = channel.ReadAll(id.value, owner)) return error;
+    auto* loading = Standin::Loading::Current();
+    return loading && record ? loading->Admit(*record, id) : NoError;
+}
+
+std::unique_ptr<Object::IsolatedState> Object::CreateIsolatedState() const
+{
+    return std::make_unique<IsolatedState>();
+}
+
+void Object::StoreIsolatedState(IsolatedState& state) const
+{
+    state.owner = owner;
+}
+
+void Object::RestoreIsolatedState(const IsolatedState& state)
+{
+    owner = state.owner;
+}
+
+ErrorCode Object::WriteIsolatedState(VM::OChannel& channel) const
+{
+    return channel.Write(owner);
+}
+
+ErrorCode Object::ReadIsolatedState(VM::IChannel& channel)
+{
+    WillChange();
+    return channel.Read(owner);
+}
+
+void Object::WillChange()
+{
+    if (record) record->Touch();
+}
+
+Ref<Object> Adopt(std::unique_ptr<VM::Object> object)
+{
+    if (!dynamic_cast<Object*>(object.get())) return nullptr;
+    return Record::Make(std::unique_ptr<Object>(static_cast<Object*>(object.release())))->GetRef();
+}
+
+void Delete(const CommonRefUntyped& object)
+{
+    if (Record* record = Record::Of(object))
+        for (const auto& member : record->WithOwned()) member->Erase();
+}
+
+Ref<Object> CloneWithOwned(const CommonRefUntyped& object)
+{
+    Record* original = Record::Of(object);
+    if (!original) return nullptr;
+
+    const auto family = original->WithOwned();
+    std::unordered_map<const Record*, std::shared_ptr<Record>> copies;
+    for (const auto& member : family) {
+        auto copy = member->object->Clone();
+        copy->SetOwnerUser(LocalUser);
+        copies[member.get()] = Record::Make(std::move(copy));
+    }
+    for (const auto& member : family)
+        for (const LinkEnd& link : member->links)
+            if (link.side == Side::Left && link.association->IsOwning() && link.other->Exists())
+                copies[member.get()]->Attach({link.association, link.side, copies[link.other.get()]});
+    return copies[original]->GetRef();
+}
+
+RefList<Object> GetOwnedObjects(const CommonRefUntyped& object)
+{
+    RefList<Object> owned;
+    if (Record* owner = Record::Of(object))
+        for (const auto& member : owner->WithOwned())
+            if (member.get() != owner) owned.emplace_back(member);
+    return owned;
+}
+
+Ref<Object> GetOwnerObject(const CommonRefUntyped& object)
+{
+    if (const Record* record = Record::Of(object))
+        for (const LinkEnd& link : record->links)
+            if (link.side == Side::Right && link.association->IsOwning()) return Ref<Object>(link.other);
+    return nullptr;
+}
+
+}  // namespace Ledra

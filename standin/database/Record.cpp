@@ -1,0 +1,192 @@
+#include "standin/database/Record.h"
+
+#include "standin/database/Journal.h"
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+
+namespace Ledra {
+namespace {
+
+std::uint64_t nextId = 1;
+std::uint64_t nextCreationNumber = 1;
+/// The existing objects that are not in a project, by creation number.
+std::map<std::uint64_t, Record*> outsideProject;
+
+bool GroupedBefore(const LinkEnd& a, const LinkEnd& b)
+{
+    return std::tie(a.association->GetId(), a.side) < std::tie(b.association->GetId(), b.side);
+}
+
+}  // namespace
+
+std::shared_ptr<Record> Record::Make(std::unique_ptr<Object> object)
+{
+    auto record = std::make_shared<Record>();
+    record->creationNumber = nextCreationNumber++;
+    if (!object) return record;
+
+    object->record = record.get();
+    record->object = std::move(object);
+    record->Place(nullptr, {});
+    return record;
+}
+
+Record* Record::Of(const CommonRefUntyped& ref)
+{
+    Record* record = ref.GetRecord().get();
+    return record && record->Exists() ? record : nullptr;
+}
+
+Id Record::TakeId()
+{
+    return {nextId++};
+}
+
+Id Record::PeekNextId()
+{
+    return {nextId};
+}
+
+void Record::ReserveIdsBelow(Id limit)
+{
+    nextId = std::max(nextId, limit.value);
+}
+
+RefList<Object> Record::GetOutsideProject()
+{
+    RefList<Object> objects;
+    for (const auto& [number, record] : outsideProject) objects.push_back(record->GetRef());
+    return objects;
+}
+
+void Record::ResetDatabase()
+{
+    for (const auto& object : GetOutsideProject()) Delete(object);
+    nextId = 1;
+}
+
+bool Record::IsInProject() const
+{
+    return dynamic_cast<const Standin::Journal*>(space) != nullptr;
+}
+
+std::unique_ptr<Object::IsolatedState> Record::CaptureState() const
+{
+    auto state = object->CreateIsolatedState();
+    object->StoreIsolatedState(*state);
+    return state;
+}
+
+std::vector<std::shared_ptr<Record>> Record::WithOwned()
+{
+    std::vector<std::shared_ptr<Record>> family{shared_from_this()};
+    for (std::size_t i = 0; i < family.size(); ++i)
+        for (const LinkEnd& link : family[i]->links)
+            if (link.side == Side::Left && link.association->IsOwning() && link.other->Exists() &&
+                std::ranges::find(family, link.other) == family.end())
+                family.push_back(link.other);
+    return family;
+}
+
+void Record::Touch()
+{
+    if (space) space->WillChange(*this);
+}
+
+void Record::Join(IdSpace& target, Id newId)
+{
+    Touch();
+    target.WillChange(*this);
+    Place(&target, newId);
+}
+
+void Record::Erase()
+{
+    if (!Exists()) return;
+    Touch();
+    DetachAll();
+    Vanish();
+}
+
+void Record::Place(IdSpace* target, Id newId)
+{
+    if (space) space->records.erase(id);
+    space = target;
+    id = newId;
+    if (space) space->records[id] = this;
+    keepAlive = shared_from_this();
+    if (IsInProject())
+        outsideProject.erase(creationNumber);
+    else
+        outsideProject[creationNumber] = this;
+}
+
+void Record::Vanish()
+{
+    const auto lastHold = std::move(keepAlive);
+    if (space) space->records.erase(id);
+    space = nullptr;
+    links = {};
+    outsideProject.erase(creationNumber);
+}
+
+std::span<LinkEnd> Record::GetLinks(const Association& association, Side side)
+{
+    const auto inGroup = [&](const LinkEnd& link) { return link.association == &association && link.side == side; };
+    const auto first = std::find_if(links.begin(), links.end(), inGroup);
+    return {first, std::partition_point(first, links.end(), inGroup)};
+}
+
+bool Record::IsOccupied(const Association& association, Side side)
+{
+    if (association.IsOrdered()) return side == Side::Right && !GetLinks(association, side).empty();
+    return std::ranges::find(links, &association, &LinkEnd::association) != links.end();
+}
+
+bool Record::Holds(const LinkEnd& link) const
+{
+    return std::ranges::find(links, link) != links.end();
+}
+
+LinkEnd Record::Mirror(const LinkEnd& link)
+{
+    return {link.association, link.side == Side::Left ? Side::Right : Side::Left, shared_from_this()};
+}
+
+void Record::Attach(const LinkEnd& link, const Record* before)
+{
+    Touch();
+    link.other->Touch();
+    AddEnd(link, before);
+    link.other->AddEnd(Mirror(link));
+}
+
+void Record::Detach(const LinkEnd& link)
+{
+    Touch();
+    link.other->Touch();
+    link.other->RemoveEnd(Mirror(link));
+    RemoveEnd(link);
+}
+
+void Record::DetachAll()
+{
+    while (!links.empty()) Detach(LinkEnd(links.back()));
+}
+
+void Record::AddEnd(const LinkEnd& link, const Record* before)
+{
+    auto [first, place] = std::equal_range(links.begin(), links.end(), link, GroupedBefore);
+    if (before) place = std::find_if(first, place, [&](const LinkEnd& end) { return end.other.get() == before; });
+    links.insert(place, link);
+}
+
+void Record::RemoveEnd(const LinkEnd& link)
+{
+    const auto found = std::find(links.rbegin(), links.rend(), link);
+    if (found != links.rend()) links.erase(std::prev(found.base()));
+}
+
+}  // namespace Ledra

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "host/database/Association.h"
+#include "host/database/IdSpace.h"
+
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace Ledra {
+
+/// One end of a link, as held by the object that stands on `side`.
+struct LinkEnd {
+    const Association* association;
+    Side side;
+    std::shared_ptr<Record> other;
+
+    bool operator==(const LinkEnd&) const = default;
+};
+
+/// The identity of an object: what references point to. It outlives deletion for as long as a reference or
+/// an undo step needs it.
+struct Record : std::enable_shared_from_this<Record> {
+    /// Null for a stand-by, which takes the links to an object that is still to be read.
+    std::unique_ptr<Object> object;
+    std::uint64_t creationNumber = 0;
+    Id id;
+    IdSpace* space = nullptr;
+    /// Grouped by association and side; within a group, in the association's order.
+    std::vector<LinkEnd> links;
+
+    /// A loose object, or a stand-by.
+    static std::shared_ptr<Record> Make(std::unique_ptr<Object> object);
+    /// The record of an object that exists, or null.
+    static Record* Of(const CommonRefUntyped& ref);
+    static Id TakeId();
+    static Id PeekNextId();
+    static void ReserveIdsBelow(Id limit);
+    static RefList<Object> GetOutsideProject();
+    /// Deletes whatever is left outside the project, and starts the ids afresh.
+    static void ResetDatabase();
+
+    bool Exists() const { return keepAlive != nullptr; }
+    bool IsStandBy() const { return object == nullptr; }
+    bool IsInProject() const;
+    Ref<Object> GetRef() { return Ref<Object>(shared_from_this()); }
+    std::unique_ptr<Object::IsolatedState> CaptureState() const;
+    /// This record and, after it, all that it owns.
+    std::vector<std::shared_ptr<Record>> WithOwned();
+
+    /// Tells the space of a change to come.
+    void Touch();
+    /// Moves the object into a space, which is told, as is the one it leaves.
+    void Join(IdSpace& target, Id newId);
+    /// Deletes this object alone, with its links.
+    void Erase();
+
+    std::span<LinkEnd> GetLinks(const Association& association, Side side);
+    bool IsOccupied(const Association& association, Side side);
+    bool Holds(const LinkEnd& link) const;
+    /// The same link as the other object holds it.
+    LinkEnd Mirror(const LinkEnd& link);
+    /// Makes a link at both ends, without any check.
+    void Attach(const LinkEnd& link, const Record* before = nullptr);
+    void Detach(const LinkEnd& link);
+    void DetachAll();
+
+    /// These change one record and tell nobody.
+    void Place(IdSpace* target, Id newId);
+    void Vanish();
+    void AddEnd(const LinkEnd& link, const Record* before = nullptr);
+    void RemoveEnd(const LinkEnd& link);
+
+private:
+    /// Set while the object exists.
+    std::shared_ptr<Record> keepAlive;
+};
+
+/// Links two objects as the association's own Connect does.
+ErrorCode Connect(const Association& association, const CommonRefUntyped& left, const CommonRefUntyped& right,
+                  const CommonRefUntyped& before = {});
+
+}  // namespace Ledra

@@ -1,0 +1,87 @@
+#include "standin/database/Snapshot.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+using namespace Ledra;
+
+namespace Standin {
+namespace {
+
+/// Gives each link its far end, or drops it where that object is gone or taken.
+void CompleteLinks(Record& record)
+{
+    for (const LinkEnd& link : std::vector(record.links)) {
+        const LinkEnd mirror = record.Mirror(link);
+        Record& other = *link.other;
+        if (other.Holds(mirror)) continue;
+        if (other.Exists() && !other.IsOccupied(*link.association, mirror.side)) {
+            other.Touch();
+            other.AddEnd(mirror);
+        } else {
+            record.RemoveEnd(link);
+        }
+    }
+}
+
+/// Cuts the links to objects without a snapshot that the snapshot does not have.
+void CutOutwardLinks(const Snapshot& snapshot, const std::unordered_set<const Record*>& restored)
+{
+    Record& record = *snapshot.record;
+    for (const LinkEnd& link : record.links) {
+        if (restored.contains(link.other.get())) continue;
+        if (std::ranges::find(snapshot.links, link) != snapshot.links.end()) continue;
+        link.other->Touch();
+        link.other->RemoveEnd(record.Mirror(link));
+    }
+}
+
+}  // namespace
+
+Snapshot::Snapshot(Record& record, const IdSpace& project) : record(record.shared_from_this()), id(record.id)
+{
+    if (record.space != &project) return;
+    state = record.CaptureState();
+    links = record.links;
+}
+
+bool Snapshot::IsSameInProject(const IdSpace& project) const
+{
+    const bool isInProject = record->space == &project;
+    if (!isInProject || !WasInProject()) return isInProject == WasInProject();
+
+    const auto inner = [&](std::vector<LinkEnd> ends) {
+        std::erase_if(ends, [&](const LinkEnd& link) { return link.other->space != &project; });
+        return ends;
+    };
+    return inner(links) == inner(record->links) && state->HasSameContent(*record->CaptureState());
+}
+
+std::vector<Snapshot> Restore(std::vector<Snapshot> snapshots, IdSpace& project)
+{
+    std::erase_if(snapshots, [&](const Snapshot& snapshot) {
+        return snapshot.needsObject && snapshot.record->space != &project;
+    });
+
+    std::vector<Snapshot> reverse;
+    reverse.reserve(snapshots.size());
+    std::unordered_set<const Record*> restored;
+    for (const Snapshot& snapshot : snapshots) {
+        reverse.emplace_back(*snapshot.record, project).needsObject = snapshot.WasInProject();
+        restored.insert(snapshot.record.get());
+    }
+
+    for (const Snapshot& snapshot : snapshots) CutOutwardLinks(snapshot, restored);
+    // All leave before any returns, since a merge can give the id of a deleted object to a new one.
+    for (const Snapshot& snapshot : snapshots) snapshot.record->Vanish();
+    for (Snapshot& snapshot : snapshots) {
+        if (!snapshot.WasInProject()) continue;
+        snapshot.record->object->RestoreIsolatedState(*snapshot.state);
+        snapshot.record->Place(&project, snapshot.id);
+        snapshot.record->links = std::move(snapshot.links);
+    }
+    for (const Snapshot& snapshot : snapshots) CompleteLinks(*snapshot.record);
+    return reverse;
+}
+
+}  // namespace Standin

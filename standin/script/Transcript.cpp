@@ -1,0 +1,86 @@
+#include "standin/script/Transcript.h"
+
+#include "host/core/Log.h"
+#include "standin/core/Host.h"
+
+#include <fmt/format.h>
+
+#include <map>
+#include <ostream>
+
+namespace Standin {
+namespace {
+
+constexpr std::string_view EraseLine = "\r\033[K";
+
+/// Counts whole elements: a change to something that an element owns is a change to that element.
+std::string Summarize(const std::vector<Change>& changes)
+{
+    std::map<Ledra::Ref<Ledra::Object>, Change::Kind> roots;
+    for (const Change& change : changes) {
+        auto root = change.object;
+        while (const auto owner = Ledra::GetOwnerObject(root)) root = owner;
+        if (root != change.object)
+            roots.try_emplace(root, Change::Kind::Modified);
+        else if (root.GetClassInfo()->GetProperty() != VM::ClassProperty::SharedWork)
+            roots[root] = change.kind;
+    }
+
+    std::map<Change::Kind, int> counts;
+    for (const auto& [root, kind] : roots) ++counts[kind];
+    return fmt::format("{} created, {} changed, {} deleted", counts[Change::Kind::Created],
+                       counts[Change::Kind::Modified], counts[Change::Kind::Deleted]);
+}
+
+}  // namespace
+
+void Transcript::Print(std::string_view line)
+{
+    std::ostream* out = Host::Current().GetOptions().transcript;
+    if (!out) return;
+    if (std::exchange(progressShown, false)) *out << EraseLine;
+    *out << line << std::endl;
+}
+
+void Transcript::Alert(std::string title, std::string text)
+{
+    Print(fmt::format("alert: {}: {}", title, text));
+    alerts.push_back({std::move(title), std::move(text)});
+}
+
+void Transcript::Status(std::string text)
+{
+    if (text != status && !text.empty()) Print("status: " + text);
+    status = std::move(text);
+}
+
+void Transcript::Report(std::string line)
+{
+    Print("report: " + line);
+    report.push_back(std::move(line));
+}
+
+void Transcript::Step(std::string_view verb, std::string_view name, const std::vector<Change>& changes)
+{
+    if (Host::Current().GetOptions().transcript) Print(fmt::format("{}: {} ({})", verb, name, Summarize(changes)));
+}
+
+void Transcript::Progress(std::string_view text)
+{
+    const HostOptions& options = Host::Current().GetOptions();
+    if (!options.transcript || !options.terminal) return;
+    *options.transcript << EraseLine << text << std::flush;
+    progressShown = !text.empty();
+}
+
+}  // namespace Standin
+
+void VM::WriteReport(std::string_view line)
+{
+    Standin::RunState<Standin::Transcript>().Report(std::string(line));
+}
+
+void VM::FastLogger::Warn(std::string_view topic, std::string_view text)
+{
+    Standin::RunState<Standin::Transcript>().Print(fmt::format("log: {}: {}", topic, text));
+}
