@@ -2,6 +2,7 @@
 
 #include "standin/core/Host.h"
 #include "standin/elements/ChangeLog.h"
+#include "standin/interaction/Module.h"
 
 #include <algorithm>
 #include <limits>
@@ -116,6 +117,7 @@ void AttributeSet::Announce(AttributeType type, const std::vector<std::int16_t>&
     for (auto* observer : told)
         if (std::ranges::find(observers, observer) != observers.end())
             observer->OnAttributeSetChanged(type, indices);
+    Module::Get().SendAttributeEvent(type, indices);
 }
 
 Ledra::Ref<Attribute> AttributeSet::Get(AttributeType type, std::int16_t index) const

@@ -28,8 +28,8 @@ public:
     std::map<BexelAttr::AttributeType, std::vector<std::int16_t>>
     FindAmong(const std::vector<Change>& changes) const;
 
-    /// Tells the observers. Whoever changes attributes calls it, since a shared-project merge must stay
-    /// silent.
+    /// Tells the set's observers and sends the attribute event. Whoever changes attributes calls it, since a
+    /// shared-project merge must stay silent.
     void Announce(BexelAttr::AttributeType type, const std::vector<std::int16_t>& indices) const;
 
     Ledra::Ref<BexelAttr::Attribute> Get(BexelAttr::AttributeType type, std::int16_t index) const override;

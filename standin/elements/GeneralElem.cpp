@@ -3,6 +3,7 @@
 #include "host/core/FourCC.h"
 #include "host/core/Frame.h"
 #include "standin/elements/ChangeLog.h"
+#include "standin/elements/ElementPorts.h"
 #include "standin/elements/ModelDatabase.h"
 
 namespace Elvo {
@@ -57,9 +58,8 @@ ErrorCode GeneralElem::Read(VM::IChannel& channel)
 
 bool ReferenceElemBase::IsProxyObject(const Ledra::CommonRefUntyped& object)
 {
-    for (Ledra::Ref<Ledra::Object> holder(object.GetRecord()); holder; holder = Ledra::GetOwnerObject(holder))
-        if (const auto element = Ledra::DynamicCast<GeneralElem>(holder)) return element->IsProxy();
-    return false;
+    const auto element = Standin::ElementOf(object);
+    return element && element->IsProxy();
 }
 
 bool UtilityFunctions::IsProxyObjectSavingEnabled()

@@ -45,6 +45,9 @@ public:
     /// Whether the object stands on the right side of a link.
     bool IsConnectedOnRight(const CommonRefUntyped& object) const;
     std::size_t GetConnectionCount(const CommonRefUntyped& left) const;
+    /// The partner at this position of an object that stands on the given side, or null.
+    std::shared_ptr<Record> GetPartner(const CommonRefUntyped& object, Side side,
+                                       std::size_t index = 0) const;
 
 protected:
     using ClassTest = bool (*)(const Object&);
@@ -61,9 +64,6 @@ protected:
 
     ErrorCode Link(const CommonRefUntyped& left, const CommonRefUntyped& right,
                    const CommonRefUntyped& before) const;
-    /// The partner at this position of an object that stands on the given side, or null.
-    std::shared_ptr<Record> GetPartner(const CommonRefUntyped& object, Side side,
-                                       std::size_t index = 0) const;
     int GetPosition(const CommonRefUntyped& right) const;
 
 private:
