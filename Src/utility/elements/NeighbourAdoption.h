@@ -14,6 +14,8 @@ std::vector<ConnectedSet> SplitIntoConnectedGroups(const std::vector<MEPObjectRe
 
 /// A set without a grouped neighbour gets a new group of its own.
 void AdoptGroupOfConnectedNeighbours(const std::vector<ConnectedSet>& sets);
+/// The same, but such a set stays ungrouped.
+void JoinGroupOfConnectedNeighbours(const std::vector<ConnectedSet>& sets);
 /// The elements keep their absolute elevation.
 void AdoptFloorOfConnectedNeighbours(const std::vector<ConnectedSet>& sets);
 
