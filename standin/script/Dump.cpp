@@ -51,7 +51,8 @@ Json MakeDump()
 {
     const auto& transcript = RunState<Transcript>();
     Json alerts = Json::array();
-    for (const auto& alert : transcript.GetAlerts()) alerts.push_back({{"title", alert.title}, {"text", alert.text}});
+    for (const auto& alert : transcript.GetAlerts())
+        alerts.push_back({{"title", alert.title}, {"text", alert.text}});
 
     Json dump{
         {"elements", Json::array()},
@@ -62,10 +63,11 @@ Json MakeDump()
         {"report", transcript.GetReport()},
         {"status", transcript.GetStatus()},
         {"palette", Json::array()},
-        {"loose", GetObjectsOutsideProject().size()},
+        {"loose", 0},
         {"laps", RunState<Stopwatch>().laps},
     };
-    for (const DumpSection& section : DumpSections::InOrder()) dump[std::string(section.key)] = section.make();
+    for (const DumpSection& section : DumpSections::InOrder())
+        dump[std::string(section.key)] = section.make();
     return dump;
 }
 

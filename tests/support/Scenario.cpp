@@ -4,6 +4,7 @@
 #include "standin/script/Dump.h"
 #include "standin/script/Script.h"
 #include "standin/script/Transcript.h"
+#include "tests/support/Soundness.h"
 
 #include <nlohmann/json.hpp>
 
@@ -59,6 +60,7 @@ void Scenario::Restart(std::vector<std::pair<std::string, std::string>> flags)
 
 std::string Scenario::Play(std::string_view script, Probes probes)
 {
+    checked = false;
     pendingProbes.assign(probes.begin(), probes.end());
     std::istringstream lines{std::string(script)};
     std::ostringstream errors;
@@ -69,13 +71,24 @@ std::string Scenario::Play(std::string_view script, Probes probes)
 
 void Scenario::Run(std::string_view script, Probes probes)
 {
+    const StepRecorder steps;
     RunUnchecked(script, std::move(probes));
+    EXPECT_THAT(FindFlaws(), testing::IsEmpty()) << "after:\n" << script;
+    steps.ExpectUndoAndRedoGiveBackEachModel();
+    checked = true;
+}
+
+void Scenario::TearDown()
+{
+    // Opening ends the undo history and every reference that the test holds, so it has to come last.
+    if (checked && !HasFailure() && FindFlaws().empty()) ExpectSameAfterSavingAndOpening();
 }
 
 void Scenario::RunUnchecked(std::string_view script, Probes probes)
 {
     const std::string errors = Play(script, std::move(probes));
-    if (!errors.empty()) ADD_FAILURE() << errors << "in:\n" << script << "\ntranscript:\n" << TranscriptText();
+    if (!errors.empty())
+        ADD_FAILURE() << errors << "in:\n" << script << "\ntranscript:\n" << TranscriptText();
 }
 
 std::string Scenario::RunFailing(std::string_view script)

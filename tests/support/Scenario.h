@@ -26,6 +26,8 @@ protected:
 
     Scenario();
     ~Scenario() override;
+    /// When the last script was a checked one, its model must come back from a file.
+    void TearDown() override;
 
     /// Plays the script, which must succeed and leave a sound model. Each `probe` line calls the next of the
     /// probes, also while an input or a dialog waits.
@@ -55,6 +57,7 @@ private:
     std::filesystem::path directory;
     std::ostringstream transcript;
     std::unique_ptr<Standin::Host> host;
+    bool checked = false;
 };
 
 /// Matches a length to a micrometre.

@@ -1,5 +1,6 @@
 #include "tests/support/Soundness.h"
 
+#include "host/core/Channel.h"
 #include "host/elements/Group.h"
 #include "standin/core/Host.h"
 #include "standin/elements/AttributeSet.h"

@@ -1,0 +1,210 @@
+#include "host/core/FourCC.h"
+#include "host/database/Delta.h"
+#include "host/database/Transaction.h"
+#include "host/elements/Group.h"
+#include "host/elements/Label.h"
+#include "standin/elements/AttributeSet.h"
+#include "standin/elements/ElementIds.h"
+#include "standin/elements/ModelDatabase.h"
+#include "standin/elements/Parameters.h"
+#include "standin/elements/PlanIndex.h"
+#include "standin/elements/Stories.h"
+#include "standin/elements/SymbolShape.h"
+#include "standin/elements/Toolbox.h"
+#include "tests/support/Scenario.h"
+#include "tests/support/Soundness.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Standin {
+namespace {
+
+using BexelElem::Symb;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using Testing::Near;
+
+class Elements : public Testing::Scenario {
+protected:
+    static Ledra::Ref<Symb> Object(int id) { return Ledra::DynamicCast<Symb>(RequireElement(id)); }
+
+    static std::vector<int> IdsOf(const Ledra::RefList<Elvo::GeneralElem>& elements)
+    {
+        std::vector<int> ids;
+        for (const auto& element : elements) ids.push_back(ElementIdOf(element));
+        return ids;
+    }
+    static std::vector<int> Ids() { return IdsOf(ModelDatabase::Get().GetElements()); }
+    static std::vector<int> IdsAt(double x, double y) { return IdsOf(FindElementsInPlan({x, y}, 0.001)); }
+};
+
+TEST_F(Elements, IdsCountUpPastTrialCopiesAndSurviveUndoAndOpening)
+{
+    const auto tryACopy = [] {
+        const auto copy = Ledra::Clone(Object(1));
+        ModelDatabase::Get().AddElement(copy);
+        ModelDatabase::Get().DeleteElement(copy);
+    };
+    Run("object 0 0 0\nprobe\nobject 5 0 0\nobject 10 0 0\nundo\nundo\nredo", {tryACopy});
+    EXPECT_THAT(Ids(), ElementsAre(1, 2));
+    Run("save a.conveyra\nnew\nopen a.conveyra\nobject 15 0 0");
+    EXPECT_THAT(Ids(), ElementsAre(1, 2, 4));
+}
+
+TEST_F(Elements, TheSelectionKeepsItsOrderAndLosesWhatLeavesTheProject)
+{
+    Run("object 0 0 0\nobject 5 0 0\nobject 10 0 0\nselect #2 #3 #1 #2");
+    EXPECT_EQ(Dump()["selection"], Testing::Json({2, 3, 1}));
+    EXPECT_THAT(RunFailing("select #1 #9"), HasSubstr("no element #9"));
+    Run("undo\nredo");
+    EXPECT_EQ(Dump()["selection"], Testing::Json({2, 1}));
+}
+
+TEST_F(Elements, ThePlanIndexFollowsEditsUndoRollbackAndMerges)
+{
+    Run("object 0 0 0\nobject 5 0 0");
+    EXPECT_THAT(IdsAt(5, 0), ElementsAre(2));
+    {
+        const Elvo::Transaction abandoned;
+        Object(1)->SetPosition({5, 0});
+        EXPECT_THAT(IdsAt(5, 0), ElementsAre(1, 2));
+    }
+    EXPECT_THAT(IdsAt(5, 0), ElementsAre(2));
+
+    const auto mergeAMove = [] {
+        Ledra::IdSpace sandbox("sandbox");
+        const Ledra::ConstRefList<Ledra::Object> sources{Object(2)};
+        sandbox.CopyObjects(sources);
+        sandbox.Rebind(Object(2))->SetPosition({9, 9});
+        EXPECT_THAT(IdsAt(9, 9), IsEmpty());
+        Command command("Move");
+        Ledra::Delta("move", sandbox, sources, CurrentJournal()).Merge();
+        command.Complete();
+    };
+    Run("probe", {mergeAMove});
+    EXPECT_THAT(IdsAt(5, 0), IsEmpty());
+    EXPECT_THAT(IdsAt(9, 9), ElementsAre(2));
+    Run("undo\nundo");
+    EXPECT_THAT(IdsAt(9, 9), IsEmpty());
+    EXPECT_THAT(IdsAt(5, 0), IsEmpty());
+    Run("redo");
+    EXPECT_THAT(IdsAt(5, 0), ElementsAre(2));
+}
+
+TEST_F(Elements, StoriesLayersGroupsAndLabelsAreUndoneAndSaved)
+{
+    const auto furnish = [] {
+        Command command("Furnish");
+        GetStories()->SetFloors({{0, 0.0, "Ground Floor"}, {1, 3.0, "First Floor"}});
+        Object(1)->SetFloorNumber(1);
+        AttributeSet::Current().Get(BexelAttr::idLayer, 1)->SetFlag(BexelAttr::Layer::Hidden, true);
+        const auto group = Ledra::New<BexelElem::Group>();
+        ModelDatabase::Get().AddObject(group);
+        BexelElem::Group::AddElementToGroup(group, Object(1));
+        command.Complete();
+    };
+    Run("object 0 0 0.5\nlabel #1 1 2\nprobe\nsave a.conveyra\nopen a.conveyra\nselect all", {furnish});
+    EXPECT_THAT(PlacementOf(*Object(1)).location.z, Near(3.5));
+    EXPECT_EQ(Dump()["elements"][0]["group"], 1);
+    EXPECT_THAT(Dump()["selection"], IsEmpty());
+
+    const auto copy = Ledra::Clone(Object(1));
+    EXPECT_EQ(copy->GetLabel()->GetPointerCoords(), (VM::Coord2{1, 2}));
+    EXPECT_FALSE(BexelElem::Group::IsGrouped(copy));
+    EXPECT_FALSE(Elvo::Floor::GetAssociatedFloor(copy));
+    EXPECT_THAT(PlacementOf(*copy).location.z, Near(3.5));
+    Ledra::Delete(copy);
+}
+
+TEST_F(Elements, UndoingAnAttributeEditTellsTheObservers)
+{
+    struct : Atrix::AttributeSetObserver {
+        std::vector<std::int16_t> heard;
+        void OnAttributeSetChanged(BexelAttr::AttributeType,
+                                   const std::vector<std::int16_t>& indices) override
+        {
+            heard = indices;
+        }
+    } observer;
+    const auto addLayer = [] {
+        Command command("Create Layer");
+        const auto layer = Ledra::New<BexelAttr::Layer>();
+        layer->SetName("Air");
+        EXPECT_EQ(AttributeSet::Current().Add(layer), NoError);
+        command.Complete();
+    };
+    AttributeSet::Current().Attach(observer);
+    Run("probe\nundo", {addLayer});
+    AttributeSet::Current().Detach(observer);
+    EXPECT_THAT(observer.heard, ElementsAre(ServicesLayer + 1));
+    EXPECT_FALSE(AttributeSet::Current().FindByName(BexelAttr::idLayer, "Air"));
+}
+
+class ToolDefaults : public Elements {
+protected:
+    ToolDefaults()
+    {
+        Toolbox::Get().Register(VM::FourCC("DRS "));
+        Toolbox::Get().SetCurrentTool(tool);
+    }
+
+    Ledra::Ref<Symb> MakeElement(VM::Coord2 anchor) const
+    {
+        return Ledra::New<Symb>(Toolbox::Get().GetToolDefault(tool), 0, anchor,
+                                Toolbox::Get().GetToolUnID(tool));
+    }
+
+    const Elvo::Tool tool{Elvo::ElementType::Symb, VM::FourCC("DRS ")};
+};
+
+TEST_F(ToolDefaults, AnElementIsMadeRegeneratedWithItsInsertionPointOnTheAnchor)
+{
+    Run(R"(default MEP_StraightLength 4
+           default width 0.4
+           default ConDepth_1 0.2
+           default system Supply 1
+           default MEP_StrConnectionData[1][3] "End 1"
+           default angle 90
+           default level 3
+           default offset 0 4)");
+    const auto duct = MakeElement({10, 10});
+    const Coord3 farEnd = HotspotsOf(*duct).at(1);
+    EXPECT_THAT((std::array{farEnd.x, farEnd.y, farEnd.z}), ElementsAre(Near(10), Near(10), Near(3)));
+    EXPECT_TRUE(duct->IsExtended());
+    EXPECT_EQ(Number(duct->GetAddPar(), "ConWidth_2"), 0.4);
+    EXPECT_EQ(Number(duct->GetAddPar(), "MEP_NumConnectionData", {2, 13}), 0.2);
+    EXPECT_EQ(Text(duct->GetAddPar(), "MEP_StrConnectionData", {1, 2}), "0");
+    EXPECT_EQ(Text(duct->GetAddPar(), "MEP_StrConnectionData", {2, 2}), "2");
+    EXPECT_EQ(Text(duct->GetAddPar(), "MEP_StrConnectionData", {1, 3}), "End 1");
+    Ledra::Delete(duct);
+}
+
+TEST_F(ToolDefaults, ABadSettingSaysWhatWouldWorkAndChangesNothing)
+{
+    const Lumo::ParameterBlock before = Toolbox::Get().GetToolDefault(tool).GetAddPar();
+    for (const auto& [line, hint] : std::vector<std::pair<std::string, std::string>>{
+             {"default Length 4", "MEP_StraightLength"},
+             {"default width 0", "above 0"},
+             {"default width 0.4 2", "ports 0 to 1"},
+             {"default MEP_StraightLength 4 5", "too many"},
+             {"default MEP_NumConnectionData[3][1] 4", "[2][26]"},
+             {"default MEP_NumberConnections 99", "no rows"},
+             {"default system Steam", "Supply"},
+             {"part Duct", "Duct Straight 13"}})
+        EXPECT_THAT(RunFailing(line), HasSubstr(hint)) << line;
+    EXPECT_TRUE(Toolbox::Get().GetToolDefault(tool).GetAddPar() == before);
+}
+
+TEST_F(ToolDefaults, TheSoundnessCheckFindsTrialCopiesAndElementsWithoutAnObject)
+{
+    const auto duct = MakeElement({});
+    EXPECT_THAT(Testing::FindFlaws(), ElementsAre(HasSubstr("belongs to no project element")));
+    EXPECT_EQ(Dump()["loose"], 1);
+    ModelDatabase::Get().AddElement(duct);
+    duct->SetLevel(std::numeric_limits<double>::infinity());
+    EXPECT_THAT(Testing::FindFlaws(), ElementsAre(HasSubstr("not finite"), HasSubstr("no MEP object")));
+}
+
+}  // namespace
+}  // namespace Standin
