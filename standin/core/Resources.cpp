@@ -44,7 +44,8 @@ StringList ParseStringList(std::string_view content)
         content.remove_prefix(std::min(line.size() + 1, content.size()));
 
         int index = 0;
-        const bool numbered = std::from_chars(line.data(), line.data() + line.size(), index).ec == std::errc();
+        const bool numbered =
+            std::from_chars(line.data(), line.data() + line.size(), index).ec == std::errc();
         const std::size_t open = line.find('"');
         const std::size_t close = line.rfind('"');
         if (numbered && open < close) list[index] = Unescape(line.substr(open + 1, close - open - 1));
@@ -78,7 +79,8 @@ std::vector<Resource> ListResources(std::string_view prefix)
 {
     const auto& files = Loaded().files;
     std::vector<Resource> resources;
-    for (auto file = files.lower_bound(prefix); file != files.end() && file->first.starts_with(prefix); ++file)
+    for (auto file = files.lower_bound(prefix); file != files.end() && file->first.starts_with(prefix);
+         ++file)
         resources.push_back({file->first, file->second});
     return resources;
 }
@@ -105,7 +107,7 @@ std::string RSGetHostIndString(int list, int index)
 {
     static const std::map<std::pair<int, int>, std::string> texts{
         {{700, 2}, "Missing"},
-        {{5210, 30}, "Missing"},
+        {{5210, 30}, "Undefined"},
     };
     const auto item = texts.find({list, index});
     return item == texts.end() ? std::string() : item->second;
