@@ -5,7 +5,7 @@
 
 namespace AddOn {
 
-/// Is told after the preferences have been loaded or reset, when all their records are in place.
+/// Is told after the preferences have been loaded, reset or edited, when all their records are in place.
 class IPreferencesObserver {
 public:
     virtual ~IPreferencesObserver() = default;
@@ -26,6 +26,7 @@ public:
     /// A project without a blob of this version gets the factory defaults.
     ErrorCode Load();
     ErrorCode Store() const;
+    void AnnounceReplacement() const { Broadcast(&IPreferencesObserver::OnPreferencesReplaced); }
 
     void OnAddOnStarted() override { SetFactoryDefaults(); }
     void OnHostEvent1() override { Load(); }

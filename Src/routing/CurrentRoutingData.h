@@ -183,6 +183,7 @@ public:
 private:
     template <class Self, class Visitor>
     static void VisitStoredValues(Self& self, Visitor visit);
+    bool ReadFactoryValues();
     void ReplaceUnusableValues();
     void ResetRememberedBendTypes();
 

@@ -9,7 +9,7 @@
 namespace UI {
 
 /// The id of an alert's button, which is also the index of its standard text.
-enum class AlertButton { OK = 1, Cancel = 2, Yes = 3, No = 4, Ignore = 5, Continue = 6, Stop = 7 };
+enum class AlertButton { None = -1, OK = 1, Cancel = 2, Yes = 3, No = 4, Ignore = 5, Continue = 6, Stop = 7 };
 
 enum class AlertButtons { OK, OKCancel, YesNo, ContinueCancel };
 

@@ -3,6 +3,7 @@
 #include "host/dialogs/UserControls.h"
 #include "standin/interaction/dialogs/ItemState.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Panko {

@@ -2,6 +2,8 @@
 
 #include "standin/interaction/dialogs/ItemState.h"
 
+#include <algorithm>
+
 namespace Panko {
 
 namespace {

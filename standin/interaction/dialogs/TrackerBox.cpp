@@ -56,7 +56,7 @@ private:
         switch (measure) {
         case Measure::Distance:
             if (offset == VM::Coord3{}) return GetPolarPoint(value, zeroAngle, origin.z);
-            return origin + offset * (value / Standin::Length(offset));
+            return origin + value * Standin::Unit(offset);
         case Measure::Angle:
             return GetPolarPoint(std::hypot(offset.x, offset.y), zeroAngle + value * RadiansPerDegree, cursor.z);
         case Measure::X: return {value, cursor.y, cursor.z};

@@ -1,0 +1,105 @@
+#include "host/dialogs/ProgressWindow.h"
+
+#include "standin/core/Host.h"
+#include "standin/interaction/dialogs/Names.h"
+#include "standin/script/Action.h"
+#include "standin/script/Transcript.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <optional>
+
+namespace Standin {
+
+namespace {
+
+/// A press of Stop that the script has announced, since it cannot act while the work runs.
+struct PlannedStop {
+    int pollsLeft = 1;
+    std::string phase;  ///< empty for any
+};
+
+struct Progress {
+    std::string title;
+    std::string phase;
+    int phaseNumber = 0;
+    int phaseCount = 0;
+    long long position = 0;
+    long long maximum = 1;
+    std::optional<PlannedStop> plannedStop;
+    bool canceled = false;
+
+    long long GetPercent() const { return std::min(position, maximum) * 100 / maximum; }
+
+    void Draw() const
+    {
+        RunState<Transcript>().Progress(
+            fmt::format("{} ({}/{}): {} {}%", title, phaseNumber, phaseCount, phase, GetPercent()));
+    }
+};
+
+void PlanStop(Action& action)
+{
+    PlannedStop stop;
+    if (action.HasMore()) stop.pollsLeft = action.Integer();
+    if (stop.pollsLeft < 1) action.Fail("polls count from 1");
+    if (action.HasMore()) stop.phase = action.Rest();
+    RunState<Progress>().plannedStop = stop;
+}
+
+const Actions actions{{"stop", "[POLL [PHASE...]]", &PlanStop, When::AlsoWhileWaiting}};
+
+}  // namespace
+
+}  // namespace Standin
+
+using Standin::Progress;
+using Standin::RunState;
+
+void Panko::ProgressWindow::Open(const VM::UniString& title, int phaseCount)
+{
+    auto& progress = RunState<Progress>();
+    progress.title = title;
+    progress.phaseNumber = 0;
+    progress.phaseCount = phaseCount;
+    RunState<Standin::Transcript>().Print("progress: " + title);
+}
+
+void Panko::ProgressWindow::BeginPhase(const VM::UniString& text, int maximum)
+{
+    auto& progress = RunState<Progress>();
+    progress.phase = text;
+    ++progress.phaseNumber;
+    progress.position = 0;
+    progress.maximum = std::max(maximum, 1);
+    progress.Draw();
+}
+
+void Panko::ProgressWindow::Advance(int count)
+{
+    auto& progress = RunState<Progress>();
+    const long long drawn = progress.GetPercent();
+    progress.position += count;
+    if (progress.GetPercent() != drawn) progress.Draw();
+}
+
+void Panko::ProgressWindow::Close()
+{
+    RunState<Progress>().phase.clear();
+    RunState<Standin::Transcript>().Progress({});
+}
+
+bool Panko::ProgressWindow::IsCanceled()
+{
+    auto& progress = RunState<Progress>();
+    auto& stop = progress.plannedStop;
+    if (stop && (stop->phase.empty() || Standin::MatchName(progress.phase, stop->phase) != Standin::Match::None) &&
+        --stop->pollsLeft == 0) {
+        progress.canceled = true;
+        stop.reset();
+    }
+    return progress.canceled;
+}
+
+void VMUtils::TTClearCanceled() { RunState<Progress>().canceled = false; }
