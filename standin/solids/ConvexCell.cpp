@@ -1,8 +1,9 @@
 #include "standin/solids/ConvexCell.h"
 
+#include "standin/solids/ConvexHull.h"
+
 #include <algorithm>
 #include <cmath>
-#include <set>
 #include <utility>
 
 namespace Standin {
@@ -11,50 +12,9 @@ namespace {
 
 using Face = ConvexCell::Face;
 
-bool Coincide(Coord3 a, Coord3 b)
-{
-    return Dot(a - b, a - b) <= PlaneTolerance * PlaneTolerance;
-}
-
-/// Twice the area, along the normal.
-Coord3 AreaVector(const Polygon& polygon)
-{
-    Coord3 sum;
-    for (std::size_t i = 2; i < polygon.size(); ++i)
-        sum = sum + Cross(polygon[i - 1] - polygon[0], polygon[i] - polygon[0]);
-    return sum;
-}
-
 Coord3 AnyPerpendicular(Coord3 normal)
 {
     return Unit(Cross(normal, std::abs(normal.x) < 0.6 ? Coord3{1, 0, 0} : Coord3{0, 1, 0}));
-}
-
-/// The convex outline of points in one plane, anticlockwise about the normal.
-Polygon Outline(Polygon points, Coord3 normal)
-{
-    if (points.size() < 3) return {};
-    // The sweep runs askew, so that rounding cannot shuffle the points of an axis-parallel edge.
-    const Coord3 first = AnyPerpendicular(normal);
-    const Coord3 sweep = first + 0.3713907 * Cross(normal, first);
-    const Coord3 origin = points.front();
-    std::ranges::sort(points, {}, [&](Coord3 point) { return Dot(point - origin, sweep); });
-
-    Polygon outline;
-    const auto turnsLeft = [&](Coord3 next) {
-        const Coord3 from = outline[outline.size() - 2];
-        return Dot(Cross(outline.back() - from, next - from), normal) > PlaneTolerance * Length(next - from);
-    };
-    for (int half = 0; half < 2; ++half) {
-        const std::size_t start = outline.size();
-        for (const Coord3& point : points) {
-            while (outline.size() >= start + 2 && !turnsLeft(point)) outline.pop_back();
-            outline.push_back(point);
-        }
-        outline.pop_back();
-        std::ranges::reverse(points);
-    }
-    return outline;
 }
 
 /// Clips the polygon, and adds the points where it meets the plane to the rim if one is given.
@@ -85,98 +45,6 @@ bool AllBehind(std::span<const Coord3> points, const Plane& plane)
     return std::ranges::all_of(points,
                                [&](Coord3 point) { return plane.DistanceTo(point) <= PlaneTolerance; });
 }
-
-/// Finds a convex hull by folding a supporting plane over one edge after the other.
-class GiftWrapper {
-public:
-    explicit GiftWrapper(std::span<const Coord3> given)
-    {
-        for (const Coord3& point : given)
-            if (std::ranges::none_of(points, [&](Coord3 known) { return Coincide(known, point); }))
-                points.push_back(point);
-    }
-
-    /// Empty when the points span no volume.
-    std::vector<Face> Wrap()
-    {
-        if (points.size() < 4 || !AddFace(FirstPlane())) return {};
-        // Euler's formula bounds the faces; the bound also ends the search should rounding mislead it.
-        for (std::size_t i = 0; i < faces.size() && faces.size() <= 2 * points.size(); ++i) {
-            const Face face = faces[i];
-            Coord3 from = face.corners.back();
-            for (const Coord3& to : face.corners) {
-                if (!edges.contains({IndexOf(to), IndexOf(from)}))
-                    AddFace(FoldOver({from, face.normal}, Unit(to - from)));
-                from = to;
-            }
-        }
-        return faces.size() < 4 ? std::vector<Face>{} : std::move(faces);
-    }
-
-private:
-    std::size_t IndexOf(Coord3 point) const { return std::ranges::find(points, point) - points.begin(); }
-
-    /// Turns a supporting plane about the axis through its point until it meets another point.
-    Plane FoldOver(const Plane& plane, Coord3 axis) const
-    {
-        const Coord3 outwards = Cross(axis, plane.normal);
-        double bestCosine = -2.0;
-        double bestSine = 0.0;
-        for (const Coord3& point : points) {
-            const double along = Dot(point - plane.point, outwards);
-            const double below = -plane.DistanceTo(point);
-            if (below <= PlaneTolerance) continue;
-            if (bestCosine < -1.5 || along * bestSine > below * bestCosine) {
-                const double distance = std::hypot(along, below);
-                bestCosine = along / distance;
-                bestSine = below / distance;
-            }
-        }
-        if (bestCosine < -1.5) return plane;
-        return {plane.point, bestCosine * plane.normal + bestSine * outwards};
-    }
-
-    Polygon PointsIn(const Plane& plane) const
-    {
-        Polygon found;
-        for (const Coord3& point : points)
-            if (std::abs(plane.DistanceTo(point)) <= PlaneTolerance) found.push_back(point);
-        return found;
-    }
-
-    /// A plane that touches at one point is folded onto an edge, and over that onto a face.
-    Plane FirstPlane() const
-    {
-        Plane plane{*std::ranges::min_element(points, {}, &Coord3::z), {0, 0, -1}};
-        for (int fold = 0; fold < 2; ++fold) {
-            const Polygon touching = PointsIn(plane);
-            if (Outline(touching, plane.normal).size() >= 3) break;
-            const Coord3 farthest =
-                std::ranges::max(touching, {}, [&](Coord3 point) { return Length(point - plane.point); });
-            plane = FoldOver(plane, touching.size() > 1 ? Unit(farthest - plane.point) : Coord3{1, 0, 0});
-        }
-        return plane;
-    }
-
-    bool AddFace(const Plane& plane)
-    {
-        const auto sameSide = [&](const Face& face) { return Length(face.normal - plane.normal) < 1e-12; };
-        if (std::ranges::any_of(faces, sameSide)) return false;
-        Polygon corners = Outline(PointsIn(plane), plane.normal);
-        if (corners.size() < 3) return false;
-        std::size_t from = IndexOf(corners.back());
-        for (const Coord3& corner : corners) {
-            const std::size_t to = IndexOf(corner);
-            edges.emplace(std::exchange(from, to), to);
-        }
-        faces.push_back({plane.normal, std::move(corners)});
-        return true;
-    }
-
-    Polygon points;
-    std::vector<Face> faces;
-    std::set<std::pair<std::size_t, std::size_t>> edges;
-};
 
 /// The faces of the prism or frustum between the polygons; none when they make no such solid.
 std::vector<Face> JoinCorners(Polygon bottom, Polygon top)
@@ -209,6 +77,40 @@ std::vector<Face> JoinCorners(Polygon bottom, Polygon top)
 
 }  // namespace
 
+Coord3 AreaVector(const Polygon& polygon)
+{
+    Coord3 sum;
+    for (std::size_t i = 2; i < polygon.size(); ++i)
+        sum = sum + Cross(polygon[i - 1] - polygon[0], polygon[i] - polygon[0]);
+    return sum;
+}
+
+Polygon Outline(Polygon points, Coord3 normal)
+{
+    if (points.size() < 3) return {};
+    // The sweep runs askew, so that rounding cannot shuffle the points of an axis-parallel edge.
+    const Coord3 first = AnyPerpendicular(normal);
+    const Coord3 sweep = first + 0.3713907 * Cross(normal, first);
+    const Coord3 origin = points.front();
+    std::ranges::sort(points, {}, [&](Coord3 point) { return Dot(point - origin, sweep); });
+
+    Polygon outline;
+    const auto turnsLeft = [&](Coord3 next) {
+        const Coord3 from = outline[outline.size() - 2];
+        return Dot(Cross(outline.back() - from, next - from), normal) > PlaneTolerance * Length(next - from);
+    };
+    for (int half = 0; half < 2; ++half) {
+        const std::size_t start = outline.size();
+        for (const Coord3& point : points) {
+            while (outline.size() >= start + 2 && !turnsLeft(point)) outline.pop_back();
+            outline.push_back(point);
+        }
+        outline.pop_back();
+        std::ranges::reverse(points);
+    }
+    return outline;
+}
+
 Polygon RectangleAt(const Box3& box, double z)
 {
     return {
@@ -235,7 +137,7 @@ std::optional<ConvexCell> ConvexCell::Hull(std::span<const Coord3> points)
 {
     const auto isFinite = [](Coord3 point) { return std::isfinite(Dot(point, point)); };
     if (!std::ranges::all_of(points, isFinite)) return std::nullopt;
-    std::vector<Face> faces = GiftWrapper(points).Wrap();
+    std::vector<Face> faces = HullFaces(points);
     if (faces.empty()) return std::nullopt;
     return ConvexCell(std::move(faces));
 }

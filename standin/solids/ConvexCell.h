@@ -27,6 +27,12 @@ using Polygon = std::vector<Coord3>;
 /// The outline of the box in plan, at a height.
 Polygon RectangleAt(const Box3& box, double z);
 
+/// The convex outline of points in one plane, anticlockwise about its unit normal.
+Polygon Outline(Polygon points, Coord3 normal);
+
+/// Twice the area, along the normal.
+Coord3 AreaVector(const Polygon& polygon);
+
 /// The part of the polygon that lies behind or in the plane.
 Polygon Clip(const Polygon& polygon, const Plane& plane);
 
