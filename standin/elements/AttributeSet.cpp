@@ -172,3 +172,8 @@ void AttributeSet::Detach(Atrix::AttributeSetObserver& observer)
 }
 
 }  // namespace Standin
+
+Atrix::IAttributeSet& Atrix::GetCurrentAttributeSet()
+{
+    return Standin::AttributeSet::Current();
+}

@@ -39,6 +39,8 @@ public:
     /// without extent has an empty box, whose minima lie above its maxima.
     virtual VM::Box3 GetBox3D() const = 0;
     VM::Box2 GetPlanBox() const;
+    /// Whether it counts only as a piece of another element.
+    virtual bool IsSubElement() const { return false; }
 
     /// Null for a loose element and for a copy in a work space.
     ElementDatabase* GetDatabase() const;

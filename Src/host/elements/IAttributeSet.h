@@ -42,4 +42,6 @@ public:
     virtual void Detach(AttributeSetObserver& observer) = 0;
 };
 
+IAttributeSet& GetCurrentAttributeSet();
+
 }  // namespace Atrix
