@@ -26,7 +26,7 @@ protected:
 };
 
 /// Makes `Class` a stored class below `Base`: `class Bend : public Persistent<Bend, Fitting>`. Each of its
-/// streams is one frame around that of `Base`. The class also needs a row in ClassRegistration.cpp.
+/// streams is one frame around that of `Base`. The class also needs a row in registry/ClassRegistration.cpp.
 template <class Class, class Base>
 class Persistent : public Base {
 public:

@@ -1,0 +1,157 @@
+// Sizing an MEP element and fitting it to a port of another.
+
+#include "objectmodel/MEPObject.h"
+
+#include "geometry/Matrix3x3.h"
+#include "utility/elements/Editability.h"
+#include "utility/placement/Candidates.h"
+#include "utility/placement/FittingPlacement.h"
+#include "utility/ports/MepPortPair.h"
+
+#include <algorithm>
+
+namespace ObjectModel {
+
+using Kelvra::BasicPoint;
+using Kelvra::Matrix3x3;
+using Kelvra::Vector3;
+using Topology::ConstPortRef;
+using Topology::PortRef;
+
+namespace {
+
+bool IsQuarterTurn(double roll)
+{
+    return Kelvra::IsEqualWithin(roll, Kelvra::HalfPi) || Kelvra::IsEqualWithin(roll, 3.0 * Kelvra::HalfPi);
+}
+
+Matrix3x3 FrameOf(const Topology::PortAxes& axes)
+{
+    return Matrix3x3::FromAxisPair(axes.direction, axes.widthDirection);
+}
+
+}  // namespace
+
+void MEPObject::SetWidth(double) {}
+
+void MEPObject::SetHeight(double) {}
+
+void MEPObject::MatchSizeToPort(const PortRef&, const ConstPortRef&, bool) {}
+
+bool MEPObject::ResizePorts(const Topology::PortSize& size, const std::vector<PortRef>& ports)
+{
+    if (!Utility::IsElementEditable(Self())) return false;
+
+    const BasicPoint anchor = GetReferencePoint();
+    SetProgramFlag();
+    for (const PortRef& port : ports) {
+        if (HasPort(port)) port->SetSize(size);
+    }
+    Regenerate();
+    if (std::ranges::any_of(ports, [&](const PortRef& port) { return port && port->GetSize() != size; }))
+        return false;
+
+    const Vector3 drift = GetReferencePoint() - anchor;
+    if (!drift.IsNotLongerThan(Kelvra::Tolerance)) {
+        SetProgramFlag();
+        SetLocation(GetLocation() - drift);
+        Regenerate();
+    }
+    return HasNoVerticalProfiledPort();
+}
+
+void MEPObject::AlignPortTo(const ConstPortRef& ownPort, const BasicPoint& position, const Vector3& direction,
+                            const Vector3& widthDirection)
+{
+    if (!ownPort) return;
+    ResetOrientation();  // from here on, local directions are project directions
+
+    const Matrix3x3 turn =
+        FrameOf(ownPort->GetDirections()).Invert() * Matrix3x3::FromAxisPair(direction, widthDirection);
+    const auto [axes, origin] = GetPositionFrame();
+    const BasicPoint turnedPort = origin + (ownPort->GetLocalPosition() - origin).MultiplyMatrix(turn);
+
+    const BasicPoint location = position - turnedPort.AsVector();
+    SetPositionAxes({axes.first.MultiplyMatrix(turn), axes.second.MultiplyMatrix(turn)});
+    SetLocation(location);
+}
+
+void MEPObject::PlaceAtPort(const ConstPortRef& ownPort, const ConstPortRef& target, double roll)
+{
+    if (!target) return;
+    const auto [direction, widthDirection] =
+        (Matrix3x3::RotationX(roll) * FrameOf(target->GetDirections())).GetAxisPair();
+    AlignPortTo(ownPort, target->GetPosition(), -direction, -widthDirection);
+}
+
+bool MEPObject::FitToPort(const PortRef& ownPort, const ConstPortRef& target, double roll)
+{
+    if (!ownPort || !target) return false;
+
+    // Ports joined a quarter turn apart see each other's width as height.
+    const bool swapSizes = Topology::IsProfiled(target->GetShape()) && IsQuarterTurn(roll);
+    SetProgramFlag();
+    MatchSizeToPort(ownPort, target, swapSizes);
+    Regenerate();
+    if (!ownPort->CheckCompatibility(target, {.swapSizes = swapSizes})) return false;
+
+    PlaceAtPort(ownPort, target, roll);
+    Regenerate();
+    SetReferenceZFromPorts();
+    return true;
+}
+
+bool MEPObject::HasNoVerticalProfiledPort() const
+{
+    return std::ranges::none_of(GetConstPorts(), [](const ConstPortRef& port) {
+        return Topology::IsProfiled(port->GetShape()) && port->IsTilted();
+    });
+}
+
+PortCandidates MEPObject::PlaceToPort(const PortRef& ownPort, const ConstPortRef& target)
+{
+    if (!ownPort || !target || ownPort->GetConnectorClass() != target->GetConnectorClass()) return {};
+    const MEPObjectRef copy = CloneElement();
+    if (!copy) return {};
+
+    Utility::AdoptSystemAndInsulation(target->GetSystemIndex(), target->GetOwner(), copy);
+    const PortRef fittedPort = copy->GetPort(ownPort->GetIndex());
+    if (copy->FitToPort(fittedPort, target, 0.0) && copy->HasNoVerticalProfiledPort())
+        return {.pairs = {{fittedPort, nullptr}}, .rolls = {0.0}};
+    DeleteElement(copy);
+    return {};
+}
+
+InsertionCandidates MEPObject::CollectInsertionCandidates(const Ledra::Ref<RigidSegment>&, const BasicPoint&,
+                                                          const std::optional<BasicPoint>&)
+{
+    return {};
+}
+
+ErrorCode MEPObject::InsertIntoSegment(const Ledra::Ref<RigidSegment>&)
+{
+    return NoError;
+}
+
+std::vector<double> MEPObject::GetAllowedRollAngles(const Topology::PortAxes&, double,
+                                                    const std::vector<double>&) const
+{
+    return {};
+}
+
+bool MEPObject::AcceptsPlacementOffset() const
+{
+    return true;
+}
+
+bool MEPObject::AllowsReversedPlacement() const
+{
+    return false;
+}
+
+ErrorCode MEPObject::ChooseBranchSide(bool&, const BasicPoint&)
+{
+    return NoError;
+}
+
+}  // namespace ObjectModel

@@ -1,0 +1,25 @@
+#include "topology/PortSize.h"
+
+#include "geometry/Tolerance.h"
+#include "host/core/Resources.h"
+
+namespace Topology {
+
+namespace {
+
+constexpr int ShapeNameList = 13000;
+
+}  // namespace
+
+std::string GetPortShapeName(Shape shape)
+{
+    return RSGetIndString(ShapeNameList, shape);
+}
+
+bool PortSize::operator==(const PortSize& other) const
+{
+    return Kelvra::IsEqualWithin(width, other.width) && Kelvra::IsEqualWithin(height, other.height) &&
+           shape == other.shape;
+}
+
+}  // namespace Topology
