@@ -1,0 +1,111 @@
+#include "addon/SolvanePreferences.h"
+#include "host/core/Channel.h"
+#include "routing/CurrentRoutingData.h"
+#include "tests/support/Scenario.h"
+#include "ui/preferences/MEPPreferences.h"
+
+#include <cstring>
+#include <limits>
+
+namespace {
+
+using ObjectModel::BendType;
+using Topology::Shape;
+
+// Where values lie in the blob.
+constexpr std::size_t DomainAt = 0;
+constexpr std::size_t ShapeAt = 4;
+constexpr std::size_t AlignmentAt = 8;
+constexpr std::size_t WidthAt = 16;
+constexpr std::size_t TransitionRuleAt = 41;
+constexpr std::size_t ElevationReferenceAt = 80;
+constexpr std::size_t SlopeUnitAt = 100;
+constexpr std::size_t DuctLimitAt = 104;
+constexpr std::size_t PipeLimitAt = 112;
+constexpr std::size_t AngleCountAt = 129;
+
+class StoredPreferences : public Testing::Scenario {
+protected:
+    StoredPreferences() { EXPECT_EQ(store.SetFactoryDefaults(), NoError); }
+
+    VM::Bytes Write() const
+    {
+        VM::OMemChannel channel;
+        EXPECT_EQ(store.Write(channel), NoError);
+        return channel.GetData();
+    }
+
+    ErrorCode ReadOverDefaults(const VM::Bytes& bytes)
+    {
+        store.SetFactoryDefaults();
+        VM::IMemChannel channel(bytes);
+        return store.Read(channel);
+    }
+
+    template <class T>
+    static void Patch(VM::Bytes& bytes, std::size_t offset, T value)
+    {
+        std::memcpy(&bytes.at(offset), &value, sizeof value);
+    }
+
+    AddOn::SolvanePreferences& store = AddOn::SolvanePreferences::Instance();
+    Routing::CurrentRoutingData& routing = Routing::CurrentRoutingData::Instance();
+    UI::MEPPreferences& preferences = UI::MEPPreferences::Instance();
+};
+
+TEST_F(StoredPreferences, TheFactoryListsHoldTheBuiltInDefaults) { EXPECT_EQ(preferences, UI::MEPPreferences()); }
+
+TEST_F(StoredPreferences, AllThreeRecordsComeBackWithTheChosenBendType)
+{
+    routing.SetShape(Shape::Oval);
+    routing.SetBendType(BendType::Segmented);
+    routing.SetConnectorDiameter(0.2);
+    preferences.ductSizes.clear();
+    preferences.pipeSizes.push_back({0.3, ""});
+    store.GetPortResizeSettings() = {0.25, 0.25, Shape::Circle};
+    const UI::MEPPreferences chosen = preferences;
+    const VM::Bytes bytes = Write();
+
+    EXPECT_EQ(ReadOverDefaults(bytes), NoError);
+    EXPECT_EQ(routing.GetBendType(), BendType::Segmented);
+    EXPECT_EQ(routing.GetConnectorDiameter(), 0.2);
+    EXPECT_EQ(preferences, chosen);
+    EXPECT_EQ(store.GetPortResizeSettings().shape, Shape::Circle);
+    EXPECT_EQ(Write(), bytes);
+}
+
+TEST_F(StoredPreferences, EachUnusableValueTakesItsOwnDefault)
+{
+    VM::Bytes expected = Write();
+    Patch(expected, WidthAt, 0.7);
+    Patch(expected, expected.size() - 12, 0.6);
+
+    VM::Bytes damaged = expected;
+    for (const std::size_t offset : {ShapeAt, AlignmentAt, TransitionRuleAt, ElevationReferenceAt, SlopeUnitAt, damaged.size() - 4})
+        Patch(damaged, offset, std::int32_t{9});
+    Patch(damaged, DomainAt, std::int32_t{3});
+    Patch(damaged, DuctLimitAt, -1.0);
+    Patch(damaged, PipeLimitAt, std::numeric_limits<double>::quiet_NaN());
+
+    EXPECT_EQ(ReadOverDefaults(damaged), NoError);
+    EXPECT_EQ(Write(), expected);
+}
+
+TEST_F(StoredPreferences, ReadingStopsAtTheFirstFailureAndKeepsWhatCameBefore)
+{
+    preferences.ductSegmentLengthLimit = 1.0;
+    store.GetPortResizeSettings().width = 0.1;
+    VM::Bytes bytes = Write();
+
+    for (std::size_t size = 0; size < bytes.size(); ++size) {
+        EXPECT_NE(ReadOverDefaults({bytes.begin(), bytes.begin() + size}), NoError) << size;
+        EXPECT_EQ(preferences.ductSegmentLengthLimit, size >= PipeLimitAt ? 1.0 : 1.95) << size;
+    }
+
+    Patch(bytes, AngleCountAt, std::numeric_limits<std::uint32_t>::max());
+    EXPECT_NE(ReadOverDefaults(bytes), NoError);
+    EXPECT_EQ(preferences.bendAngles.size(), 5u);
+    EXPECT_EQ(store.GetPortResizeSettings().width, 0.8);
+}
+
+}  // namespace

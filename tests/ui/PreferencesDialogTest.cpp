@@ -1,0 +1,108 @@
+#include "tests/support/Scenario.h"
+#include "ui/preferences/OptionsDlg.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Testing::Near;
+
+class PreferencesDialog : public Testing::Scenario {
+protected:
+    void RunInDialog(const std::string& script)
+    {
+        Run("probe\n" + script, {[] { UI::OptionsDlg().Invoke(); }});
+    }
+
+    std::vector<double> BendAnglesInDegrees() const
+    {
+        std::vector<double> degrees;
+        for (const double angle : preferences.bendAngles) degrees.push_back(Kelvra::ToDegrees(angle));
+        return degrees;
+    }
+
+    const UI::MEPPreferences& preferences = UI::MEPPreferences::Instance();
+};
+
+TEST_F(PreferencesDialog, OKStoresTheOptionsAndSwitchesTheSlopeUnit)
+{
+    RunInDialog(R"(set "Rise/drop unit" Percent
+                   set 7 1.0
+                   set "Cable Carrier segment length limit" 3
+                   set "Show 3D projection line" off
+                   press OK)");
+    UI::MEPPreferences expected;
+    expected.riseDropUnit = Kelvra::SlopeUnit::Percent;
+    expected.ductSegmentLengthLimit = 1.0;
+    expected.cableCarrierSegmentLengthLimit = 3.0;
+    expected.show3DProjectionLine = false;
+    EXPECT_EQ(preferences, expected);
+    EXPECT_EQ(Kelvra::RiseDropUnit().Format(), " 0.0%");
+}
+
+TEST_F(PreferencesDialog, CancelDropsEvenWhatTheInnerDialogsConfirmed)
+{
+    RunInDialog(R"(set 7 1.0
+                   press "Cable Carriers"
+                   press Add
+                   set 4 0.25
+                   press OK
+                   press OK
+                   cancel)");
+    EXPECT_EQ(preferences, UI::MEPPreferences());
+}
+
+TEST_F(PreferencesDialog, BendAnglesStayInOrderAndADuplicateKeepsTheAddDialogOpen)
+{
+    RunInDialog(R"(press Add
+                   set 4 22.5
+                   press OK
+                   press Add
+                   set 4 45.003
+                   press OK
+                   set 4 45.01
+                   press OK
+                   choose "Standard Bend Angles" 60
+                   press Remove
+                   press OK)");
+    EXPECT_THAT(BendAnglesInDegrees(), ElementsAre(Near(90), Near(45.01), Near(45), Near(30), Near(22.5), Near(15)));
+    EXPECT_THAT(AlertTexts(), ElementsAre("An item with size <45.003> already exists."));
+}
+
+TEST_F(PreferencesDialog, ASizeChangedInPlaceHidesNoDuplicate)
+{
+    RunInDialog(R"(press Ducts
+                   choose Sizes 1
+                   set Size 2.0
+                   press Add
+                   set Size 0.300005
+                   press OK
+                   cancel
+                   press OK
+                   press OK)");
+    EXPECT_THAT(AlertTexts(), ElementsAre(HasSubstr("<0.300005>")));
+    EXPECT_EQ(preferences.ductSizes.size(), 13u);
+    EXPECT_EQ(preferences.ductSizes.front(), 2.0);
+}
+
+TEST_F(PreferencesDialog, PipeSizesKeepTheirDescriptionsWhenSorted)
+{
+    RunInDialog(R"(press Pipes
+                   grow 100 50
+                   header 5 Size 120
+                   choose 5 DN150
+                   press Remove
+                   choose 5 DN125
+                   set Description "5 inch"
+                   press Add
+                   set Size 0.01
+                   set Description DN8
+                   press OK
+                   press OK
+                   press OK)");
+    ASSERT_EQ(preferences.pipeSizes.size(), 10u);
+    EXPECT_EQ(preferences.pipeSizes.front(), (UI::MEPSizeType{0.01, "DN8"}));
+    EXPECT_EQ(preferences.pipeSizes.back(), (UI::MEPSizeType{0.1413002, "5 inch"}));
+}
+
+}  // namespace
