@@ -24,6 +24,7 @@ std::uint32_t GetTypeCode(ElementType type)
     case ElementType::Slab: return VM::FourCC("SLAB");
     case ElementType::Zone: return VM::FourCC("ROOM");
     case ElementType::Symb: return VM::FourCC("SYMB");
+    case ElementType::SymbImage: return VM::FourCC("VSYM");
     case ElementType::CurtainWall: return VM::FourCC("CWAL");
     case ElementType::CurtainWallPart: return VM::FourCC("CWPT");
     }

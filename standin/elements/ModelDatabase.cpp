@@ -1,5 +1,6 @@
 #include "standin/elements/ModelDatabase.h"
 
+#include "standin/elements/AttributeSet.h"
 #include "standin/elements/PlanIndex.h"
 #include "standin/elements/ProjectObjects.h"
 #include "standin/elements/Stories.h"
@@ -81,6 +82,11 @@ ErrorCode ModelDatabase::AddObject(const Ledra::CommonRefUntyped& object)
 Ledra::IdSpace& ModelDatabase::GetIdSpace() const
 {
     return CurrentJournal();
+}
+
+Atrix::IAttributeSet& ModelDatabase::GetAttributeSet() const
+{
+    return AttributeSet::Current();
 }
 
 const Elvo::FloorStructure* ModelDatabase::GetFloorStructure() const

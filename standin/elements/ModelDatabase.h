@@ -11,6 +11,7 @@ public:
     static ModelDatabase& Get();
 
     Elvo::Project& GetProject() override { return *this; }
+    bool CanHoldImages() const override { return true; }
     double GetFloorLevel(std::int16_t floorNumber) const override;
     ErrorCode AddElement(const Ledra::Ref<Elvo::GeneralElem>& element) override;
     void DeleteElement(const Ledra::Ref<Elvo::GeneralElem>& element) override;
@@ -26,6 +27,7 @@ public:
     ErrorCode AddObject(const Ledra::CommonRefUntyped& object) override;
     Ledra::IdSpace& GetIdSpace() const override;
     const Ledra::Database& GetOdbDatabase() const override { return *this; }
+    Atrix::IAttributeSet& GetAttributeSet() const override;
     const Elvo::FloorStructure* GetFloorStructure() const override;
 
 private:

@@ -16,6 +16,7 @@ enum class ElementType : std::int16_t {
     Slab = 8,
     Zone = 9,
     Symb = 13,  ///< a library-part object
+    SymbImage = 14,
     CurtainWall = 20,
     CurtainWallPart = 21,
 };

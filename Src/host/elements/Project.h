@@ -17,6 +17,10 @@ public:
 
 }  // namespace Ledra
 
+namespace Atrix {
+class IAttributeSet;
+}
+
 namespace Elvo {
 
 class FloorStructure;
@@ -31,6 +35,7 @@ public:
 
     virtual Ledra::IdSpace& GetIdSpace() const = 0;
     virtual const Ledra::Database& GetOdbDatabase() const = 0;
+    virtual Atrix::IAttributeSet& GetAttributeSet() const = 0;
     /// Null while the project is still being read.
     virtual const FloorStructure* GetFloorStructure() const = 0;
 };

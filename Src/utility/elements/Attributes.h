@@ -6,7 +6,7 @@
 #include <cstdint>
 
 namespace Atrix {
-class AttributeSet;
+class IAttributeSet;
 }
 
 namespace BexelAttr {
@@ -19,19 +19,19 @@ namespace Utility {
 /// The MEP systems of an attribute set, by default the current one. Without a set there are none.
 class MEPSystemAttributes {
 public:
-    explicit MEPSystemAttributes(const Atrix::AttributeSet* attributeSet = nullptr);
+    explicit MEPSystemAttributes(const Atrix::IAttributeSet* attributeSet = nullptr);
 
     Ledra::ConstRef<BexelAttr::MEPSystem> Get(std::int16_t index) const;
     std::int16_t GetCount() const;
     bool Exists(std::int16_t index) const;
 
 private:
-    const Atrix::AttributeSet* attributes;
+    const Atrix::IAttributeSet* attributes;
 };
 
 /// Index 0, no system, suits every domain.
 bool IsMEPSystemUsableForDomain(std::int16_t systemIndex, Topology::Domain domain,
-                                const Atrix::AttributeSet* attributeSet = nullptr);
+                                const Atrix::IAttributeSet* attributeSet = nullptr);
 
 Ledra::ConstRef<BexelAttr::Layer> GetLayerAttributeRef(std::int16_t layerIndex);
 /// Showing a layer clears all its flags, its lock included.

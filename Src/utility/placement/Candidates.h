@@ -2,12 +2,15 @@
 
 #include "geometry/BasicPoint.h"
 #include "host/core/Errors.h"
+#include "host/services/InputService.h"
 #include "objectmodel/PlacementCandidates.h"
 #include "utility/References.h"
 #include "utility/ports/MepPortPair.h"
 
 #include <cstddef>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace Utility {
 
@@ -35,6 +38,16 @@ public:
         for (const Pair& pair : this->pairs) DeleteTrialCopies(pair);
     }
 };
+
+struct RollChoice {
+    ErrorCode error = NoError;  // `ErrBadData` without a roll to choose, `ErrStopWalk` when the user gave up
+    std::size_t index = 0;
+    std::optional<InputResult> input;  // none when the user was not asked
+};
+
+/// Asks the user when there are several rolls about the port's axis.
+RollChoice ChooseRoll(const std::vector<double>& rolls, double extraRoll, const ConstPortRef& axisPort,
+                      const Kelvra::BasicPoint& origin, bool shift);
 
 /// Takes one copy out of a pair, deletes the other and leaves the pair empty. Between two alternatives the
 /// element chooses, which may ask the user on which side of `point` the branch lies.

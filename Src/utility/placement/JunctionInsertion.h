@@ -2,6 +2,7 @@
 
 #include "geometry/BasicPoint.h"
 #include "host/core/Errors.h"
+#include "host/services/InputService.h"
 #include "objectmodel/Subtype.h"
 #include "utility/References.h"
 #include "utility/edits/QueuedActions.h"
@@ -24,7 +25,7 @@ public:
     void SetApplyRoutingLayer(bool apply) { applyRoutingLayer = apply; }
 
     /// How the user's last choice of a direction ended; none while there was nothing to choose.
-    std::optional<int> GetLastInputResult() const { return lastInputResult; }
+    std::optional<InputResult> GetLastInputResult() const { return lastInputResult; }
     bool HasResult() const { return result != nullptr; }
     std::unique_ptr<QInsertIntoRigidSegment> TakeResult() { return std::move(result); }
 
@@ -37,7 +38,7 @@ private:
     bool adoptRoutingSize;
     bool applyRoutingLayer = false;
     std::optional<Kelvra::BasicPoint> towardPoint;
-    std::optional<int> lastInputResult;
+    std::optional<InputResult> lastInputResult;
     std::unique_ptr<QInsertIntoRigidSegment> result;
 };
 

@@ -48,11 +48,13 @@ private:
 
     bool CanFollowTurn(const TakeOffData& record) const;
     void AssignTakeOffsToStraights();
+    bool IsTakeOffInPlace(const TakeOffData& record, const Kelvra::BasicPoint& target,
+                          const Kelvra::Vector3& direction) const;
     void PlaceTakeOff(const TakeOffData& record);
     PortRef MoveToHostStraight(const TakeOffData& record, const Kelvra::BasicPoint& target,
                                const Kelvra::Vector3& direction);
     void FreeBranchUnlessItFits(const ConstTakeOffRef& takeOff);
-    void ReleaseDroppedTakeOff(TakeOffData& record);
+    void ReleaseDroppedTakeOff(const TakeOffData& record);
 
     PlumbManagerConst& run;
     bool inSandbox;

@@ -19,6 +19,15 @@ struct RunLocation {
 /// segment; anything but a consistent rigid segment on the way gives nothing.
 std::optional<RunLocation> LocatePointOnRun(const Kelvra::BasicPoint& point, const ConstPortRef& startPort);
 
+/// Where the two through ports of a fitting lie. The front is the side of the segment's port 1.
+struct RunSpan {
+    RunLocation back;
+    RunLocation front;
+};
+
+/// Nothing when the fitting has no port opposite `frontPort`, leaves the run, or overhangs both its ends.
+std::optional<RunSpan> LocateFittingOnRun(const ConstPortRef& frontPort, const ConstRigidSegmentRef& segment);
+
 /// The objects from the owner of `startPort` on, up to an open end or to `endObject`, which is left out.
 std::vector<MEPObjectRef> CollectRunObjects(const ConstPortRef& startPort,
                                             const ConstMEPObjectRef& endObject);

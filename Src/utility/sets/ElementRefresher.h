@@ -2,23 +2,31 @@
 
 #include "utility/References.h"
 
+#include <unordered_map>
+
+namespace BexelElem {
+class Symb;
+}
+
 namespace Elvo {
-class ElementDatabase;
+class GeneralElem;
 }
 
 namespace Utility {
 
-/// Has the host rebuild and redraw an element whose MEP system changed under it.
+/// Has the host rebuild and redraw elements whose MEP system changed under them. It serves one pass, in the
+/// database that is current at its construction.
 class ElementRefresher {
 public:
-    explicit ElementRefresher(bool skipLibraryServicesStep);
+    explicit ElementRefresher(bool skipRebuild);
 
-    /// False also when the current view holds no image of the element, which is no error.
+    /// False also when the view holds no image of the element, which is no error.
     bool operator()(const ConstMEPObjectRef& object) const;
 
 private:
     bool skipLibraryServicesStep;
-    Elvo::ElementDatabase* viewDatabase;  // the current database when it shows images of model elements
+    bool noViewElements = true;
+    std::unordered_map<Ledra::ConstRef<BexelElem::Symb>, Ledra::ConstRef<Elvo::GeneralElem>> images;
 };
 
 }  // namespace Utility
