@@ -255,6 +255,27 @@ TEST_F(Library, ATakeOffSitsOnTheFaceOfItsHostThatItLeaves)
     EXPECT_THAT(takeOff.Port(0).position, IsAt(0, 0, 0.251));
 }
 
+TEST_F(Library, AFlexibleDuctRunsThroughItsControlPointsAndEndsAtItsPortsHoweverTightly)
+{
+    for (double size : {2.0, 0.3}) {
+        Sample hose("Flexible Duct 13");
+        hose.SetVector("MEP_ControlPoints", 2, 1, {size, 0.3 * size, 0});
+        hose.SetVector("MEP_ControlPoints", 3, 1, {1.5 * size, size, -size});
+        hose.SetPose(Parameter::PortRows, 1, {{}, {0, 0, -1}, {0, 1, 0}});
+        hose.SetPortValue(1, PortColumn::ChangeMark, 2);
+        hose.Regenerate();
+        EXPECT_THAT(hose.Port(1).position, IsAt(1.5 * size, size, -size));
+        EXPECT_THAT(hose.Port(1).direction, IsAt(0, 0, -1));
+        EXPECT_THAT(hose.part.GetHotspots(hose.block, {}).at(1), IsAt(size, 0.3 * size, 0));
+
+        double length = 0.0;
+        for (const Line& line : hose.part.GetPickableLines(hose.block, {}))
+            length += Length(line.end - line.start);
+        EXPECT_NEAR(hose.MakeBody().GetVolume() / (pi * 0.1 * 0.1 * length), 1.0, 0.1);
+        for (int port : {0, 1}) EXPECT_LT(CommonVolume(hose.MakeBody(), NeighbourAt(hose, port)), 1e-12);
+    }
+}
+
 TEST_F(Library, AGeneratedPartHasItsPortsOnItsRootsAndItsScriptsBoxesAsBody)
 {
     PartLibrary& library = PartLibrary::Get();

@@ -248,9 +248,16 @@ private:
 
     void DrawFreePorts()
     {
+        constexpr double EdgeOn = 0.1;
+        const auto draw = [&](bool facingAway) {
+            for (const Scene::FreePort& port : scene.freePorts)
+                if ((projection.ToView(port.direction).z < -EdgeOn) == facingAway)
+                    DrawPortMark(OnSheet(projection.ToView(port.position)), port.direction);
+        };
+        canvas.BeginGroup("ports behind", /*opacity=*/0.45);
+        draw(/*facingAway=*/true);
         canvas.BeginGroup("ports");
-        for (const Scene::FreePort& port : scene.freePorts)
-            DrawPortMark(OnSheet(projection.ToView(port.position)), port.direction);
+        draw(/*facingAway=*/false);
     }
 
     void DrawOverlay(const std::vector<Line>& lines, const Pen& pen)

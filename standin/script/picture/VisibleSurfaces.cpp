@@ -1,5 +1,7 @@
 #include "standin/script/picture/VisibleSurfaces.h"
 
+// Boost.Geometry includes one of Boost's own deprecated headers.
+#define BOOST_ALLOW_DEPRECATED_HEADERS
 #include <boost/geometry/algorithms/disjoint.hpp>
 #include <boost/geometry/geometries/box.hpp>
 #include <boost/geometry/geometries/point.hpp>
@@ -265,14 +267,17 @@ VisibleSurfaces::~VisibleSurfaces() = default;
 
 std::vector<VisibleSurfaces::Patch> VisibleSurfaces::GetPatches() const
 {
-    // Later cells paint over a face, so only the earlier ones need to be cut out of it.
+    // Later cells paint over a face, so only the earlier ones need to be cut out of it. The body's own are
+    // cut out too, or its inner faces would shine through at the seams.
     std::vector<Patch> patches;
     for (const SeenCell& cell : cells->farthestFirst) {
         for (const Face& face : cell.front) {
             std::vector<Polygon> pieces{face.corners};
             const Box3 box = BoxAround(face.corners);
             for (const SeenCell* other : cells->Near(box))
-                if (other < &cell && other->box.zMax > box.zMin) Occlude(pieces, *other);
+                if (other != &cell && (other < &cell || other->body == cell.body) &&
+                    other->box.zMax > box.zMin)
+                    Occlude(pieces, *other);
             for (Polygon& piece : pieces) patches.push_back({cell.body, face.normal, std::move(piece)});
         }
     }
