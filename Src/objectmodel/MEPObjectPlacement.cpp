@@ -3,10 +3,9 @@
 #include "objectmodel/MEPObject.h"
 
 #include "geometry/Matrix3x3.h"
+#include "objectmodel/TrialCopy.h"
 #include "utility/elements/Editability.h"
 #include "utility/placement/Candidates.h"
-#include "utility/placement/FittingPlacement.h"
-#include "utility/ports/MepPortPair.h"
 
 #include <algorithm>
 
@@ -110,16 +109,10 @@ bool MEPObject::HasNoVerticalProfiledPort() const
 
 PortCandidates MEPObject::PlaceToPort(const PortRef& ownPort, const ConstPortRef& target)
 {
-    if (!ownPort || !target || ownPort->GetConnectorClass() != target->GetConnectorClass()) return {};
-    const MEPObjectRef copy = CloneElement();
-    if (!copy) return {};
-
-    Utility::AdoptSystemAndInsulation(target->GetSystemIndex(), target->GetOwner(), copy);
-    const PortRef fittedPort = copy->GetPort(ownPort->GetIndex());
-    if (copy->FitToPort(fittedPort, target, 0.0) && copy->HasNoVerticalProfiledPort())
-        return {.pairs = {{fittedPort, nullptr}}, .rolls = {0.0}};
-    DeleteElement(copy);
-    return {};
+    return PlaceOneCopy(*this, ownPort, target, [&](MEPObject& copy, Topology::Port&) {
+        copy.SetMEPSystem(target->GetSystemIndex(), /*regenerate=*/false);
+        copy.CopyInsulationFrom(target->GetOwner());
+    });
 }
 
 InsertionCandidates MEPObject::CollectInsertionCandidates(const Ledra::Ref<RigidSegment>&, const BasicPoint&,

@@ -9,6 +9,7 @@
 #include "objectmodel/registry/LibraryPartTypeRegistry.h"
 #include "standin/library/PartLibrary.h"
 #include "tests/support/Elements.h"
+#include "utility/ports/MepPortPair.h"
 
 #include <nlohmann/json.hpp>
 
