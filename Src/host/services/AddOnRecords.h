@@ -74,6 +74,6 @@ struct SystemUsageRequest {
 
     std::int32_t command = 0;
     std::uint32_t subtype = 0;
-    std::int32_t elementIndex = 0;  // 0 asks about the tool's default
+    std::uint64_t elementIndex = 0;  // 0 asks about the tool's default
     std::set<std::int16_t> systems;
 };

@@ -69,8 +69,6 @@ public:
     virtual void BeginInput() = 0;
     virtual void EndInput() = 0;
 
-    /// Lifts what the user has locked during the previous input.
-    virtual void ResetConstraint() = 0;
     virtual void SetPrompt(const VM::UniString& text) = 0;
     virtual void SetMode(InputMode mode) = 0;
 

@@ -7,7 +7,6 @@
 #include "utility/input/UserInteractor.h"
 
 #include <cstddef>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -54,7 +53,7 @@ private:
     void FollowCamera();
     template <class Ask>
     InputResult AskUntilCameraIsUsable(UserInteractor& interactor, Ask ask);
-    std::optional<std::size_t> FindCurrentAngle() const;
+    double GetCurrentAngle() const;
     Kelvra::Vector3 GetCurrentDirection() const;
     void DrawOrientation() const;
 
@@ -65,17 +64,14 @@ private:
     double width;
     double height;
     std::vector<double> relativeAngles;
-    double currentAngle = 0.0;
+    std::size_t currentIndex = 0;
 
     State state = State::Inactive;
-    bool in3DWindow = false;
     bool holdsPlane = false;
     Kelvra::Vector3 refusedViewVector;
     Kelvra::Transformation pickingFrame;
     Kelvra::Transformation drawingFrame;
     DirectionLines savedDirectionLines;
-    UserInteractor* runningInteractor = nullptr;
-    std::unique_ptr<RoutingObserver> routingObserver;
 };
 
 }  // namespace Utility

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/core/Errors.h"
+#include "host/database/Ref.h"
 #include "host/services/HostTypes.h"
 
 #include <vector>

@@ -1,19 +1,16 @@
 #pragma once
 
 #include "objectmodel/Refs.h"
+#include "ui/common/StatusBarPrompt.h"
 #include "utility/input/IDrawer.h"
 
-#include <cstdint>
-
 namespace Utility {
-
-enum class PortPrompt : std::int32_t { SelectConnected = 1, ResizeStart = 2, ResizeEnd = 3 };
 
 /// Lets the user click a connection, and marks the one under the cursor.
 class PortSelector : public IDrawer {
 public:
     /// Null when the user gave up. With `highlightNetwork`, all that is connected lights up under the cursor.
-    Topology::ConstPortRef PickPort(PortPrompt prompt, bool highlightNetwork);
+    Topology::ConstPortRef PickPort(UI::PickerPrompt prompt, bool highlightNetwork);
 
     void Draw(const Kelvra::BasicPoint& start, const Kelvra::BasicPoint& current) override;
 

@@ -111,7 +111,6 @@ InputAnswer UserInteractor::AskHost(InputService& service, InputKind kind, const
     const InputFeedbackInfo feedback{&ForwardDrawFeedback, &ForwardTrackPoint, prompt, tracker,
                                      drawer.UsesHostFeedback()};
     if (kind == InputKind::Line && !prompt.empty()) service.SetPrompt(prompt);
-    service.ResetConstraint();
 
     InputAnswer answer{InputResult::Cancelled, ToCoord(start)};
     inputRunning = true;

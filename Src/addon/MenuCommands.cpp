@@ -1,0 +1,82 @@
+#include "addon/MenuCommands.h"
+
+#include "addon/reactions/ObjectConversion.h"
+#include "coordination/CollisionDetector.h"
+#include "geometry/services/RegistryFlags.h"
+#include "host/HostApi.h"
+#include "host/services/HostServices.h"
+#include "objectmodel/MEPObject.h"
+#include "routing/palette/RoutingPalette.h"
+#include "topology/Port.h"
+#include "ui/ExportDefaults.h"
+#include "ui/ModifyElementsCommand.h"
+#include "ui/preferences/OptionsDlg.h"
+#include "ui/resize/ResizeCommand.h"
+#include "utility/input/PortSelector.h"
+#include "utility/network/CollectToken.h"
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+
+namespace AddOn {
+namespace {
+
+void EditPreferences()
+{
+    UI::OptionsDlg dialog;
+    if (dialog.Invoke() && dialog.ShouldConvertObjects()) ConvertObjectsToMEPElements({.withUndoScope = true, .silent = false});
+}
+
+void SelectConnectedElements()
+{
+    const Topology::ConstPortRef port = Utility::PortSelector().PickPort(UI::PickerPrompt::SelectConnected, /*highlightNetwork=*/true);
+    if (!port) return;
+
+    Editing::CollectToken token(port->GetOwner(), /*stopAtEquipment=*/true);
+    Editing::TraverseNetwork(token);
+
+    HostServices& host = HostApi::Services();
+    host.ClearSelection();
+    host.BeginSelectionChange();
+    for (const auto& object : token.GetCollected()) object->Select();
+    host.EndSelectionChange();
+}
+
+void EditSelectedElements()
+{
+    const UI::ModifyElementsCommand command;
+}
+
+bool IsExportOffered()
+{
+    return Kelvra::GetBoolPreference(Kelvra::Flags::ExportDefaults);
+}
+
+constexpr std::array MenuCommands{
+    MenuCommand{32500, 32600, &Routing::RoutingPalette::Toggle},
+    MenuCommand{32501, 32601, &EditPreferences},
+    MenuCommand{32502, 32602, &SelectConnectedElements},
+    MenuCommand{32503, 32603, &Editing::RunResizeMEPElements},
+    MenuCommand{32504, 32604, &Coordination::DetectCollisions},
+    MenuCommand{32505, 32605, &EditSelectedElements},
+    MenuCommand{32506, 32606, &UI::RunExportDefaults, &IsExportOffered},
+};
+
+}  // namespace
+
+std::vector<MenuCommand> GetOfferedMenuCommands()
+{
+    std::vector<MenuCommand> offered;
+    std::ranges::copy_if(MenuCommands, std::back_inserter(offered), [](const MenuCommand& menu) { return !menu.isOffered || menu.isOffered(); });
+    return offered;
+}
+
+ErrorCode MenuCommandHandler(std::int16_t listId)
+{
+    const auto menu = std::ranges::find(MenuCommands, listId, &MenuCommand::listId);
+    if (menu != MenuCommands.end()) menu->run();
+    return NoError;
+}
+
+}  // namespace AddOn

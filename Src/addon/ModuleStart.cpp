@@ -1,0 +1,54 @@
+#include "addon/ModuleStart.h"
+
+#include "addon/SolvanePreferences.h"
+#include "geometry/events/AddOnEventNotifier.h"
+#include "host/HostApi.h"
+#include "host/core/Resources.h"
+#include "objectmodel/fittings/BendType.h"
+#include "routing/CurrentRoutingData.h"
+#include "topology/ConnectionType.h"
+
+namespace AddOn {
+namespace {
+
+constexpr int BendTypeList = 6016;
+
+std::vector<std::string> bendTypeNames;
+
+void LoadBendTypeNames()
+{
+    bendTypeNames.clear();
+    for (int type = 1; type <= static_cast<int>(ObjectModel::BendType::SegmentedStandingSeam); ++type)
+        bendTypeNames.push_back(RSGetIndString(BendTypeList, type));
+}
+
+/// They hear of each event in this order, so the preferences are loaded before a palette shows them.
+std::vector<Kelvra::IAddOnEventObserver*> GetEventObservers()
+{
+    return {&Routing::CurrentRoutingData::Instance(), &SolvanePreferences::Instance()};
+}
+
+}  // namespace
+
+void InitializeModule()
+{
+    HostApi::AcquireServices();
+    for (Kelvra::IAddOnEventObserver* observer : GetEventObservers()) Kelvra::AddOnEventNotifier::Get().Attach(observer);
+
+    Topology::RegisterConnectionTypes();
+    LoadBendTypeNames();
+    Routing::CurrentRoutingData::Instance().NotifyAllFields();
+}
+
+void ShutdownModule()
+{
+    for (Kelvra::IAddOnEventObserver* observer : GetEventObservers()) Kelvra::AddOnEventNotifier::Get().Detach(observer);
+    HostApi::ReleaseServices();
+}
+
+const std::vector<std::string>& BendTypeNameList()
+{
+    return bendTypeNames;
+}
+
+}  // namespace AddOn

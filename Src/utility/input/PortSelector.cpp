@@ -1,0 +1,89 @@
+#include "utility/input/PortSelector.h"
+
+#include "host/elements/Symb.h"
+#include "objectmodel/MEPObject.h"
+#include "topology/Port.h"
+#include "utility/DatabaseContext.h"
+#include "utility/feedback/Outlines.h"
+#include "utility/input/ConnectionSnapping.h"
+#include "utility/input/HighlightedElements.h"
+#include "utility/input/SnapQueries.h"
+#include "utility/input/UserInteractor.h"
+#include "utility/network/CollectToken.h"
+#include "utility/ports/PortOperations.h"
+
+namespace Utility {
+
+using Kelvra::BasicPoint;
+using Kelvra::UnitZ;
+using Kelvra::Vector3;
+
+namespace {
+
+ConstPortRef FindSelectablePort(const BasicPoint& point)
+{
+    const ConstPortRef port = FindPortNearPoint(point, PortChoice::Any);
+    return port ? GetSelectablePort(port) : nullptr;
+}
+
+void HighlightNetwork(const ConstPortRef& port)
+{
+    Editing::CollectToken token(port->GetOwner(), /*stopAtEquipment=*/true);
+    Editing::TraverseNetwork(token);
+    for (const ConstMEPObjectRef& object : token.GetCollected()) HighlightedElements().push_back(object->GetConstSymbol());
+}
+
+ParallelogramCorners CornersAround(const BasicPoint& centre, const Vector3& a, const Vector3& b)
+{
+    return {centre - a - b, centre + a - b, centre - a + b};
+}
+
+}  // namespace
+
+ConstPortRef PortSelector::PickPort(UI::PickerPrompt promptIndex, bool highlightNetwork)
+{
+    highlight = highlightNetwork;
+    UserInteractor interactor(*this);
+    UI::StatusBarPrompt prompt(UI::PromptMode::ConnectionPicker);
+    const ConnectionSnapping snapping;
+    prompt.SetPrompt(promptIndex);
+
+    ConstPortRef port;
+    BasicPoint point;
+    while (!port && interactor.GetPoint(point, prompt.GetPromptText()) == InputResult::Accepted) port = FindSelectablePort(point);
+
+    prompt.SetDetail({});
+    if (highlight) HighlightedElements().clear();
+    return port;
+}
+
+void PortSelector::Draw(const BasicPoint& /*start*/, const BasicPoint& current)
+{
+    const ConstPortRef port = FindSelectablePort(current);
+    HighlightedElements().clear();
+    if (!port) return;
+
+    DrawPortMarker(port);
+    if (highlight) HighlightNetwork(port);
+}
+
+void DrawPortMarker(const ConstPortRef& port)
+{
+    if (!port) return;
+
+    const double size = (port->GetWidth() + port->GetHeight()) / 20.0;
+    const BasicPoint position = port->GetPosition();
+    const Topology::PortAxes axes = port->GetDirections();
+
+    if (Is3DDatabase()) {
+        const Vector3 along = axes.direction * size;
+        const Vector3 across = axes.widthDirection * size;
+        const Vector3 up = axes.GetHeightDirection() * size;
+        DrawBoxOutline(GetFeedbackDrawer(), CornersAround(position - up, along, across), CornersAround(position + up, along, across));
+    } else if (IsFloorPlanDatabase()) {
+        const Vector3 side = axes.widthDirection.IsParallel(UnitZ) ? axes.direction : axes.widthDirection.Cross(UnitZ).Normalized();
+        DrawParallelogram(GetFeedbackDrawer(), CornersAround({position.x, position.y, 0.0}, side.Cross(UnitZ) * size, side * size));
+    }
+}
+
+}  // namespace Utility

@@ -1,0 +1,272 @@
+#include "standin/interaction/PointInput.h"
+
+#include "host/services/MEPCallbackInterface.h"
+#include "standin/core/Host.h"
+#include "standin/core/ScriptError.h"
+#include "standin/interaction/Feedback.h"
+#include "standin/interaction/Module.h"
+#include "standin/interaction/Switches.h"
+#include "standin/interaction/Views.h"
+#include "standin/interaction/dialogs/ActiveTracker.h"
+#include "standin/interaction/dialogs/Windows.h"
+#include "standin/script/Action.h"
+#include "standin/script/Transcript.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Standin {
+namespace {
+
+/// The cosine below which a plane is seen edge-on.
+constexpr double EdgeOn = 1e-5;
+/// How often a click is offered again to a module that interrupts its input whenever it tracks it.
+constexpr int MaxRepeatsOfClick = 8;
+
+}  // namespace
+
+/// Lists a request among the waiting ones, and takes its feedback off the screen when it ends.
+class PointInput::RequestScope {
+public:
+    RequestScope(PointInput& input, Request& request) : input(input) { input.requests.push_back(&request); }
+    RequestScope(const RequestScope&) = delete;
+    RequestScope& operator=(const RequestScope&) = delete;
+    ~RequestScope()
+    {
+        input.requests.pop_back();
+        Feedback::Get().ClearRubberBand();
+        Views::Get().highlighted.clear();
+    }
+
+private:
+    PointInput& input;
+};
+
+PointerPosition ReadPointerPosition(Action& action)
+{
+    return {{action.Number(), action.Number()}, action.OptionalNumber()};
+}
+
+bool IsWithinReach(const Coord3& point)
+{
+    constexpr double Reach = 1e6;
+    return std::abs(point.x) <= Reach && std::abs(point.y) <= Reach && std::abs(point.z) <= Reach;
+}
+
+PointInput& PointInput::Get()
+{
+    return RunState<PointInput>();
+}
+
+InputAnswer PointInput::InputPoint(const Coord3& start, const InputFeedbackInfo& feedback)
+{
+    return Ask({start, feedback});
+}
+
+InputAnswer PointInput::InputLine(const Coord3& start, const InputFeedbackInfo& feedback)
+{
+    return Ask({start, feedback, feedback.usesHostFeedback});
+}
+
+InputAnswer PointInput::Ask(Request request)
+{
+    const RequestScope scope(*this, request);
+    const ActiveTracker tracker(request.feedback.tracker,
+                                {[&] { return lastUsableCursor.value_or(request.start); }, [this](const Coord3& point) { MoveCursorTo(point); }});
+    SetPrompt(request.feedback.prompt);
+
+    const auto isInterrupted = [&] {
+        while (!request.interrupted && Module::Get().RunNextDeferredCall()) {}
+        return request.interrupted;
+    };
+    WaitForUser({"a point input", "click, hover, enter, back or cancel", [&](Action& action) { return Offer(request, action); }, isInterrupted});
+
+    if (request.result != InputResult::Accepted) return {request.result, lastUsableCursor.value_or(request.start)};
+    const Coord3 point = cursor.value_or(request.start);
+    return {IsWithinReach(point) ? InputResult::Accepted : InputResult::Cancelled, point};
+}
+
+Reply PointInput::Offer(Request& request, Action& action)
+{
+    const auto finish = [&](InputResult result) {
+        request.result = result;
+        return Reply::Finished;
+    };
+
+    const std::string& name = action.GetName();
+    if (name == "click") return Click(request, action);
+    if (name == "enter") return finish(InputResult::Accepted);
+    if (name == "back") return finish(InputResult::StepBack);
+    if (name == "cancel") return CancelFrontDialog() ? Reply::Taken : finish(InputResult::Cancelled);
+    if (name != "hover") return Reply::Pass;
+
+    MovePointer(ReadPointerPosition(action));
+    return Reply::Taken;
+}
+
+Reply PointInput::Click(Request& request, Action& action)
+{
+    MovePointer(ReadPointerPosition(action));
+    if (request.interrupted && ++repeatsOfClick <= MaxRepeatsOfClick) {
+        action.Rewind();
+        return Reply::Leave;
+    }
+
+    repeatsOfClick = 0;
+    if (request.interrupted) throw ScriptError("the module does not take a click there; click elsewhere or cancel");
+    request.result = InputResult::Accepted;
+    return Reply::Finished;
+}
+
+std::optional<PolygonDetails> PointInput::InputPolygon(const Coord3& start)
+{
+    std::vector<Coord3> vertices{start};
+    InputFeedbackInfo feedback;
+    feedback.draw = [&] {
+        for (std::size_t i = 1; i < vertices.size(); ++i) Feedback::Get().DrawLine(vertices[i - 1], vertices[i]);
+    };
+    const auto coincide = [](const Coord3& a, const Coord3& b) { return std::hypot(a.x - b.x, a.y - b.y) <= SnapDistance; };
+
+    while (!vertices.empty()) {
+        const InputAnswer answer = InputLine(vertices.back(), feedback);
+        if (answer.result == InputResult::Cancelled) return std::nullopt;
+
+        if (answer.result == InputResult::StepBack) {
+            vertices.pop_back();
+        } else if (coincide(answer.point, vertices.back())) {
+            break;
+        } else if (vertices.size() > 2 && coincide(answer.point, start)) {
+            vertices.push_back(start);
+            break;
+        } else {
+            vertices.push_back(answer.point);
+        }
+    }
+    if (vertices.size() < 2) return std::nullopt;
+
+    PolygonDetails polygon;
+    for (const Coord3& vertex : vertices) polygon.vertices.push_back({vertex.x, vertex.y});
+    return polygon;
+}
+
+Coord3 PointInput::MovePointer(const PointerPosition& position)
+{
+    const bool in3D = Views::Get().In3D();
+    const std::optional<Snap> found = FindSnapInWindow(position);
+    snap = found ? found->record : NeigData();
+
+    Coord3 point;
+    if (found && in3D)
+        point = found->point;
+    else if (found)
+        point = PlaceOnPlane({{found->point.x, found->point.y}});
+    else
+        point = PlaceOnPlane({position.plan, in3D ? position.z : std::nullopt});
+    Track(point);
+    return point;
+}
+
+void PointInput::MoveCursorTo(const Coord3& point)
+{
+    const std::optional<Snap> found = FindSnapInWindow({{point.x, point.y}, point.z});
+    snap = found ? found->record : NeigData();
+    Track(point);
+}
+
+/// A position with a height goes to the nearest point of the plane, and one without goes up or down to it.
+Coord3 PointInput::PlaceOnPlane(const PointerPosition& position) const
+{
+    const Coord3 point{position.plan.x, position.plan.y, position.z.value_or(requests.empty() ? 0.0 : requests.back()->start.z)};
+    if (planes.empty()) return point;
+
+    const auto& [origin, normal] = planes.back();
+    if (position.z || std::abs(normal.z) <= EdgeOn) {
+        if (normal.x == 0.0 && normal.y == 0.0) return {point.x, point.y, origin.z};
+        return point - Dot(point - origin, normal) * normal;
+    }
+    return {point.x, point.y, origin.z - (normal.x * (point.x - origin.x) + normal.y * (point.y - origin.y)) / normal.z};
+}
+
+void PointInput::Track(const Coord3& point)
+{
+    cursor = point;
+    if (IsWithinReach(point)) lastUsableCursor = point;
+    if (requests.empty()) return;
+
+    Feedback::Get().ClearRubberBand();
+    const Request& request = *requests.back();
+    if (request.feedback.track) request.feedback.track(request.start, point);
+    Draw(request);
+}
+
+void PointInput::Redraw()
+{
+    if (requests.empty() || !cursor) return;
+    Feedback::Get().ClearRubberBand();
+    Draw(*requests.back());
+}
+
+void PointInput::Draw(const Request& request)
+{
+    if (request.withRubberBand && lastUsableCursor) Feedback::Get().DrawLine(request.start, *lastUsableCursor);
+    if (request.feedback.draw) request.feedback.draw();
+
+    auto& highlighted = Views::Get().highlighted;
+    highlighted.clear();
+    if (MEPCallbackInterface* callbacks = Module::Get().GetCallbacks()) callbacks->GetHighlightedElements(highlighted);
+}
+
+void PointInput::Interrupt()
+{
+    if (!requests.empty()) requests.back()->interrupted = true;
+}
+
+void PointInput::EndOperation()
+{
+    if (!requests.empty()) return;
+    planes.clear();
+    cursor = lastUsableCursor = std::nullopt;
+    snap = {};
+    options.hint = std::nullopt;
+    options.direction = std::nullopt;
+    openBrackets = 0;
+}
+
+void PointInput::BeginInput()
+{
+    ++openBrackets;
+}
+
+void PointInput::EndInput()
+{
+    openBrackets = std::max(0, openBrackets - 1);
+    if (openBrackets == 0) options.hint = std::nullopt;
+}
+
+/// A message that the module has put behind this prompt stays.
+void PointInput::SetPrompt(const std::string& text)
+{
+    Transcript& transcript = RunState<Transcript>();
+    if (!transcript.GetStatus().starts_with(text)) transcript.Status(text);
+}
+
+bool PointInput::SetInputPlane(const Coord3& point, const Coord3& normal)
+{
+    const Coord3 unit = Unit(normal);
+    const bool facesViewer = std::abs(Dot(unit, Views::Get().GetViewDirection())) > EdgeOn;
+    if (!facesViewer || RunState<Switches>().refusePlanes) return false;
+    planes.push_back({point, unit});
+    return true;
+}
+
+void PointInput::DropInputPlane()
+{
+    if (!planes.empty()) planes.pop_back();
+}
+
+InputConstraint PointInput::GetConstraint() const
+{
+    return RunState<Switches>().constraint;
+}
+
+}  // namespace Standin

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "host/services/InputService.h"
+
+#include <cstdint>
+
+namespace Standin {
+
+/// The host's settings that a script can change. Reached through RunState<Switches>().
+struct Switches {
+    bool polygonInput = false;
+    bool refusePlanes = false;
+    bool joinGroups = false;
+    bool suspendGroups = false;
+    bool sharedProject = false;
+    bool markUpRights = true;
+    bool perspective = false;
+    bool supportAddOn = true;
+    bool outdatedSupportAddOn = false;
+    bool convertOnOpen = false;
+    bool mergeRunning = false;
+    std::int16_t user = 0;
+    InputConstraint constraint;
+};
+
+}  // namespace Standin
