@@ -54,11 +54,15 @@ GroupRef FindGroupOfOutsideNeighbour(const ConnectedSet& set, const ConstMEPObje
     return neighbour ? BexelElem::Group::GetGroupOf(neighbour->GetConstSymbol()) : nullptr;
 }
 
-/// Without a grouped neighbour the set founds a group, which its rigid segments join only if `withSegments`.
-void AdoptGroup(const ConnectedSet& set, const ConstMEPObjectRef& excluded, bool withSegments)
+/// Which members of a set without a grouped neighbour found a new group.
+enum class Founders { All, AllButRigidSegments, None };
+
+void AdoptGroup(const ConnectedSet& set, const ConstMEPObjectRef& excluded, Founders founders)
 {
     GroupRef group = FindGroupOfOutsideNeighbour(set, excluded);
-    const bool leaveSegmentsOut = !group && !withSegments;
+    if (!group && founders == Founders::None) return;
+
+    const bool leaveSegmentsOut = !group && founders == Founders::AllButRigidSegments;
     for (const ConstMEPObjectRef& member : set) {
         if (leaveSegmentsOut && Ledra::Is<RigidSegment>(member)) continue;
         if (!group) group = CreateElementGroup();
@@ -93,7 +97,12 @@ std::vector<ConnectedSet> SplitIntoConnectedGroups(const std::vector<MEPObjectRe
 
 void AdoptGroupOfConnectedNeighbours(const std::vector<ConnectedSet>& sets)
 {
-    for (const ConnectedSet& set : sets) AdoptGroup(set, /*excluded=*/nullptr, /*withSegments=*/true);
+    for (const ConnectedSet& set : sets) AdoptGroup(set, /*excluded=*/nullptr, Founders::All);
+}
+
+void JoinGroupOfConnectedNeighbours(const std::vector<ConnectedSet>& sets)
+{
+    for (const ConnectedSet& set : sets) AdoptGroup(set, /*excluded=*/nullptr, Founders::None);
 }
 
 void AdoptFloorOfConnectedNeighbours(const std::vector<ConnectedSet>& sets)
@@ -109,7 +118,8 @@ void AdoptNeighbourGroupsAndFloors(const std::vector<MEPObjectRef>& objects, con
     DatabaseContext context;
     context.SwitchToFloorPlan();
     if (ShouldAdoptNeighbourGroups()) {
-        for (const ConnectedSet& set : sets) AdoptGroup(set, excluded, /*withSegments=*/!farPort);
+        for (const ConnectedSet& set : sets)
+            AdoptGroup(set, excluded, farPort ? Founders::AllButRigidSegments : Founders::All);
     }
     for (const ConnectedSet& set : sets) AdoptFloor(set, excluded);
     context.Restore();
