@@ -3,6 +3,7 @@
 #include "host/database/Transaction.h"
 #include "host/elements/Group.h"
 #include "host/elements/Label.h"
+#include "objectmodel/MEPObject.h"
 #include "standin/elements/AttributeSet.h"
 #include "standin/elements/ElementIds.h"
 #include "standin/elements/ModelDatabase.h"
@@ -143,11 +144,7 @@ TEST_F(Elements, UndoingAnAttributeEditTellsTheObservers)
 
 class ToolDefaults : public Elements {
 protected:
-    ToolDefaults()
-    {
-        Toolbox::Get().Register(VM::FourCC("DRS "));
-        Toolbox::Get().SetCurrentTool(tool);
-    }
+    ToolDefaults() { Run("tool DRS"); }
 
     Ledra::Ref<Symb> MakeElement(VM::Coord2 anchor) const
     {
@@ -204,6 +201,36 @@ TEST_F(ToolDefaults, TheSoundnessCheckFindsTrialCopiesAndElementsWithoutAnObject
     ModelDatabase::Get().AddElement(duct);
     duct->SetLevel(std::numeric_limits<double>::infinity());
     EXPECT_THAT(Testing::FindFlaws(), ElementsAre(HasSubstr("not finite"), HasSubstr("no MEP object")));
+}
+
+TEST_F(ToolDefaults, TheDumpShowsAConnectionAndTheSoundnessCheckFindsItBroken)
+{
+    const auto joinTwoDucts = [] {
+        using ObjectModel::MEPObject;
+        Command command("Join");
+        const auto first = MEPObject::CreateElement(ObjectModel::Subtype::DuctRigidSegment);
+        const auto second = MEPObject::CreateElement(ObjectModel::Subtype::DuctRigidSegment);
+        first->AddToProject();
+        second->GetSymbol()->SetPosition({0, 1});
+        second->ConnectPortsAndRegister(second->GetPort(0), first->GetPort(1));
+        command.Complete();
+    };
+    Run("default shape round\ndefault diameter 0.25\ndefault angle 90\nprobe\nsave a\nopen a",
+        {joinTwoDucts});
+    const Testing::Json duct = Dump()["elements"][0];
+    const Testing::Json& farEnd = duct["ports"][1];
+    EXPECT_EQ(duct["tool"], "DRS");
+    EXPECT_EQ(duct["class"], "DuctRigidSegment");
+    EXPECT_THAT(farEnd["position"].get<std::vector<double>>(), ElementsAre(Near(0), Near(1), Near(2.4)));
+    EXPECT_THAT(farEnd["widthDirection"].get<std::vector<double>>(), ElementsAre(Near(-1), Near(0), Near(0)));
+    EXPECT_EQ(farEnd["height"], 0.25);
+    EXPECT_EQ(farEnd["partner"], Testing::Json({2, 0}));
+    EXPECT_EQ(duct["ports"][0]["partner"], nullptr);
+
+    Object(2)->SetAngle(0);
+    EXPECT_THAT(Testing::FindFlaws(), testing::Contains("port 1 of #1 does not face port 0 of #2"));
+    Object(2)->SetLevel(2.5);
+    EXPECT_THAT(Testing::FindFlaws(), testing::Contains("port 1 of #1 lies 0.1 from port 0 of #2"));
 }
 
 }  // namespace
