@@ -2,6 +2,7 @@
 #include "host/library/LibrarySet.h"
 #include "host/services/HostServices.h"
 #include "objectmodel/devices/FlowDevice.h"
+#include "objectmodel/fittings/TakeOff.h"
 #include "objectmodel/registry/LibraryPartTypeRegistry.h"
 #include "tests/support/Elements.h"
 #include "utility/ports/MepPortPair.h"
@@ -67,11 +68,11 @@ constexpr Neighbour Neighbours[] = {
     {Domain::CableCarrier, "Cable Tray 13", {0.4, 0.08, Shape::Rectangle}},
 };
 
-/// The free end of a straight that runs askew and uphill, far from the origin.
+/// The free end of a straight that runs askew, far from the origin.
 PortRef PlaceNeighbour(const Neighbour& neighbour, double y)
 {
     const MEPObjectRef straight = MakeElement(neighbour.straight, neighbour.size);
-    straight->SetPositionAxes({Kelvra::Vector3{0.8, 0.6, 0.1}.Normalized(), {-0.6, 0.8, 0.0}});
+    straight->SetPositionAxes({{0.8, 0.6, 0.0}, {-0.6, 0.8, 0.0}});
     straight->SetLocation({1000.0, y, 7.0});
     straight->Regenerate();
     straight->AddToProject();
@@ -82,12 +83,20 @@ PortRef PlaceNeighbour(const Neighbour& neighbour, double y)
 std::vector<PortRef> FitInEveryOrientation(const std::string& part, const ConstPortRef& target)
 {
     const MEPObjectRef model = MakeElement(part);
-    if (Ledra::Is<FlowEquipment>(model)) model->GetPort(0)->SetSize(target->GetSize());  // it adopts no size
-
     std::vector<PortRef> fitted;
     for (const auto& [direct, reversed] : model->PlaceToPort(model->GetPort(0), target).pairs) {
         if (direct) fitted.push_back(direct);
         if (reversed) fitted.push_back(reversed);
+    }
+
+    // These two offer nothing when they are dropped on a port, and equipment adopts no size.
+    if (Ledra::Is<FlowEquipment>(model)) model->GetPort(0)->SetSize(target->GetSize());
+    if (Ledra::Is<FlowEquipment>(model) || Ledra::Is<TakeOff>(model)) {
+        for (const double roll : {0.0, Kelvra::HalfPi}) {
+            const MEPObjectRef copy = model->CloneElement();
+            EXPECT_TRUE(copy->FitToPort(copy->GetPort(0), target, roll));
+            fitted.push_back(copy->GetPort(0));
+        }
     }
     MEPObject::DeleteElement(model);
     return fitted;

@@ -7,6 +7,7 @@
 #include "objectmodel/Lookups.h"
 #include "objectmodel/MEPBoundingBoxQuery.h"
 #include "objectmodel/registry/LibraryPartTypeRegistry.h"
+#include "standin/elements/Stories.h"
 #include "standin/library/PartLibrary.h"
 #include "tests/support/Elements.h"
 #include "utility/ports/MepPortPair.h"
@@ -59,12 +60,11 @@ TEST_F(MEPObjects, PortsFollowTheElementWhenItIsTurnedAndMirrored)
 
 TEST_F(MEPObjects, AnElementKeepsItsElevationWhenItChangesStory)
 {
+    Standin::GetStories()->SetFloors({{0, 0.0, "Ground Floor"}, {1, 3.0, "First Floor"}});
     const MEPObjectRef duct = MakeElement(Duct);
     duct->SetFloorNumber(1);
-    const double storyLevel = GetHomeStoryLevel(duct->GetSymbol());
-    ASSERT_GT(storyLevel, 0.0);
     EXPECT_THAT(duct->GetElevation(), Near(Level));
-    EXPECT_THAT(duct->GetSymbol()->GetLevel(), Near(Level - storyLevel));
+    EXPECT_THAT(duct->GetSymbol()->GetLevel(), Near(Level - 3.0));
 }
 
 TEST_F(MEPObjects, ATinyMoveNeedsForceAndTheLabelFollowsOnRequest)

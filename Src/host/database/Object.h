@@ -9,9 +9,9 @@
 
 namespace Ledra {
 
-/// A user of a shared project; 0 is nobody.
+/// A user of a shared project. Whoever works alone is user 0.
 using UserId = std::uint16_t;
-constexpr UserId LocalUser = 1;
+constexpr UserId LocalUser = 0;
 
 /// An object of the host's database. It is loose, in a work space or in the project, and in each of these
 /// it lives until it is deleted, whatever references remain.
