@@ -1,4 +1,6 @@
 #include "addon/SolvanePreferences.h"
+#include "geometry/services/RegistryFlags.h"
+#include "host/HostApi.h"
 #include "host/core/Channel.h"
 #include "routing/CurrentRoutingData.h"
 #include "tests/support/Scenario.h"
@@ -106,6 +108,34 @@ TEST_F(StoredPreferences, ReadingStopsAtTheFirstFailureAndKeepsWhatCameBefore)
     EXPECT_NE(ReadOverDefaults(bytes), NoError);
     EXPECT_EQ(preferences.bendAngles.size(), 5u);
     EXPECT_EQ(store.GetPortResizeSettings().width, 0.8);
+}
+
+TEST_F(StoredPreferences, OnlyABlobOfThisVersionIsLoaded)
+{
+    preferences.ductSegmentLengthLimit = 1.0;
+    ASSERT_EQ(store.Store(), NoError);
+    PreferenceBlob blob;
+    ASSERT_EQ(HostApi::GetPreferences(blob), NoError);
+
+    for (const auto& [version, limit] : {std::pair{8, 1.95}, {9, 1.0}, {10, 1.95}}) {
+        blob.version = version;
+        HostApi::SetPreferences(blob);
+        EXPECT_EQ(store.Load(), NoError);
+        EXPECT_EQ(preferences.ductSegmentLengthLimit, limit) << version;
+    }
+}
+
+TEST_F(StoredPreferences, AResetOverwritesTheStoredPreferencesAndSwitchesAutomaticModelingOn)
+{
+    const auto& automatic = Kelvra::Flags::EnableMEPModelingAutomatically;
+    Kelvra::SetBoolPreference(automatic, false);
+    routing.SetWidth(0.7);
+    store.Store();
+
+    store.OnHostEvent2();
+    store.Load();
+    EXPECT_EQ(routing.GetWidth(), 0.5);
+    EXPECT_TRUE(Kelvra::GetBoolPreference(automatic));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "standin/script/Transcript.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 
