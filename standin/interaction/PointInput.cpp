@@ -94,6 +94,7 @@ Reply PointInput::Offer(Request& request, Action& action)
     };
 
     const std::string& name = action.GetName();
+    if (name == "click" || name == "enter" || name == "back") ClosePopups();
     if (name == "click") return Click(request, action);
     if (name == "enter") return finish(InputResult::Accepted);
     if (name == "back") return finish(InputResult::StepBack);

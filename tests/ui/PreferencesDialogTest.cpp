@@ -1,5 +1,5 @@
 #include "tests/support/Scenario.h"
-#include "ui/preferences/OptionsDlg.h"
+#include "ui/preferences/MEPPreferences.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ class PreferencesDialog : public Testing::Scenario {
 protected:
     void RunInDialog(const std::string& script)
     {
-        Run("probe\n" + script, {[] { UI::OptionsDlg().Invoke(); }});
+        Run("menu \"MEP Preferences\"\n" + script);
     }
 
     std::vector<double> BendAnglesInDegrees() const
@@ -103,6 +103,27 @@ TEST_F(PreferencesDialog, PipeSizesKeepTheirDescriptionsWhenSorted)
     ASSERT_EQ(preferences.pipeSizes.size(), 10u);
     EXPECT_EQ(preferences.pipeSizes.front(), (UI::MEPSizeType{0.01, "DN8"}));
     EXPECT_EQ(preferences.pipeSizes.back(), (UI::MEPSizeType{0.1413002, "5 inch"}));
+}
+
+TEST_F(PreferencesDialog, ThePreferencesBelongToTheProject)
+{
+    RunInDialog("set 7 1.0\npress OK\nsave a.project\nnew reset");
+    EXPECT_EQ(preferences.ductSegmentLengthLimit, 1.95);
+    Run("open a.project");
+    EXPECT_EQ(preferences.ductSegmentLengthLimit, 1.0);
+    EXPECT_THAT(AlertTexts(), ElementsAre());
+}
+
+TEST_F(PreferencesDialog, ObjectsCanBeConvertedOnlyFromTheFloorPlan)
+{
+    EXPECT_THAT(RunFailing("window 3d\nmenu 32501\npress 21"), HasSubstr("is disabled"));
+}
+
+TEST_F(PreferencesDialog, AScriptThatEndsInNestedDialogsCancelsThemAll)
+{
+    EXPECT_THAT(RunFailing("menu 32501\nset 7 1.0\npress Ducts\npress Add"), HasSubstr("Add New Duct Size"));
+    EXPECT_EQ(preferences, UI::MEPPreferences());
+    EXPECT_THAT(RunFailing("menu 32501\nclick 0 0"), HasSubstr("\"MEP Preferences\" is waiting"));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "standin/core/Numbers.h"
+#include "standin/interaction/Module.h"
 #include "standin/interaction/dialogs/Names.h"
 #include "standin/interaction/dialogs/ShownItem.h"
 #include "standin/interaction/dialogs/TrackerActions.h"
@@ -29,8 +30,10 @@ ShownItem Reach(std::string_view word, std::initializer_list<ItemKind> kinds, st
 void Tell(const ShownItem& shown, UserEvent event = {})
 {
     shown.window->focus = shown.item;
+    Module::Get().Call([&] {
     shown->Notify(event);
     SettleCloseRequest(shown.window);
+    });
 }
 
 void PressItem(const ShownItem& shown)

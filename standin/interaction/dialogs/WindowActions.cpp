@@ -31,7 +31,7 @@ std::string FormatValue(const ItemState& item)
     case Tab: return item.checked ? "open" : "closed";
     case Number: return PankoDoubleToString(item.value, item.format);
     case Progress: return fmt::format("{}%", item.value);
-    case Edit: return '"' + item.text + '"';
+    case Edit: return item.text;
     case Icon: return item.imageId == 0 ? "" : fmt::format("image {}", item.imageId);
     default: return item.HasEntry(item.selected) ? JoinColumns(item.entries[item.selected - 1]) : "";
     }
