@@ -15,9 +15,7 @@
 #include "objectmodel/Lookups.h"
 #include "objectmodel/registry/LibraryPartAncestry.h"
 #include "objectmodel/registry/LibraryPartTypeRegistry.h"
-#include "topology/CableCarrierConnector.h"
-#include "topology/DuctConnector.h"
-#include "topology/PipeConnector.h"
+#include "topology/ConnectorFactory.h"
 
 #include <fmt/format.h>
 
@@ -85,16 +83,6 @@ std::optional<Elvo::Tool> FindFirstToolClaiming(const Librix::LibPartId& part)
         if (library.IsDerivedFrom(part, library.GetToolUnID(tool))) return tool;
     }
     return std::nullopt;
-}
-
-Topology::PortRef MakePort(ConnectorClass connectorClass)
-{
-    switch (connectorClass) {
-    case ConnectorClass::Duct: return Ledra::New<Topology::DuctConnector>();
-    case ConnectorClass::Pipe: return Ledra::New<Topology::PipeConnector>();
-    case ConnectorClass::CableCarrier: return Ledra::New<Topology::CableCarrierConnector>();
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -171,7 +159,7 @@ void MEPObject::CreatePorts()
         const int connectorClass =
             GetIntArrayParam(params, Param::NumConnectionData, Topology::RowOfPort(index),
                              Topology::PortColumn::ConnectorClass);
-        if (const PortRef port = MakePort(static_cast<ConnectorClass>(connectorClass))) {
+        if (const PortRef port = Topology::CreateConnector(static_cast<ConnectorClass>(connectorClass))) {
             AppendPort(port);
             continue;
         }
