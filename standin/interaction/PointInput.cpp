@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Standin {
 namespace {
@@ -72,16 +73,20 @@ InputAnswer PointInput::Ask(Request request)
 {
     const RequestScope scope(*this, request);
     const ActiveTracker tracker(request.feedback.tracker,
-                                {[&] { return lastUsableCursor.value_or(request.start); }, [this](const Coord3& point) { MoveCursorTo(point); }});
+                                {[&] { return lastUsableCursor.value_or(request.start); },
+                                 [this](const Coord3& point) { MoveCursorTo(point); }});
     SetPrompt(request.feedback.prompt);
 
     const auto isInterrupted = [&] {
-        while (!request.interrupted && Module::Get().RunNextDeferredCall()) {}
+        while (!request.interrupted && Module::Get().RunNextDeferredCall()) {
+        }
         return request.interrupted;
     };
-    WaitForUser({"a point input", "click, hover, enter, back or cancel", [&](Action& action) { return Offer(request, action); }, isInterrupted});
+    WaitForUser({"a point input", "click, hover, enter, back or cancel",
+                 [&](Action& action) { return Offer(request, action); }, isInterrupted});
 
-    if (request.result != InputResult::Accepted) return {request.result, lastUsableCursor.value_or(request.start)};
+    if (request.result != InputResult::Accepted)
+        return {request.result, lastUsableCursor.value_or(request.start)};
     const Coord3 point = cursor.value_or(request.start);
     return {IsWithinReach(point) ? InputResult::Accepted : InputResult::Cancelled, point};
 }
@@ -114,7 +119,8 @@ Reply PointInput::Click(Request& request, Action& action)
     }
 
     repeatsOfClick = 0;
-    if (request.interrupted) throw ScriptError("the module does not take a click there; click elsewhere or cancel");
+    if (request.interrupted)
+        throw ScriptError("the module does not take a click there; click elsewhere or cancel");
     request.result = InputResult::Accepted;
     return Reply::Finished;
 }
@@ -124,9 +130,12 @@ std::optional<PolygonDetails> PointInput::InputPolygon(const Coord3& start)
     std::vector<Coord3> vertices{start};
     InputFeedbackInfo feedback;
     feedback.draw = [&] {
-        for (std::size_t i = 1; i < vertices.size(); ++i) Feedback::Get().DrawLine(vertices[i - 1], vertices[i]);
+        for (std::size_t i = 1; i < vertices.size(); ++i)
+            Feedback::Get().DrawLine(vertices[i - 1], vertices[i]);
     };
-    const auto coincide = [](const Coord3& a, const Coord3& b) { return std::hypot(a.x - b.x, a.y - b.y) <= SnapDistance; };
+    const auto coincide = [](const Coord3& a, const Coord3& b) {
+        return std::hypot(a.x - b.x, a.y - b.y) <= SnapDistance;
+    };
 
     while (!vertices.empty()) {
         const InputAnswer answer = InputLine(vertices.back(), feedback);
@@ -177,7 +186,8 @@ void PointInput::MoveCursorTo(const Coord3& point)
 /// A position with a height goes to the nearest point of the plane, and one without goes up or down to it.
 Coord3 PointInput::PlaceOnPlane(const PointerPosition& position) const
 {
-    const Coord3 point{position.plan.x, position.plan.y, position.z.value_or(requests.empty() ? 0.0 : requests.back()->start.z)};
+    const Coord3 point{position.plan.x, position.plan.y,
+                       position.z.value_or(requests.empty() ? 0.0 : requests.back()->start.z)};
     if (planes.empty()) return point;
 
     const auto& [origin, normal] = planes.back();
@@ -185,7 +195,8 @@ Coord3 PointInput::PlaceOnPlane(const PointerPosition& position) const
         if (normal.x == 0.0 && normal.y == 0.0) return {point.x, point.y, origin.z};
         return point - Dot(point - origin, normal) * normal;
     }
-    return {point.x, point.y, origin.z - (normal.x * (point.x - origin.x) + normal.y * (point.y - origin.y)) / normal.z};
+    return {point.x, point.y,
+            origin.z - (normal.x * (point.x - origin.x) + normal.y * (point.y - origin.y)) / normal.z};
 }
 
 void PointInput::Track(const Coord3& point)
@@ -209,12 +220,14 @@ void PointInput::Redraw()
 
 void PointInput::Draw(const Request& request)
 {
-    if (request.withRubberBand && lastUsableCursor) Feedback::Get().DrawLine(request.start, *lastUsableCursor);
+    if (request.withRubberBand && lastUsableCursor)
+        Feedback::Get().DrawLine(request.start, *lastUsableCursor);
     if (request.feedback.draw) request.feedback.draw();
 
     auto& highlighted = Views::Get().highlighted;
     highlighted.clear();
-    if (MEPCallbackInterface* callbacks = Module::Get().GetCallbacks()) callbacks->GetHighlightedElements(highlighted);
+    if (MEPCallbackInterface* callbacks = Module::Get().GetCallbacks())
+        callbacks->GetHighlightedElements(highlighted);
 }
 
 void PointInput::Interrupt()
@@ -228,6 +241,7 @@ void PointInput::EndOperation()
     planes.clear();
     cursor = lastUsableCursor = std::nullopt;
     snap = {};
+    prompt.clear();
     options.hint = std::nullopt;
     options.direction = std::nullopt;
     openBrackets = 0;
@@ -244,9 +258,10 @@ void PointInput::EndInput()
     if (openBrackets == 0) options.hint = std::nullopt;
 }
 
-/// A message that the module has put behind this prompt stays.
+/// What the module has written since it last gave this prompt, or behind it, stays.
 void PointInput::SetPrompt(const std::string& text)
 {
+    if (text.empty() || std::exchange(prompt, text) == text) return;
     Transcript& transcript = RunState<Transcript>();
     if (!transcript.GetStatus().starts_with(text)) transcript.Status(text);
 }

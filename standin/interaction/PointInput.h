@@ -83,6 +83,7 @@ private:
     std::optional<Coord3> cursor;
     std::optional<Coord3> lastUsableCursor;
     NeigData snap;
+    std::string prompt;
     int openBrackets = 0;
     int repeatsOfClick = 0;
 };
