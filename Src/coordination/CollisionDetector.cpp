@@ -64,7 +64,13 @@ void DetectCollisions()
 
     CollisionReporter& reporter = CollisionReporter::Get();
     reporter.ReportStarted();
-    if (CollisionDetector().Execute(*command))
+    bool completed = false;
+    try {
+        completed = CollisionDetector().Execute(*command);
+    } catch (const std::exception&) {
+        // Recording the clashes failed; the run is reported and closed like any other that was aborted.
+    }
+    if (completed)
         reporter.ReportFinished();
     else
         reporter.ReportAborted();
