@@ -90,6 +90,24 @@ TEST_F(OffsetWalk, APickedBranchSlidesItsTakeOffAlongTheHostButNotOffIt)
     EXPECT_THAT(LimitAlongX(-5.0), Near(-2.9));
 }
 
+TEST_F(OffsetWalk, AReducerOnABendTravelsWithItAndAFlexibleDuctEndsTheWalk)
+{
+    const auto appendPart = [](const std::string& part, const MEPObjectRef& previous) {
+        const MEPObjectRef model = Make(part);
+        const PortRef fitted = model->PlaceToPort(model->GetPort(0), previous->GetPort(1)).pairs.at(0).first;
+        return Append(fitted->GetModifiableOwner(), previous->GetPort(1));
+    };
+    const MEPObjectRef reducer = appendPart("Duct Transformer 13", secondBend);
+    const MEPObjectRef flexible = appendPart("Flexible Duct 13", reducer);
+    const MEPObjectRef beyond = appendPart("Duct Straight 13", flexible);
+
+    Prepare(edge);
+
+    EXPECT_THAT(MoveOf(reducer), IsAt(1.0, 0.0, 0.0));
+    EXPECT_THAT(MoveOf(flexible), IsAt(1.0, 0.0, 0.0));
+    EXPECT_FALSE(token->IsMoved(beyond));
+}
+
 TEST_F(OffsetWalk, ABendStaysWhenItsOtherRunCannotTakeUpTheMove)
 {
     Prepare(edge, UnitX);
@@ -118,6 +136,21 @@ TEST_F(Limits, AnOffsetLeavesABandByItsNearerSideAndMayPassThrough)
 
     limits.SetSlideDirection(UnitY);
     EXPECT_TRUE(limits.LimitOffset({-1.9, 3.0, 0.0}).IsZero());
+}
+
+TEST_F(Limits, AConstrainedOffsetSlidesAlongTheConstraintOrIsRefused)
+{
+    Forbid(4.0, UnitX * 2.0, {0.0}, 1.0);
+    const Vector3 refused;
+    const Vector3 diagonal{-1.5, 3.1, 0.0};
+    const std::pair<std::string, Vector3> rows[] = {
+        {"1", refused}, {"2", {-1.5, 3.0, 0.0}},    {"3", refused},      {"4", refused}, {"5 45", diagonal},
+        {"7", refused}, {"9 0.78539816", diagonal}, {"10 45", diagonal},
+    };
+    for (const auto& [constraint, expected] : rows) {
+        Run("constraint " + constraint);
+        EXPECT_THAT(limits.LimitOffset({-1.6, 3.0, 0.0}), IsAt(expected)) << constraint;
+    }
 }
 
 TEST_F(Limits, AnOffsetInTwoBandsSnapsToTheirCorner)
