@@ -80,7 +80,9 @@ ErrorCode WriteParameters(VM::OChannel& channel, const ParameterBlock& block)
     for (std::int32_t index = 0; index < block.Count(); ++index) {
         ForEachCell(*block.InfoAt(index), [&](Cell cell) {
             const auto text = block.TextAt(index, cell);
-            if (!error) error = text ? channel.Write(*text) : channel.Write(*block.NumberAt(index, cell));
+            // A block takes a negative zero for the zero that it holds, so none is stored.
+            if (!error)
+                error = text ? channel.Write(*text) : channel.Write(*block.NumberAt(index, cell) + 0.0);
         });
     }
     return error;

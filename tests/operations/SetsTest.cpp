@@ -1,0 +1,88 @@
+#include "host/elements/Group.h"
+#include "host/elements/Symb.h"
+#include "tests/operations/DuctRuns.h"
+#include "utility/elements/Editability.h"
+#include "utility/elements/ElementGroups.h"
+#include "utility/elements/NeighbourAdoption.h"
+#include "utility/ports/PortOperations.h"
+#include "utility/sets/ObjectChangeSets.h"
+
+namespace {
+
+using namespace Testing;
+using namespace Utility;
+using testing::ElementsAre;
+
+class Sets : public DuctRuns {};
+
+struct ProgressCounter : IProgressObserver {
+    std::size_t total = 0;
+    std::size_t steps = 0;
+
+    void Begin(const ProgressRange& range) override { total = range.total; }
+    void Step(const void*) override { ++steps; }
+};
+
+GroupRef GroupOf(const ConstMEPObjectRef& object)
+{
+    return BexelElem::Group::GetGroupOf(object->GetConstSymbol());
+}
+
+TEST_F(Sets, ARuleFiltersTheSelectionWhoseOrderIsKeptAndWhoseEveryElementIsAStep)
+{
+    const Segments ducts = LayRun({1, 1});
+    Edit([] { MakeElement("Pipe Straight 13")->AddToProject(); });
+    Run("select #2 #3 #1");
+
+    ProgressCounter progress;
+    MEPObjectSet set;
+    set.Attach(&progress);
+    set.AddRule(CreatorToolDomainMatches{Topology::Domain::Duct});
+    set.AddSelectedElements();
+    EXPECT_THAT(set.GetMembers(), ElementsAre(ducts[1], ducts[0]));
+    EXPECT_EQ(progress.total, 3u);
+    EXPECT_EQ(progress.steps, 3u);
+
+    set.SelectElements();
+    MEPObjectConstSet selected;
+    selected.AddSelectedElements();
+    EXPECT_THAT(selected.GetMembers(), ElementsAre(ducts[1], ducts[0]));
+}
+
+TEST_F(Sets, ACommitDeletesAddsAndRefreshesWhatTheEditRecorded)
+{
+    const Segments ducts = LayRun({1, 1});
+    MEPObjectRef replacement;
+    ObjectChangeSets changes;
+    Edit([&] {
+        replacement = ducts[1]->CloneElement();
+        ReconnectPortsToEachOtherConst(&changes, ducts[0]->GetPort(1), replacement->GetPort(0));
+        EXPECT_THAT(changes.reconnected.GetMembers(), ElementsAre(ducts[1], ducts[0], replacement));
+
+        changes.created.Add(replacement);
+        changes.modified.Add(ducts[1]);
+        changes.deleted.Add(ducts[1]);
+        changes.Merge(changes);
+        changes.Commit(/*inSandbox=*/false);
+    });
+    EXPECT_THAT(AllObjects(), ElementsAre(ducts[0], replacement));
+    EXPECT_THAT(changes.GetAffected().GetMembers(), ElementsAre(replacement, ducts[0]));
+}
+
+TEST_F(Sets, NewElementsPreferTheGroupOfASegmentAndFoundOneWhenNoNeighbourHasAny)
+{
+    const Segments ducts = LayRun({1, 1});
+    const MEPObjectRef bend = Attach("Duct Bend 13", ducts[0]->GetPort(0));
+    const auto adopt = [&](const MEPObjectRef& object) {
+        Edit([&] { AdoptGroupOfConnectedNeighbours(SplitIntoConnectedGroups(std::vector{object})); });
+    };
+
+    adopt(bend);
+    adopt(ducts[1]);
+    ASSERT_TRUE(GroupOf(bend));
+    EXPECT_NE(GroupOf(bend), GroupOf(ducts[1]));
+    adopt(ducts[0]);
+    EXPECT_EQ(GroupOf(ducts[0]), GroupOf(ducts[1]));
+}
+
+}  // namespace
