@@ -1,0 +1,37 @@
+#pragma once
+
+#include "geometry/BasicPoint.h"
+#include "routing/actions/JunctionChoice.h"
+#include "utility/edits/QueuedActions.h"
+
+#include <memory>
+
+namespace Routing {
+
+/// A later click on the side of a segment. The junction that the user chooses stands ready as the route's
+/// target, but the segment is cut only when the route is committed. A junction whose queue is not taken is
+/// deleted with this object.
+class JunctionTarget {
+public:
+    /// The branch is not offered pointing away from the previous node.
+    JunctionTarget(const Kelvra::BasicPoint& click, const Kelvra::BasicPoint& previousNode);
+
+    JunctionResult InsertAtClick();
+    /// Null unless a junction stands ready.
+    const Topology::PortRef& GetBranchPort() const { return branchPort; }
+    /// Turns the branch's section by a quarter when the route arrives with its longer side the other way.
+    void MatchBranchSection(const Topology::ConstPortRef& routeEnd);
+    /// The insertion, a `QInsertIntoRigidSegment`; empty when there is none.
+    Utility::ActionQueue TakeQueue();
+
+private:
+    Utility::RigidSegmentRef FindClickedSegment() const;
+    JunctionResult InsertChosen(const Utility::RigidSegmentRef& segment, ObjectModel::Subtype subtype);
+
+    Kelvra::BasicPoint clickPoint;
+    Kelvra::BasicPoint previousPoint;
+    Topology::PortRef branchPort;
+    Utility::ActionQueue queue;
+};
+
+}  // namespace Routing
