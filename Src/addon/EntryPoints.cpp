@@ -1,6 +1,7 @@
 #include "addon/EntryPoints.h"
 
 #include "addon/ElementTools.h"
+#include "addon/ExtendedSymbolInterface.h"
 #include "addon/MenuCommands.h"
 #include "addon/ModuleStart.h"
 #include "addon/ServiceHandlers.h"
@@ -12,6 +13,7 @@
 #include "host/core/Resources.h"
 #include "host/services/HostServiceRoot.h"
 #include "ui/common/AlertBuilder.h"
+#include "utility/library/BaseLibraryPartIds.h"
 
 #include <fmt/printf.h>
 
@@ -112,7 +114,10 @@ ErrorCode StartAddOn()
     ErrorCode result = NoError;
     for (const MenuCommand& menu : GetOfferedMenuCommands()) result |= HostApi::InstallMenuHandler(menu.listId, &MenuCommandHandler);
     result |= InstallToolHandlers();
+    for (const ElementTool& tool : GetElementTools())
+        result |= HostApi::InstallElementHooks(ToCode(tool.subtype), ExtendedSymbolInterface::Instance());
     InitializeModule();
+    result |= Utility::LoadBaseLibraryPartIds();
     for (const HostEventMask events : {AllHostEvents, MaskOf(HostEvent::WindowChanged)})
         result |= HostApi::InstallNotificationHandler(events, &Kelvra::AddOnEventNotifier::HostEventCallback);
     for (const Service& service : Services) result |= HostApi::InstallServiceHandler(service.code, service.version, service.handler);

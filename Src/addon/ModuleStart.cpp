@@ -1,9 +1,12 @@
 #include "addon/ModuleStart.h"
 
+#include "addon/MEPCallbackSet.h"
+#include "addon/MEPSystemObserver.h"
 #include "addon/SolvanePreferences.h"
 #include "geometry/events/AddOnEventNotifier.h"
 #include "host/HostApi.h"
 #include "host/core/Resources.h"
+#include "host/services/HostServices.h"
 #include "objectmodel/fittings/BendType.h"
 #include "routing/CurrentRoutingData.h"
 #include "topology/ConnectionType.h"
@@ -33,8 +36,10 @@ std::vector<Kelvra::IAddOnEventObserver*> GetEventObservers()
 void InitializeModule()
 {
     HostApi::AcquireServices();
+    HostApi::Services().RegisterMEPCallbacks(&MEPCallbackSet::Instance());
     for (Kelvra::IAddOnEventObserver* observer : GetEventObservers()) Kelvra::AddOnEventNotifier::Get().Attach(observer);
 
+    HostApi::Services().AddAttributeObserver(Editing::MEPSystemObserver::Instance());
     Topology::RegisterConnectionTypes();
     LoadBendTypeNames();
     Routing::CurrentRoutingData::Instance().NotifyAllFields();
@@ -43,6 +48,9 @@ void InitializeModule()
 void ShutdownModule()
 {
     for (Kelvra::IAddOnEventObserver* observer : GetEventObservers()) Kelvra::AddOnEventNotifier::Get().Detach(observer);
+    HostApi::Services().RemoveAttributeObserver(Editing::MEPSystemObserver::Instance());
+    Editing::MEPSystemObserver::Instance().Reset();
+    HostApi::Services().RegisterMEPCallbacks(nullptr);
     HostApi::ReleaseServices();
 }
 

@@ -12,6 +12,7 @@ public:
 
     Elvo::Project& GetProject() override { return *this; }
     bool CanHoldImages() const override { return true; }
+    bool IsReadOnly() const override { return false; }
     double GetFloorLevel(std::int16_t floorNumber) const override;
     ErrorCode AddElement(const Ledra::Ref<Elvo::GeneralElem>& element) override;
     void DeleteElement(const Ledra::Ref<Elvo::GeneralElem>& element) override;

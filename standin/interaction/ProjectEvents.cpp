@@ -48,23 +48,16 @@ void EnterProject()
 {
     Views::Get() = {};
     Send<Event>();
-    if (Event == HostEvent::ProjectOpened) {
-        std::optional<ProjectConversionRecord> record;
-        if (RunState<Switches>().convertOnOpen) record.emplace();
-        CallBack(&MEPCallbackInterface::CheckProjectConsistency, record);
-    }
     Send<HostEvent::WindowChanged>();
 }
 
 void LeaveProject()
 {
     Send<HostEvent::ProjectClosing>();
-    CallBack(&MEPCallbackInterface::ResetConnectionTracking);
 }
 
 void FollowUndoRedo()
 {
-    CallBack(&MEPCallbackInterface::ClearTactoPaletteActions);
     const auto isOfStories = [](const Change& change) { return Ledra::Is<Elvo::FloorStructure>(change.object); };
     if (std::ranges::any_of(Host::Current().GetReverted(), isOfStories)) Send<HostEvent::StoryChanged>();
 }

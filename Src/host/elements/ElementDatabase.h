@@ -16,6 +16,7 @@ public:
     virtual Project& GetProject() = 0;
     /// Whether a database of this kind may show objects through a `BexelElem::SymbImage`.
     virtual bool CanHoldImages() const = 0;
+    virtual bool IsReadOnly() const = 0;
     /// The level of the story with this number, or of the nearest one.
     virtual double GetFloorLevel(std::int16_t floorNumber) const = 0;
 
