@@ -37,6 +37,7 @@ public:
     ~RoutingPalette();
 
     Utility::LevelControl& GetLevelControl() { return levelControl; }
+    void FillSizePopups();
 
 private:
     friend class RoutingPaletteObserver;
@@ -46,7 +47,6 @@ private:
     void Hide();
 
     void SetUpLayerControl();
-    void FillSizePopups();
     void FillMEPSystemPopup();
     void SelectMEPSystem();
     void UpdateConstructionMethodItems();
