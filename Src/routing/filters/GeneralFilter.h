@@ -1,0 +1,81 @@
+#pragma once
+
+#include "geometry/BasicPoint.h"
+#include "routing/CurrentRoutingDataFields.h"
+#include "topology/Domain.h"
+#include "ui/common/StatusBarPrompt.h"
+#include "utility/input/IFilter.h"
+
+#include <memory>
+#include <optional>
+
+namespace Routing {
+
+class CorrectionFilter;
+class RouteSegments;
+struct RoutingLoopContext;
+
+/// The base of the filters that decide, by the rules of a domain, where the next node may lie. A refused
+/// point is replaced by the one accepted last, or else by the previous node; the status bar says why.
+class GeneralFilter : public Utility::IFilter, public RoutingDataObserver {
+public:
+    /// Null for no domain. A flexible duct needs its path to be a `FlexRouteSegments`.
+    static std::unique_ptr<GeneralFilter> Create(Topology::Domain domain, const RoutingLoopContext& context,
+                                                 RouteSegments& path);
+
+    GeneralFilter(const GeneralFilter&) = delete;
+    GeneralFilter& operator=(const GeneralFilter&) = delete;
+    ~GeneralFilter() override;
+
+    /// The first filter of the same stack. Without it nothing snaps to a continuation.
+    void SetCorrectionFilter(const CorrectionFilter* filter) { correctionFilter = filter; }
+    /// To be called before each node is asked for.
+    virtual void Reset() { ForgetAcceptedPoint(); }
+
+    void Filter(Kelvra::BasicPoint& previous, Kelvra::BasicPoint& point) final;
+    void Update(const CurrentRoutingData& data, const RoutingFieldMask& changed) override;
+
+protected:
+    /// The segment up to the cursor, as the rules of one pass correct it.
+    struct Leg {
+        Kelvra::BasicPoint start;
+        Kelvra::Vector3 raw;        ///< To the point as it came in.
+        Kelvra::Vector3 direction;  ///< Not of unit length.
+        double length = 0.0;
+        bool modified = false;
+        bool rejected = false;
+    };
+
+    GeneralFilter(const RoutingLoopContext& context, const RouteSegments& path);
+
+    virtual void ApplyPendingRefreshes() {}
+    virtual bool IsFirstSegment() const = 0;
+    /// The first segment has no fittings to make room for. Answers whether its length will do.
+    virtual bool CheckFirstSegment(double length);
+    /// What the connectors at the two ends of the first segment take up.
+    virtual double GetMinimumFirstLength() const = 0;
+    /// Corrects or rejects `leg`, which is not the first.
+    virtual void ApplyRules() = 0;
+
+    /// The first message of a pass stays, unless a later one is forced.
+    void ShowRoutingMessage(UI::StatusMessage message, bool force = false);
+    void Reject(UI::RoutingMessage message, bool force = false);
+    void ForgetAcceptedPoint() { lastAcceptedPoint.reset(); }
+    bool IsPlacedFreely() const;
+
+    const RouteSegments& path;
+    CurrentRoutingData& routingData;
+    Leg leg;
+
+private:
+    void BeginSegment(const Kelvra::BasicPoint& previous, const Kelvra::BasicPoint& point);
+    std::optional<Kelvra::BasicPoint> CommitPoint(const Kelvra::BasicPoint& point);
+    bool KeepsToConstructionMethod(const Kelvra::Vector3& step) const;
+
+    UI::StatusBarPrompt& prompt;
+    const CorrectionFilter* correctionFilter = nullptr;
+    std::optional<Kelvra::BasicPoint> lastAcceptedPoint;
+    bool messageShown = false;
+};
+
+}  // namespace Routing
