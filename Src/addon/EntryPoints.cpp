@@ -12,6 +12,7 @@
 #include "host/core/FourCC.h"
 #include "host/core/Resources.h"
 #include "host/services/HostServiceRoot.h"
+#include "routing/palette/RoutingPalette.h"
 #include "ui/common/AlertBuilder.h"
 #include "utility/library/BaseLibraryPartIds.h"
 
@@ -53,32 +54,43 @@ constexpr std::array<Service, 7> Services{{
 
 std::string FormatVersionString(const VersionInfo& version)
 {
-    return fmt::sprintf(RSGetIndString(VersionList, VersionText::Format), version.buildNumber, version.languageCode, version.productType);
+    return fmt::sprintf(RSGetIndString(VersionList, VersionText::Format), version.buildNumber,
+                        version.languageCode, version.productType);
 }
 
 bool IsHostCompatible()
 {
     const HostServiceRoot* root = HostApi::GetServiceRoot();
-    return root && root->GetVersion() == RequiredHostVersion && HostApi::IsServiceSupported(SupportAddOnIdentifier, VM::FourCC("MEPS"), 1) == NoError;
+    return root && root->GetVersion() == RequiredHostVersion &&
+           HostApi::IsServiceSupported(SupportAddOnIdentifier, VM::FourCC("MEPS"), 1) == NoError;
 }
 
 void ShowIncompatibleHostAlert(const VersionInfo& hostVersion)
 {
     const auto text = [](IncompatibleHostText item) { return RSGetIndString(IncompatibleHostList, item); };
-    const std::string message = fmt::sprintf(text(IncompatibleHostText::Message), FormatVersionString(hostVersion), FormatVersionString(ModuleVersion));
-    UI::AlertBuilder(UI::AlertButtons::OK).SetTitle(text(IncompatibleHostText::Title)).SetMessageText(message + '\n' + text(IncompatibleHostText::Note)).ShowWarning();
+    const std::string message =
+        fmt::sprintf(text(IncompatibleHostText::Message), FormatVersionString(hostVersion),
+                     FormatVersionString(ModuleVersion));
+    UI::AlertBuilder(UI::AlertButtons::OK)
+        .SetTitle(text(IncompatibleHostText::Title))
+        .SetMessageText(message + '\n' + text(IncompatibleHostText::Note))
+        .ShowWarning();
 }
 
 ElementSubtypeRecord MakeSubtypeRecord(const ElementTool& tool)
 {
-    return {ToCode(tool.subtype), tool.hostNumber, tool.kind == ElementTool::Kind::Device, tool.nameListId, tool.iconId, tool.selectedIconId, tool.defaultRecordId, SupportAddOnIdentifier};
+    return {ToCode(tool.subtype), tool.hostNumber,       tool.kind == ElementTool::Kind::Device,
+            tool.nameListId,      tool.iconId,           tool.selectedIconId,
+            tool.defaultRecordId, SupportAddOnIdentifier};
 }
 
 ErrorCode InstallToolHandlers()
 {
     ErrorCode result = NoError;
     for (const ElementTool& tool : GetElementTools()) {
-        const auto place = [&tool](const VM::Coord3& point) { SubtypeElementHandler(Kelvra::ToPoint(point), tool.subtype, tool.undoName); };
+        const auto place = [&tool](const VM::Coord3& point) {
+            SubtypeElementHandler(Kelvra::ToPoint(point), tool.subtype, tool.undoName);
+        };
         result |= HostApi::InstallSubtypeHandler(ToCode(tool.subtype), place);
     }
     return result;
@@ -91,7 +103,8 @@ AddOnKind ReportAddOnIdentity(AddOnIdentityRecord& record)
     if (record.reserved != 0) return AddOnKind::Unusable;
 
     record.name = RSGetIndString(IdentityList, IdentityText::Name);
-    record.description = fmt::sprintf(RSGetIndString(IdentityList, IdentityText::Description), FormatVersionString(ModuleVersion));
+    record.description = fmt::sprintf(RSGetIndString(IdentityList, IdentityText::Description),
+                                      FormatVersionString(ModuleVersion));
     if (IsHostCompatible()) return AddOnKind::Normal;
 
     ShowIncompatibleHostAlert(record.hostVersion);
@@ -101,9 +114,12 @@ AddOnKind ReportAddOnIdentity(AddOnIdentityRecord& record)
 ErrorCode DeclareAddOnFeatures()
 {
     ErrorCode result = NoError;
-    for (const MenuCommand& menu : GetOfferedMenuCommands()) result |= HostApi::RegisterMenu(menu.listId, menu.promptListId);
-    for (const ElementTool& tool : GetElementTools()) result |= HostApi::RegisterElementSubtype(MakeSubtypeRecord(tool));
-    for (const ElementTool& tool : GetElementTools()) result |= HostApi::DeclareExtendedSubtype(ToCode(tool.subtype));
+    for (const MenuCommand& menu : GetOfferedMenuCommands())
+        result |= HostApi::RegisterMenu(menu.listId, menu.promptListId);
+    for (const ElementTool& tool : GetElementTools())
+        result |= HostApi::RegisterElementSubtype(MakeSubtypeRecord(tool));
+    for (const ElementTool& tool : GetElementTools())
+        result |= HostApi::DeclareExtendedSubtype(ToCode(tool.subtype));
     HostApi::FinishRegistration();
     for (const Service& service : Services) HostApi::RegisterSupportedService(service.code, service.version);
     return result;
@@ -112,7 +128,8 @@ ErrorCode DeclareAddOnFeatures()
 ErrorCode StartAddOn()
 {
     ErrorCode result = NoError;
-    for (const MenuCommand& menu : GetOfferedMenuCommands()) result |= HostApi::InstallMenuHandler(menu.listId, &MenuCommandHandler);
+    for (const MenuCommand& menu : GetOfferedMenuCommands())
+        result |= HostApi::InstallMenuHandler(menu.listId, &MenuCommandHandler);
     result |= InstallToolHandlers();
     for (const ElementTool& tool : GetElementTools())
         result |= HostApi::InstallElementHooks(ToCode(tool.subtype), ExtendedSymbolInterface::Instance());
@@ -120,7 +137,8 @@ ErrorCode StartAddOn()
     result |= Utility::LoadBaseLibraryPartIds();
     for (const HostEventMask events : {AllHostEvents, MaskOf(HostEvent::WindowChanged)})
         result |= HostApi::InstallNotificationHandler(events, &Kelvra::AddOnEventNotifier::HostEventCallback);
-    for (const Service& service : Services) result |= HostApi::InstallServiceHandler(service.code, service.version, service.handler);
+    for (const Service& service : Services)
+        result |= HostApi::InstallServiceHandler(service.code, service.version, service.handler);
 
     Kelvra::AddOnEventNotifier::Get().Broadcast(&Kelvra::IAddOnEventObserver::OnAddOnStarted);
     return result;
@@ -128,6 +146,7 @@ ErrorCode StartAddOn()
 
 ErrorCode ReleaseAddOn()
 {
+    Routing::RoutingPalette::Destroy();
     ShutdownModule();
     return NoError;
 }

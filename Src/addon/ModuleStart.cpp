@@ -9,6 +9,7 @@
 #include "host/services/HostServices.h"
 #include "objectmodel/fittings/BendType.h"
 #include "routing/CurrentRoutingData.h"
+#include "routing/palette/RoutingPaletteEnabler.h"
 #include "topology/ConnectionType.h"
 
 namespace AddOn {
@@ -28,7 +29,8 @@ void LoadBendTypeNames()
 /// They hear of each event in this order, so the preferences are loaded before a palette shows them.
 std::vector<Kelvra::IAddOnEventObserver*> GetEventObservers()
 {
-    return {&Routing::CurrentRoutingData::Instance(), &SolvanePreferences::Instance()};
+    return {&Routing::CurrentRoutingData::Instance(), &SolvanePreferences::Instance(),
+            &Routing::RoutingPaletteEnabler::Instance()};
 }
 
 }  // namespace

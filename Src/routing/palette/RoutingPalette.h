@@ -5,11 +5,14 @@
 #include "host/dialogs/Panel.h"
 #include "host/dialogs/PopUp.h"
 #include "host/dialogs/UserControls.h"
+#include "routing/CurrentRoutingData.h"
 #include "ui/common/LevelControl.h"
 #include "ui/common/SizePopup.h"
 #include "ui/common/SlopeAngleEdit.h"
 
+#include <array>
 #include <memory>
+#include <utility>
 
 namespace UI {
 class RoutingOptionsPopupBase;
@@ -17,7 +20,6 @@ class RoutingOptionsPopupBase;
 
 namespace Routing {
 
-class CurrentRoutingData;
 class RoutingPaletteObserver;
 
 /// The palette from which the user sets up and starts a route. It keeps no settings of its own: its observer
@@ -33,6 +35,9 @@ public:
     static void Toggle();
     static void Destroy();
 
+    /// Whether the user works in a window in which routing is possible.
+    static bool SuitsCurrentWindow();
+
     RoutingPalette();
     ~RoutingPalette();
 
@@ -42,6 +47,10 @@ public:
 private:
     friend class RoutingPaletteObserver;
 
+    /// The entries of the plane menu.
+    static constexpr std::array PlaneMethods{ConstructionMethod::WidthPlane, ConstructionMethod::HeightPlane,
+                                             ConstructionMethod::PerpendicularPlane};
+
     /// These two follow the host's windows and projects, and leave the user's choice as it is.
     void Show();
     void Hide();
@@ -50,6 +59,9 @@ private:
     void FillMEPSystemPopup();
     void SelectMEPSystem();
     void UpdateConstructionMethodItems();
+
+    std::array<std::pair<Panko::RadioItem*, ConstructionMethod>, 3> GetMethodRadios();
+    std::array<std::pair<Panko::CheckItem*, Topology::Shape>, 3> GetShapeButtons();
 
     CurrentRoutingData& routingData;
     Panko::Palette palette;
