@@ -19,7 +19,7 @@
 #include "objectmodel/Lookups.h"
 #include "objectmodel/ParamNames.h"
 #include "routing/CurrentRoutingData.h"
-#include "routing/RoutingValueList.h"
+#include "routing/feedback/BendAngleGuides.h"
 #include "routing/palette/RoutingPalette.h"
 #include "topology/ConnectionType.h"
 #include "ui/common/AlertBuilder.h"
@@ -42,8 +42,10 @@ constexpr std::int32_t ConnectionPage = 3;
 bool IsConnectionPageShown(const ObjectModel::Params& params)
 {
     using namespace ObjectModel;
-    if (HasParam(params, Param::ConnectionPageActive)) return GetBoolParam(params, Param::ConnectionPageActive);
-    return GetIntArrayParam(params, Param::PageIndexes, GetIntParam(params, Param::CurrentPage), 1) == ConnectionPage;
+    if (HasParam(params, Param::ConnectionPageActive))
+        return GetBoolParam(params, Param::ConnectionPageActive);
+    return GetIntArrayParam(params, Param::PageIndexes, GetIntParam(params, Param::CurrentPage), 1) ==
+           ConnectionPage;
 }
 
 std::vector<ConnectionType> GetTypesOfDomain(std::int16_t domainIndex)
@@ -83,7 +85,7 @@ void MEPCallbackSet::RefreshAfterSettingsChange()
 
 std::vector<double> MEPCallbackSet::GetRoutingValueList()
 {
-    return Routing::RoutingValueList();
+    return Routing::GetRoutingValueList();
 }
 
 VM::Coord3 MEPCallbackSet::GetCurrentInputDirection()
@@ -151,8 +153,8 @@ void MEPCallbackSet::FinishAdjust()
 std::optional<VM::Coord2> MEPCallbackSet::GetCurrentConnectionPosition(const BexelElem::SymbDefault& origin)
 {
     if (!IsConnectionPageShown(origin.GetAddPar())) return std::nullopt;
-    const auto position =
-        ObjectModel::GetCurrentConnectionPosition(origin.GetAddPar(), origin.IsReflected(), origin.GetAngle());
+    const auto position = ObjectModel::GetCurrentConnectionPosition(origin.GetAddPar(), origin.IsReflected(),
+                                                                    origin.GetAngle());
     return position ? std::optional(Kelvra::GetPlanCoord(*position)) : std::nullopt;
 }
 
@@ -196,7 +198,8 @@ bool MEPCallbackSet::AddSplinePoint(const VM::Coord3& point)
 
 bool MEPCallbackSet::SetSplineEndVectors(int end, const VM::Coord3& tangent, const VM::Coord3& normal)
 {
-    spline.SetEndCondition(static_cast<Math::CubicSpline::End>(end), Kelvra::ToVector(tangent), Kelvra::ToVector(normal));
+    spline.SetEndCondition(static_cast<Math::CubicSpline::End>(end), Kelvra::ToVector(tangent),
+                           Kelvra::ToVector(normal));
     return true;
 }
 
@@ -205,7 +208,8 @@ bool MEPCallbackSet::TessellateSpline(std::vector<double>& values, double precis
     values.clear();
     const std::vector<Kelvra::BasicPoint>& points = spline.Tessellate(precision);
     for (std::size_t i = 0; i < points.size(); ++i) {
-        for (const Kelvra::Vector3& v : {points[i].AsVector(), spline.GetTangents()[i], spline.GetNormals()[i]})
+        for (const Kelvra::Vector3& v :
+             {points[i].AsVector(), spline.GetTangents()[i], spline.GetNormals()[i]})
             values.insert(values.end(), {v.x, v.y, v.z});
     }
     return true;

@@ -31,7 +31,7 @@ struct RoutingLoopContext {
     Dispatcher* dispatcher = nullptr;
     RouteSegments* segments = nullptr;
     InputPlanePair* planes = nullptr;
-    Utility::LevelControl* levelControl = nullptr;  ///< null without a palette
+    Utility::LevelControl* levelControl = nullptr;
     InputCS* inputCS = nullptr;
     RoutingPlaneGrid* grid = nullptr;
 };
