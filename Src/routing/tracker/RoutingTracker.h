@@ -42,15 +42,14 @@ private:
     /// Answers the item that fills a place of the display order at present, or null.
     using Slot = std::function<Trakka::TrackerItemBase*()>;
 
-    /// Null until the tracker is opened.
-    Trakka::Tracker* GetTracker() const;
+    void Refresh();
     void CreateAngleItem();
     void ShowAngleItem();
     void RemoveAngleItem();
 
     RoutingLoopContext& context;
     std::unique_ptr<TrackerBridge> bridge;
-    std::unique_ptr<Trakka::TrackerBox> box;
+    std::unique_ptr<Trakka::TrackerBox> box;  ///< null until the tracker is opened
     std::vector<Slot> displayOrder;
     std::size_t anglePlace = 0;
 
