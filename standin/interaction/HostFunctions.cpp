@@ -184,8 +184,8 @@ ErrorCode GetStoryInfo(StoryInfo& info)
 
 ErrorCode GetSpecialFolder(SpecialFolderInfo& info)
 {
-    const bool ofApplication = info.folder == SpecialFolder::Application;
-    info.path = ofApplication ? Host::Current().GetOptions().module.parent_path() : "Imported Parts";
+    info.path = info.folder == SpecialFolder::Application ? RunState<Switches>().applicationFolder : "Imported Parts";
+    if (info.path.empty()) info.path = Host::Current().GetOptions().module.parent_path();
     return NoError;
 }
 

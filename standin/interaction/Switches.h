@@ -3,6 +3,7 @@
 #include "host/services/InputService.h"
 
 #include <cstdint>
+#include <string>
 
 namespace Standin {
 
@@ -21,6 +22,7 @@ struct Switches {
     bool mergeRunning = false;
     std::int16_t user = 0;
     InputConstraint constraint;
+    std::string applicationFolder;  // empty for the folder of the module
 };
 
 }  // namespace Standin

@@ -1,74 +1,12 @@
 #include "tests/routing/RoutingScenario.h"
 
-#include "host/HostApi.h"
-#include "host/services/InputService.h"
-
 namespace Testing {
-
-namespace {
-
-Kelvra::BasicPoint PositionOf(const Json& port)
-{
-    const Json& position = port.at("position");
-    return {position.at(0).get<double>(), position.at(1).get<double>(), position.at(2).get<double>()};
-}
-
-std::string ToolOf(const Json& element)
-{
-    return element.at("tool").is_null() ? "" : element.at("tool").get<std::string>();
-}
-
-}  // namespace
 
 std::string RoutingScenario::Route(const std::vector<std::string>& points)
 {
     std::string script = "press \"Start Routing\"\n";
     for (const std::string& point : points) script += "click " + point + "\n";
     return script + "press \"Finish Routing\"\n";
-}
-
-std::vector<Json> RoutingScenario::Elements(std::string_view tool)
-{
-    const Json dump = Dump();
-    std::vector<Json> elements;
-    for (const Json& element : dump.at("elements"))
-        if (tool.empty() || ToolOf(element) == tool) elements.push_back(element);
-    return elements;
-}
-
-std::vector<std::string> RoutingScenario::Tools()
-{
-    std::vector<std::string> tools;
-    for (const Json& element : Elements()) tools.push_back(ToolOf(element));
-    return tools;
-}
-
-std::vector<double> RoutingScenario::StraightLengths()
-{
-    std::vector<double> lengths;
-    for (const Json& element : Elements())
-        if (element.value("class", Json()).dump().find("RigidSegment") != std::string::npos)
-            lengths.push_back(element.at("parameters").at("MEP_StraightLength").get<double>());
-    return lengths;
-}
-
-std::vector<Kelvra::BasicPoint> RoutingScenario::FreePorts()
-{
-    std::vector<Kelvra::BasicPoint> positions;
-    for (const Json& element : Elements())
-        for (const Json& port : element.value("ports", Json::array()))
-            if (port.at("partner").is_null()) positions.push_back(PositionOf(port));
-    return positions;
-}
-
-Kelvra::BasicPoint RoutingScenario::PortPosition(const Json& element, int port)
-{
-    return PositionOf(element.at("ports").at(static_cast<std::size_t>(port)));
-}
-
-bool RoutingScenario::IsInputWaiting()
-{
-    return HostApi::GetInputService()->GetRunningInputCount() > 0;
 }
 
 }  // namespace Testing

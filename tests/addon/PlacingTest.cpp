@@ -1,0 +1,189 @@
+#include "tests/support/ModelScenario.h"
+
+#include <array>
+#include <string>
+
+namespace {
+
+using Testing::At;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Testing::Json;
+using Testing::Near;
+
+constexpr double Level = 2.4;
+
+const std::string DifferentToolType =
+    "Cannot connect: targeted connection is different tool type! Object will be placed as standalone";
+
+const std::string DuctTool = "tool DRS\ndefault width 0.4\ndefault height 0.2\n";
+const std::string OneDuct = DuctTool + "default MEP_StraightLength 4\nclick 0 0\n";
+/// Three joined straights, from 0 over 1.95 and 3.9 to 5.
+const std::string ThreeDucts =
+    DuctTool + "default MEP_StraightLength 1.95\nclick 0 0\nclick 1.95 0\ndefault MEP_StraightLength 1.1\nclick 3.9 0\n";
+
+class Placing : public Testing::ModelScenario {
+protected:
+    static Json Port(int element, int port) { return Elements().at(element - 1)["ports"][port]; }
+
+    static Kelvra::Vector3 Direction(const Json& port)
+    {
+        return {port["direction"][0], port["direction"][1], port["direction"][2]};
+    }
+
+    static Json Size(const Json& port) { return {port["width"], port["height"]}; }
+};
+
+TEST_F(Placing, ADuctWithATeeAndATakeOffComesBackFromUndoAndFromAFile)
+{
+    Run(OneDuct + R"(tool DTJ
+                     click 1 0
+                     click 1 -2
+                     tool DTOJ
+                     click 3 0
+                     click 3 2)");
+    EXPECT_THAT(Tools(), ElementsAre("DRS", "DRS", "DTJ", "DTOJ"));
+    EXPECT_THAT(Direction(Port(3, 2)), At(0, -1, 0));
+    EXPECT_THAT(Direction(Port(4, 0)), At(0, 1, 0));
+    EXPECT_EQ(Port(4, 1)["partner"], Json({2, 2}));
+    const Json whole = Elements();
+
+    Run("save whole.plan\nundo\nundo");
+    EXPECT_THAT(StraightLengths(), ElementsAre(Near(4.0)));
+    EXPECT_EQ(FreePortCount(), 2);
+
+    Run("open whole.plan");
+    EXPECT_EQ(Json(Elements()), whole);
+}
+
+TEST_F(Placing, AStraightContinuesARunInItsSizeAndAtItsHeight)
+{
+    Run(ThreeDucts + "default width 0.8\ndefault level 1\ndefault angle 30\nclick 5.0005 0 7");
+    EXPECT_EQ(Port(4, 0)["partner"], Json({3, 1}));
+    EXPECT_EQ(Size(Port(4, 1)), Json({0.4, 0.2}));
+    EXPECT_THAT(FreePorts(), ElementsAre(At(0, 0, Level), At(6.1, 0, Level)));
+}
+
+TEST_F(Placing, OnAPortOfAnotherDomainAnElementStandsAlone)
+{
+    Run(ThreeDucts + "tool PRS\nclick 5 0");
+    EXPECT_EQ(Dump()["alerts"], Json::array({{{"title", "Warning"}, {"text", DifferentToolType}}}));
+    EXPECT_EQ(UndoNames().back(), "Create Pipe");
+    EXPECT_EQ(FreePortCount(), 4);
+
+    Run("new\ntool PRS\ndefault MEP_StraightLength 4\nclick 0 0\ntool DTJ\nclick 4 0\ntool FE\nclick 0 0");
+    EXPECT_THAT(Tools(), ElementsAre("PRS", "DTJ", "FE"));
+    EXPECT_THAT(AlertTexts(), ElementsAre(DifferentToolType, DifferentToolType));
+    EXPECT_EQ(FreePortCount(), 7);
+}
+
+TEST_F(Placing, ATransitionKeepsItsFarSizeAndAnEndCapTakesIt)
+{
+    Run(OneDuct + R"(tool DTF
+                     click 4 0
+                     tool DFF
+                     part "Duct End Cap"
+                     click 4.3 0)");
+    EXPECT_EQ(Size(Port(2, 0)), Json({0.4, 0.2}));
+    EXPECT_EQ(Size(Port(2, 1)), Json({0.3, 0.2}));
+    EXPECT_EQ(Size(Port(3, 0)), Json({0.3, 0.2}));
+    EXPECT_THAT(FreePorts(), ElementsAre(At(0, 0, Level)));
+    EXPECT_EQ(UndoNames().back(), "Create Duct Fitting");
+}
+
+TEST_F(Placing, FittingsOfACoveredTrayAreCovered)
+{
+    Run(R"(tool CRS
+           default MEP_StraightLength 4
+           default MEP_CoveredCableTray 1
+           click 0 0
+           tool CFF
+           click 2 0
+           tool CTF
+           click 4 0)");
+    EXPECT_THAT(Tools(), ElementsAre("CRS", "CRS", "CFF", "CTF"));
+    for (const Json& element : Elements()) EXPECT_EQ(element["parameters"]["MEP_CoveredCableTray"], 1) << element["tool"];
+    EXPECT_THAT(Direction(Port(3, 2)) + Direction(Port(3, 3)), At(0, 0, 0));
+    EXPECT_EQ(FreePortCount(), 4);
+}
+
+TEST_F(Placing, AFlexibleDuctLeavesARoundDuctAlongItsAxis)
+{
+    Run(R"(tool DRS
+           default shape round
+           default diameter 0.25
+           default MEP_StraightLength 4
+           default angle 90
+           click 0 0
+           tool FD
+           click 0 4)");
+    EXPECT_EQ(Size(Port(2, 0)), Json({0.25, 0.25}));
+    EXPECT_EQ(Size(Port(2, 1)), Json({0.25, 0.25}));
+    EXPECT_THAT(Direction(Port(2, 0)), At(0, -1, 0));
+    EXPECT_THAT(FreePorts(), ElementsAre(At(0, 0, Level), At(0, 5, Level)));
+}
+
+TEST_F(Placing, ATeeOverAJointShortensBothStraights)
+{
+    Run(ThreeDucts + "tool DTJ\nclick 1.96 0\nclick 1.96 -2");
+    EXPECT_THAT(Tools(), ElementsAre("DRS", "DRS", "DRS", "DTJ"));
+    EXPECT_THAT((std::array{Port(1, 1)["partner"][0], Port(2, 0)["partner"][0]}), testing::Each(4));
+    EXPECT_THAT(PortPosition(Elements("DTJ")[0], 2).x, Near(1.96));
+    EXPECT_THAT(Direction(Port(4, 2)), At(0, -1, 0));
+}
+
+TEST_F(Placing, In3DATeeCanPointUpAndTheWindowStays)
+{
+    Run(DuctTool + R"(default level 0
+                      click 0 0
+                      window 3d
+                      tool DTJ
+                      click 1 0 0
+                      click 1 0 2)");
+    EXPECT_THAT(Direction(Port(3, 2)), At(0, 0, 1));
+    EXPECT_EQ(Dump()["view"]["window"], "3d");
+
+    Run("tool PRS\nclick 3 3 1");
+    EXPECT_THAT(PortPosition(Elements("PRS").at(0), 0), At(3, 3, Level));
+    EXPECT_EQ(Dump()["view"]["window"], "3d");
+}
+
+TEST_F(Placing, TheInsertionPointDecidesWhichPortIsJoined)
+{
+    Run(OneDuct + "tool DTF\ndefault offset 0.3 0\nclick 4 0");
+    EXPECT_EQ(Port(2, 1)["partner"], Json({1, 1}));
+
+    // Held by its middle, a device has no port to offer, and is set into the end of the straight.
+    Run("tool DIL\ndefault offset 0.15 0\nclick 0 0");
+    EXPECT_THAT(StraightLengths(), ElementsAre(Near(3.85)));
+    EXPECT_EQ(FreePortCount(), 2);
+
+    Run("click 10 10");
+    EXPECT_THAT(PortPosition(Elements().back(), 0), At(9.85, 10, Level));
+}
+
+TEST_F(Placing, AnotherUsersDuctIsLeftAsItIs)
+{
+    Run(OneDuct);
+    const Json duct = Elements()[0];
+    Run("switch shared-project on\nuser 2\nclick 4 0\ntool DIL\nclick 2 0");
+    EXPECT_EQ(Elements()[0], duct);
+    EXPECT_THAT(Tools(), ElementsAre("DRS", "DRS", "DIL"));
+}
+
+TEST_F(Placing, AToolWhosePartIsNoMEPPartPlacesNothing)
+{
+    Run("tool DRS\npart \"Plain Object\"\nclick 0 0");
+    EXPECT_THAT(Elements(), IsEmpty());
+    EXPECT_THAT(UndoNames(), IsEmpty());
+}
+
+TEST_F(Placing, NewElementsJoinTheGroupOfTheirNeighbourOnRequest)
+{
+    Run("switch join-groups on\n" + OneDuct + "click 4 0\nclick 0 5\nswitch join-groups off\nclick 8 0");
+    Json groups;
+    for (const Json& element : Elements()) groups.push_back(element["group"]);
+    EXPECT_EQ(groups, Json({1, 1, 2, nullptr}));
+}
+
+}  // namespace
