@@ -20,7 +20,8 @@ const std::string DuctTool = "tool DRS\ndefault width 0.4\ndefault height 0.2\n"
 const std::string OneDuct = DuctTool + "default MEP_StraightLength 4\nclick 0 0\n";
 /// Three joined straights, from 0 over 1.95 and 3.9 to 5.
 const std::string ThreeDucts =
-    DuctTool + "default MEP_StraightLength 1.95\nclick 0 0\nclick 1.95 0\ndefault MEP_StraightLength 1.1\nclick 3.9 0\n";
+    DuctTool +
+    "default MEP_StraightLength 1.95\nclick 0 0\nclick 1.95 0\ndefault MEP_StraightLength 1.1\nclick 3.9 0\n";
 
 class Placing : public Testing::ModelScenario {
 protected:
@@ -102,7 +103,8 @@ TEST_F(Placing, FittingsOfACoveredTrayAreCovered)
            tool CTF
            click 4 0)");
     EXPECT_THAT(Tools(), ElementsAre("CRS", "CRS", "CFF", "CTF"));
-    for (const Json& element : Elements()) EXPECT_EQ(element["parameters"]["MEP_CoveredCableTray"], 1) << element["tool"];
+    for (const Json& element : Elements())
+        EXPECT_EQ(element["parameters"]["MEP_CoveredCableTray"], 1) << element["tool"];
     EXPECT_THAT(Direction(Port(3, 2)) + Direction(Port(3, 3)), At(0, 0, 0));
     EXPECT_EQ(FreePortCount(), 4);
 }
@@ -135,6 +137,7 @@ TEST_F(Placing, ATeeOverAJointShortensBothStraights)
 TEST_F(Placing, In3DATeeCanPointUpAndTheWindowStays)
 {
     Run(DuctTool + R"(default level 0
+                      default MEP_StraightLength 4
                       click 0 0
                       window 3d
                       tool DTJ
