@@ -1,7 +1,8 @@
 #pragma once
 
 #include "geometry/BasicPoint.h"
-#include "routing/actions/JunctionChoice.h"
+#include "objectmodel/Subtype.h"
+#include "routing/run/RoutingResult.h"
 #include "utility/edits/QueuedActions.h"
 
 #include <memory>
@@ -16,7 +17,8 @@ public:
     /// The branch is not offered pointing away from the previous node.
     JunctionTarget(const Kelvra::BasicPoint& click, const Kelvra::BasicPoint& previousNode);
 
-    JunctionResult InsertAtClick();
+    /// `Back` when the click is an ordinary one, `Abort` when the junction does not fit.
+    RoutingResult InsertAtClick();
     /// Null unless a junction stands ready.
     const Topology::PortRef& GetBranchPort() const { return branchPort; }
     /// Turns the branch's section by a quarter when the route arrives with its longer side the other way.
@@ -26,7 +28,7 @@ public:
 
 private:
     Utility::RigidSegmentRef FindClickedSegment() const;
-    JunctionResult InsertChosen(const Utility::RigidSegmentRef& segment, ObjectModel::Subtype subtype);
+    RoutingResult InsertChosen(const Utility::RigidSegmentRef& segment, ObjectModel::Subtype subtype);
 
     Kelvra::BasicPoint clickPoint;
     Kelvra::BasicPoint previousPoint;
