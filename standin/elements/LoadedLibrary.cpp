@@ -1,5 +1,6 @@
 #include "standin/elements/LoadedLibrary.h"
 
+#include "standin/core/Host.h"
 #include "standin/library/PartLibrary.h"
 
 namespace Standin {
@@ -8,8 +9,7 @@ using Librix::LibPart;
 
 LoadedLibrary& LoadedLibrary::Get()
 {
-    static LoadedLibrary library;
-    return library;
+    return RunState<LoadedLibrary>();
 }
 
 bool LoadedLibrary::IsValidLibPart(const Librix::LibPartId& id) const
