@@ -2,7 +2,7 @@
 
 #include "geometry/BasicPoint.h"
 #include "host/elements/NeigData.h"
-#include "routing/run/RoutingResult.h"
+#include "routing/actions/JunctionChoice.h"
 #include "utility/References.h"
 
 namespace Utility {
@@ -17,15 +17,14 @@ class JunctionStart {
 public:
     JunctionStart(const Kelvra::PointTriple& click, NeigData clickSnap);
 
-    /// Also switches the routing settings to the segment's domain. After `Back` and `Cancelled` the click is
-    /// an ordinary one.
-    RoutingResult InsertAtPick();
+    /// Also switches the routing settings to the segment's domain.
+    JunctionResult InsertAtPick();
     /// Null unless the junction was inserted.
     const Topology::PortRef& GetEntryPort() const { return entryPort; }
 
 private:
     Kelvra::BasicPoint GetPointOnAxis(const Utility::ConstRigidSegmentRef& segment) const;
-    RoutingResult Commit(Utility::QInsertIntoRigidSegment& insertion);
+    JunctionResult Commit(Utility::QInsertIntoRigidSegment& insertion);
 
     Kelvra::PointTriple pick;
     NeigData snap;

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "geometry/BasicPoint.h"
-#include "objectmodel/Subtype.h"
-#include "routing/run/RoutingResult.h"
+#include "routing/actions/JunctionChoice.h"
 #include "utility/edits/QueuedActions.h"
 
 #include <memory>
@@ -17,8 +16,7 @@ public:
     /// The branch is not offered pointing away from the previous node.
     JunctionTarget(const Kelvra::BasicPoint& click, const Kelvra::BasicPoint& previousNode);
 
-    /// `Back` when the click is an ordinary one, `Abort` when the junction does not fit.
-    RoutingResult InsertAtClick();
+    JunctionResult InsertAtClick();
     /// Null unless a junction stands ready.
     const Topology::PortRef& GetBranchPort() const { return branchPort; }
     /// Turns the branch's section by a quarter when the route arrives with its longer side the other way.
@@ -28,7 +26,7 @@ public:
 
 private:
     Utility::RigidSegmentRef FindClickedSegment() const;
-    RoutingResult InsertChosen(const Utility::RigidSegmentRef& segment, ObjectModel::Subtype subtype);
+    JunctionResult InsertChosen(const Utility::RigidSegmentRef& segment, ObjectModel::Subtype subtype);
 
     Kelvra::BasicPoint clickPoint;
     Kelvra::BasicPoint previousPoint;

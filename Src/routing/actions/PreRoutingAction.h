@@ -1,6 +1,5 @@
 #pragma once
 
-#include "routing/run/RoutingResult.h"
 #include "utility/ports/MepPortPair.h"
 
 namespace Routing {
@@ -8,6 +7,12 @@ namespace Routing {
 class CurrentRoutingData;
 class RouteSegments;
 struct PlacementContext;
+
+enum class StartResult {
+    Prepared = 0,
+    Abort = -1,  ///< the routing tool ends
+    Free = -2,   ///< the port cannot be used; the route starts at the clicked point, joined to nothing
+};
 
 /// How a route begins at the clicked port. The run calls `Start`, lets the input loop run unless the action
 /// has built the whole route, and calls `Finish` and `TakePreparedPorts` inside its undo step. Until then the
@@ -27,9 +32,8 @@ public:
     /// The target of a route that needs no input loop.
     const Topology::PortRef& GetEndPort() const { return endPort; }
 
-    /// Prepares the start, or after `CanResume` steps back within it. It may ask the user. `Back` means that
-    /// the port cannot be used: the route then starts at the clicked point, joined to nothing.
-    virtual RoutingResult Start() = 0;
+    /// Prepares the start, or after `CanResume` steps back within it. It may ask the user.
+    virtual StartResult Start() = 0;
     /// Whether there is something to step back to once the input loop has lost its last node.
     virtual bool CanResume() const { return false; }
     /// Seeds the path, whose start point is the clicked one so far.
@@ -46,7 +50,7 @@ public:
 
 protected:
     /// Answers `result`, having noted whether the start port is to be connected.
-    RoutingResult ConcludeStart(RoutingResult result);
+    StartResult ConcludeStart(StartResult result);
     /// Has the route continue with the start port's settings, and notes its owner as touched.
     void AdoptStartPort();
 
@@ -65,7 +69,7 @@ class PreRoutingNil : public PreRoutingAction {
 public:
     using PreRoutingAction::PreRoutingAction;
 
-    RoutingResult Start() override { return RoutingResult::Ok; }
+    StartResult Start() override { return StartResult::Prepared; }
 };
 
 /// Whether a route may begin at the port, as far as the port itself is concerned.

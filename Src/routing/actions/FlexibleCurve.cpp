@@ -1,0 +1,45 @@
+#include "routing/actions/FlexibleCurve.h"
+
+#include "geometry/CubicSpline.h"
+#include "objectmodel/segments/FlexibleSegment.h"
+
+namespace Routing {
+namespace {
+
+/// Only the directions at the ends are wanted, so a coarse polyline will do.
+constexpr double CurvePrecision = 10.0;
+
+}  // namespace
+
+Topology::PortAxes GetFacingAxes(const Topology::ConstPortRef& port)
+{
+    return {-port->GetDirection(), port->GetWidthDirection()};
+}
+
+CurveEnds ComputeCurveEnds(const std::vector<Kelvra::BasicPoint>& points,
+                           const Topology::ConstPortRef& portToMeet)
+{
+    Math::CubicSpline curve;
+    curve.SetPointArray(points);
+    if (portToMeet) {
+        const Topology::PortAxes axes = GetFacingAxes(portToMeet);
+        curve.SetEndCondition(Math::CubicSpline::End::Finish, axes.direction, axes.widthDirection);
+    }
+    curve.Tessellate(CurvePrecision);
+    return {{curve.GetStartDirection(), curve.GetStartNormal()},
+            {curve.GetEndDirection(), curve.GetEndNormal()}};
+}
+
+void AlignFlexibleEnd(const Topology::PortRef& end, const Topology::ConstPortRef& rigidPort)
+{
+    const auto duct = ObjectModel::FlexibleSegment::CastFrom(end->GetModifiableOwner());
+    duct->SetProgramFlag();
+    end->SetDirections(GetFacingAxes(rigidPort));
+
+    const Topology::PortRef otherEnd = duct->GetOtherEndPort(end);
+    if (!otherEnd->IsConnected())
+        otherEnd->SetDirections(ComputeCurveEnds(duct->GetControlPointsEndingAt(end), rigidPort).start);
+    duct->Regenerate();
+}
+
+}  // namespace Routing

@@ -1,0 +1,162 @@
+#include "routing/actions/FlexibleEnds.h"
+
+#include "objectmodel/fittings/Transition.h"
+#include "objectmodel/segments/FlexibleSegment.h"
+#include "objectmodel/segments/RigidSegment.h"
+#include "routing/CurrentRoutingData.h"
+#include "routing/actions/FlexibleCurve.h"
+#include "routing/actions/PostRoutingToFittingAction.h"
+#include "utility/elements/Editability.h"
+#include "utility/network/UnitManager.h"
+#include "utility/ports/PortOperations.h"
+#include "utility/sets/MemberOperations.h"
+
+#include <algorithm>
+
+namespace Routing {
+
+using Kelvra::BasicPoint;
+using ObjectModel::FlexibleSegment;
+using Topology::ConstPortRef;
+using Topology::PortRef;
+using Utility::ConnectionMessage;
+
+namespace {
+
+/// Whether the last stretch of the control polygon, up to this end of a flexible duct, runs that way.
+bool RunsOutAlong(const ConstPortRef& end, const Kelvra::Vector3& direction)
+{
+    const std::vector<BasicPoint> points =
+        FlexibleSegment::CastFrom(end->GetOwner())->GetControlPointsStartingAt(end);
+    return points.size() < 2 || (points[0] - points[1]).IsCodirectional(direction);
+}
+
+void SetEndAxes(ObjectModel::MEPObject& duct, const CurveEnds& ends)
+{
+    duct.SetProgramFlag();
+    duct.GetPort(0)->SetDirections(ends.start);
+    duct.GetPort(1)->SetDirections(ends.end);
+    duct.Regenerate();
+}
+
+}  // namespace
+
+void PostRoutingRigidToFlexAction::Perform(Utility::MepPortPair& route, const PortRef& targetPort)
+{
+    performed = Refuse(ConnectionMessage::FlexibleTargetConnectionTypeDiffers);
+    if (route.AreBothMissing()) return;
+
+    routeEnd = route.second;
+    target = targetPort;
+    performed = CanReachTarget() && (routeEnd->GetSize() == target->GetSize() || PrepareTransition(route));
+}
+
+bool PostRoutingRigidToFlexAction::CanReachTarget()
+{
+    const ObjectModel::ConstMEPObjectRef duct = target->GetOwner();
+    if (!ObjectModel::IsFlexibleSegmentRef(duct) || !Utility::IsElementEditable(duct) ||
+        target->GetDomain() != routingData.GetDomain())
+        return Refuse(ConnectionMessage::FlexibleTargetConnectionTypeDiffers);
+    if (target->GetConnectionType() != routingData.GetConnectionType())
+        return Refuse(ConnectionMessage::FlexibleConnectionTypesDiffer);
+    if (target->GetShape() != Topology::Shape::Circle)
+        return Refuse(ConnectionMessage::FlexibleTargetConnectionTypeDiffers);
+    if (RunsOutAlong(target, routeEnd->GetDirection()) ||
+        !routeEnd->GetPosition().IsCoincident(target->GetPosition()))
+        return Refuse(ConnectionMessage::FlexibleGeometry);
+    return true;
+}
+
+bool PostRoutingRigidToFlexAction::PrepareTransition(const Utility::MepPortPair& route)
+{
+    const TransitionRef transition = Utility::CreateDefaultTransition(subtypeTable);
+    result = OwnedRun(transition);
+
+    const double length = transition->GetStraightLength();
+    const BasicPoint start = routeEnd->GetPosition() - routeEnd->GetDirection() * length;
+    if (length > target->GetPosition().DistanceTo(FindLastRouteCorner(route)) || !LocateCut(start, routeEnd))
+        return Refuse(ConnectionMessage::FlexibleTransitionTooLong);
+
+    SetUpTransition(transition, routingData, {start, routeEnd->GetDirection(), routeEnd->GetWidthDirection()},
+                    routeEnd->GetSize(), target->GetSize());
+    return true;
+}
+
+void PostRoutingRigidToFlexAction::Finish()
+{
+    if (!performed) return;
+    AlignFlexibleEnd(target, routeEnd);
+    if (!result.IsEmpty()) CutRouteBackTo(result.ports.first->GetPosition());
+}
+
+void PostRoutingRigidToFlexAction::CutRouteBackTo(const BasicPoint& point)
+{
+    const std::optional<Utility::RunLocation> cut = LocateCut(point, routeEnd);
+    if (!cut) return;
+    std::vector<ObjectModel::MEPObjectRef> removed = Utility::CollectRunObjects(routeEnd, cut->segment);
+    Utility::DisconnectPort(cut->entryPort);
+    Utility::DeleteAllObjects(removed);
+    cut->segment->MoveEndPortTo(cut->entryPort, point, {.keepSidePorts = true});
+}
+
+void PostRoutingFlexAction::Perform(Utility::MepPortPair& route, const PortRef& targetPort)
+{
+    performed = Refuse(ConnectionMessage::SegmentsDiffer);
+    routeDuct = FlexibleSegment::CastFrom(Topology::Port::GetOwnerOf(route.first));
+    if (!routeDuct) return;
+
+    target = targetPort;
+    performed = SuitsTarget() && CanReachTarget();
+}
+
+bool PostRoutingFlexAction::SuitsTarget()
+{
+    if (Editing::UnitManager(target->GetOwner()).HasBlockedMember())
+        return Refuse(ConnectionMessage::SegmentsDiffer);
+    if (target->GetDomain() != routingData.GetDomain())
+        return Refuse(ConnectionMessage::FlexibleToolTypeDiffers);
+    if (target->GetShape() != routingData.GetShape()) return Refuse(ConnectionMessage::FlexibleShapeDiffers);
+    if (target->GetConnectionType() != routingData.GetConnectionType())
+        return Refuse(ConnectionMessage::FlexibleTargetConnectionTypeDiffers);
+    if (!Kelvra::IsEqualWithin(target->GetWidth(), routingData.GetWidth()))
+        return Refuse(ConnectionMessage::FlexibleSizeDiffers);
+    return true;
+}
+
+/// A rigid port must be met where it is, and a duct that the route lengthens cannot also be absorbed by it.
+bool PostRoutingFlexAction::CanReachTarget()
+{
+    const PortRef routeEnd = routeDuct->GetPort(1);
+    const ObjectModel::MEPObjectRef owner = target->GetModifiableOwner();
+    const bool reachable = ObjectModel::IsFlexibleSegmentRef(owner)
+                               ? std::ranges::find(touchedObjects, owner) == touchedObjects.end()
+                               : routeEnd->GetPosition().IsCoincident(target->GetPosition());
+    if (!reachable || RunsOutAlong(routeEnd, target->GetDirection()))
+        return Refuse(ConnectionMessage::FlexibleGeometry);
+    return true;
+}
+
+void PostRoutingFlexAction::Finish()
+{
+    if (const FlexibleRef other = FlexibleSegment::CastFrom(target->GetModifiableOwner()))
+        Absorb(other);
+    else
+        SetEndAxes(*routeDuct, ComputeCurveEnds(routeDuct->GetControlPoints(), target));
+}
+
+void PostRoutingFlexAction::Absorb(const FlexibleRef& other)
+{
+    std::vector<BasicPoint> points = routeDuct->GetControlPoints();
+    for (const BasicPoint& point : other->GetControlPointsStartingAt(target)) points.push_back(point);
+    CurveEnds ends = ComputeCurveEnds(points);
+
+    const PortRef farEnd = other->GetOtherEndPort(target);
+    target = Utility::DisconnectPort(farEnd);
+    if (target) ends.end = farEnd->GetDirections();
+
+    routeDuct->SetControlPoints(points);
+    SetEndAxes(*routeDuct, ends);
+    ObjectModel::MEPObject::DeleteElement(other);
+}
+
+}  // namespace Routing

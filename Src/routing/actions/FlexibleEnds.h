@@ -1,0 +1,48 @@
+#pragma once
+
+#include "geometry/BasicPoint.h"
+#include "routing/actions/PostRoutingAction.h"
+
+namespace ObjectModel {
+class FlexibleSegment;
+}
+
+namespace Routing {
+
+/// Ends a rigid route on a flexible duct, whose end is turned to meet it. A transition, if one is needed,
+/// takes the place of the route's last stretch.
+class PostRoutingRigidToFlexAction : public PostRoutingAction {
+public:
+    using PostRoutingAction::PostRoutingAction;
+
+    void Perform(Utility::MepPortPair& route, const Topology::PortRef& targetPort) override;
+    void Finish() override;
+
+private:
+    bool CanReachTarget();
+    bool PrepareTransition(const Utility::MepPortPair& route);
+    void CutRouteBackTo(const Kelvra::BasicPoint& point);
+
+    Topology::PortRef routeEnd;
+};
+
+/// Ends a flexible route on a round duct port of its size. When that is the end of another flexible duct, the
+/// route absorbs that duct and ends where it did.
+class PostRoutingFlexAction : public PostRoutingAction {
+public:
+    using PostRoutingAction::PostRoutingAction;
+
+    void Perform(Utility::MepPortPair& route, const Topology::PortRef& targetPort) override;
+    void Finish() override;
+
+private:
+    using FlexibleRef = Ledra::Ref<ObjectModel::FlexibleSegment>;
+
+    bool SuitsTarget();
+    bool CanReachTarget();
+    void Absorb(const FlexibleRef& other);
+
+    FlexibleRef routeDuct;
+};
+
+}  // namespace Routing

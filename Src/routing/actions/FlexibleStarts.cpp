@@ -1,0 +1,106 @@
+#include "routing/actions/FlexibleStarts.h"
+
+#include "objectmodel/segments/FlexibleSegment.h"
+#include "routing/actions/FlexibleCurve.h"
+#include "routing/path/FlexRouteSegments.h"
+#include "routing/run/PlacementContext.h"
+#include "utility/elements/Editability.h"
+#include "utility/network/UnitManager.h"
+
+#include <algorithm>
+
+namespace Routing {
+
+using ObjectModel::FlexibleSegment;
+using Topology::PortRef;
+
+StartResult PreRoutingRigidFromFlexAction::PrepareStart()
+{
+    if (!startPort || startPort->IsConnected()) return StartResult::Free;
+    const ObjectModel::MEPObjectRef owner = startPort->GetModifiableOwner();
+    if (!ObjectModel::IsFlexibleSegmentRef(owner)) return StartResult::Free;
+    if (Utility::IsElementBlocked(/*checkOwnership=*/true, owner) ||
+        startPort->GetDomain() != routingData.GetDomain())
+        return StartResult::Abort;
+
+    AdoptStartPort();
+    chain.SetStart(owner, startPort);
+    return StartResult::Prepared;
+}
+
+void PreRoutingRigidFromFlexAction::Finish(Utility::MepPortPair& route)
+{
+    if (IsStartToBeConnected() && route.first) AlignFlexibleEnd(startPort, route.first);
+}
+
+StartResult PreRoutingFlexAction::PrepareStart()
+{
+    if (!startPort) return StartResult::Free;
+    if (startPort->GetDomain() != routingData.GetDomain() ||
+        startPort->GetConnectionType() != routingData.GetConnectionType())
+        return StartResult::Abort;
+    const ObjectModel::MEPObjectRef owner = startPort->GetModifiableOwner();
+    if (!Editing::UnitManager(owner).IsEditable() || startPort->GetShape() != routingData.GetShape())
+        return StartResult::Free;
+
+    routingData.SetLayerIndex(owner->GetLayer());
+    routingData.SetWidth(startPort->GetWidth());
+    routingData.SetHeight(startPort->GetHeight());
+    routingData.SetMEPSystemIndex(startPort->GetSystemIndex());
+    context.touchedObjects.push_back(owner);
+    return StartResult::Prepared;
+}
+
+void PreRoutingFlexAction::PrepareRouteSegments(RouteSegments& path)
+{
+    auto* curve = dynamic_cast<FlexRouteSegments*>(&path);
+    if (!IsStartToBeConnected() || curve == nullptr) return;
+
+    if (const FlexibleRef existing = FlexibleSegment::CastFrom(startPort->GetModifiableOwner())) {
+        curve->SetInitialPoints(existing->GetControlPointsEndingAt(startPort));
+        const PortRef otherEnd = existing->GetOtherEndPort(startPort);
+        if (otherEnd->IsConnected()) curve->SetStartAxes(otherEnd->GetDirections());
+    } else {
+        curve->SetStartAxes(GetFacingAxes(startPort));
+        curve->SetStartPoint(startPort->GetPosition());
+    }
+}
+
+void PreRoutingFlexAction::Finish(Utility::MepPortPair& route)
+{
+    if (!IsStartToBeConnected() || !route.first) return;
+
+    const FlexibleRef routed = FlexibleSegment::CastFrom(route.first->GetModifiableOwner());
+    if (const FlexibleRef existing = FlexibleSegment::CastFrom(startPort->GetModifiableOwner()))
+        TakeOverCurve(existing, routed);
+    else
+        FaceStartPort(routed);
+}
+
+/// The routed duct runs through the existing one and on. That keeps its identity and the order of its ports.
+void PreRoutingFlexAction::TakeOverCurve(const FlexibleRef& existing, const FlexibleRef& routed)
+{
+    std::vector<Kelvra::BasicPoint> points = routed->GetControlPoints();
+    if (startPort->GetIndex() == 0) std::ranges::reverse(points);
+    existing->SetLocation(points.front());
+    existing->SetProgramFlag();
+    existing->SetControlPoints(points);
+
+    const PortRef otherEnd = existing->GetOtherEndPort(startPort);
+    if (!otherEnd->IsConnected()) otherEnd->SetDirections(routed->GetPort(0)->GetDirections());
+    startPort->SetDirections(routed->GetPort(1)->GetDirections());
+    existing->Regenerate();
+    ObjectModel::MEPObject::DeleteElement(routed);
+}
+
+void PreRoutingFlexAction::FaceStartPort(const FlexibleRef& routed) const
+{
+    const PortRef port = routed->GetPort(0);
+    if (port->GetDirection().IsEqual(-startPort->GetDirection()) && port->GetWidth() == startPort->GetWidth())
+        return;
+    routed->SetProgramFlag();
+    port->SetDirections(GetFacingAxes(startPort));
+    routed->Regenerate();
+}
+
+}  // namespace Routing

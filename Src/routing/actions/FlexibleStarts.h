@@ -1,0 +1,41 @@
+#pragma once
+
+#include "routing/actions/PreRoutingForRigidsAction.h"
+
+namespace ObjectModel {
+class FlexibleSegment;
+}
+
+namespace Routing {
+
+/// A rigid route from the free end of a flexible duct. It may leave in any direction: the duct's end is
+/// turned to meet it.
+class PreRoutingRigidFromFlexAction : public PreRoutingForRigidsAction {
+public:
+    using PreRoutingForRigidsAction::PreRoutingForRigidsAction;
+
+    StartResult Start() override { return ConcludeStart(PrepareStart()); }
+    void Finish(Utility::MepPortPair& route) override;
+
+private:
+    StartResult PrepareStart();
+};
+
+/// A flexible route from a round duct port. When that is the end of a flexible duct, the route lengthens it.
+class PreRoutingFlexAction : public PreRoutingAction {
+public:
+    using PreRoutingAction::PreRoutingAction;
+
+    StartResult Start() override { return ConcludeStart(PrepareStart()); }
+    void PrepareRouteSegments(RouteSegments& path) override;
+    void Finish(Utility::MepPortPair& route) override;
+
+private:
+    using FlexibleRef = Ledra::Ref<ObjectModel::FlexibleSegment>;
+
+    StartResult PrepareStart();
+    void TakeOverCurve(const FlexibleRef& existing, const FlexibleRef& routed);
+    void FaceStartPort(const FlexibleRef& routed) const;
+};
+
+}  // namespace Routing

@@ -1,0 +1,83 @@
+#include "routing/actions/JunctionTarget.h"
+
+#include "host/elements/NeigData.h"
+#include "objectmodel/Lookups.h"
+#include "objectmodel/segments/RigidSegment.h"
+#include "routing/CurrentRoutingData.h"
+#include "routing/actions/RoutePieces.h"
+#include "utility/input/SnapQueries.h"
+#include "utility/placement/JunctionInsertion.h"
+
+#include <utility>
+
+namespace Routing {
+
+JunctionTarget::JunctionTarget(const Kelvra::BasicPoint& click, const Kelvra::BasicPoint& previousNode)
+    : clickPoint(click), previousPoint(previousNode)
+{
+}
+
+JunctionResult JunctionTarget::InsertAtClick()
+{
+    const Topology::Domain domain = CurrentRoutingData::Instance().GetDomain();
+    const Utility::RigidSegmentRef segment = FindClickedSegment();
+    if (!segment || segment->GetPort(0)->GetDomain() != domain || !RequireJunctionParts(domain))
+        return JunctionResult::NotApplicable;
+
+    const std::optional<ObjectModel::Subtype> subtype = ChooseJunctionType(domain);
+    return subtype ? InsertChosen(segment, *subtype) : JunctionResult::Cancelled;
+}
+
+Utility::RigidSegmentRef JunctionTarget::FindClickedSegment() const
+{
+    const std::vector<NeigData> snaps = Utility::CollectMEPNeigsExactlyAtPoint(clickPoint);
+    if (snaps.empty() || !snaps.front().IsOnNeig()) return nullptr;
+    const auto segment = ObjectModel::RigidSegment::CastFrom(ObjectModel::MEPObjectOfNeig(snaps.front()));
+    return segment && segment->GetAxis().ClassifyPoint(clickPoint) ? segment : nullptr;
+}
+
+JunctionResult JunctionTarget::InsertChosen(const Utility::RigidSegmentRef& segment,
+                                            ObjectModel::Subtype subtype)
+{
+    Utility::JunctionInsertion request(segment, subtype, clickPoint, /*adoptSize=*/true);
+    request.SetApplyRoutingLayer(true);
+    request.SetPlacementValue(previousPoint);
+
+    if (InsertJunctionIntoRigidSegment(request) != NoError) {
+        const std::optional<InputResult> answer = request.GetLastInputResult();
+        const bool gaveUp = answer == InputResult::Cancelled || answer == InputResult::StepBack;
+        return gaveUp ? JunctionResult::Cancelled : JunctionResult::Failed;
+    }
+
+    auto insertion = request.TakeResult();
+    if (!insertion || !insertion->GetBranchPort()) return JunctionResult::Failed;
+    branchPort = insertion->GetBranchPort();
+    queue.push_back(std::move(insertion));
+    return JunctionResult::Inserted;
+}
+
+void JunctionTarget::MatchBranchSection(const Topology::ConstPortRef& routeEnd)
+{
+    if (queue.empty() || !routeEnd) return;
+
+    const Utility::SectionFrame route = GetLevelSection(routeEnd);
+    const Utility::SectionFrame branch(branchPort, /*makeLevel=*/false);
+    if (!route.IsOrientationCompatible(branch)) return;
+    Utility::SectionFrame arriving = route.OrientedAlong(branch);
+    if (!arriving.IsCompatible(branch)) return;
+    arriving.AlignWidthVectorTo(branch);
+    if ((arriving.height < arriving.width) == (branch.height < branch.width)) return;
+
+    const ObjectModel::MEPObjectRef junction = branchPort->GetModifiableOwner();
+    junction->SetProgramFlag();
+    branchPort->SetWidth(arriving.width);
+    branchPort->SetHeight(arriving.height);
+    junction->Regenerate();
+}
+
+Utility::ActionQueue JunctionTarget::TakeQueue()
+{
+    return std::exchange(queue, {});
+}
+
+}  // namespace Routing

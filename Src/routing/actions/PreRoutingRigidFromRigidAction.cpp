@@ -1,0 +1,77 @@
+#include "routing/actions/PreRoutingRigidFromRigidAction.h"
+
+#include "objectmodel/segments/RigidSegment.h"
+#include "routing/assembly/RouteGeometry.h"
+#include "routing/path/RouteSegments.h"
+#include "routing/run/PlacementContext.h"
+#include "utility/network/UnitManager.h"
+#include "utility/ports/PortOperations.h"
+
+#include <utility>
+
+namespace Routing {
+
+using ObjectModel::MEPObject;
+using ObjectModel::RigidSegment;
+using Topology::Port;
+using Topology::PortRef;
+
+StartResult PreRoutingRigidFromRigidAction::PrepareStart()
+{
+    if (!IsUsableStartPort(startPort)) return StartResult::Free;
+    startSegment = RigidSegment::CastFrom(startPort->GetModifiableOwner());
+    if (!startSegment) return StartResult::Free;
+    if (!Editing::UnitManager(startSegment).IsEditable() || startPort->GetDomain() != routingData.GetDomain())
+        return StartResult::Abort;
+
+    AdoptStartPort();
+    return StartResult::Prepared;
+}
+
+void PreRoutingRigidFromRigidAction::PrepareRouteSegments(RouteSegments& path)
+{
+    if (!IsStartToBeConnected()) return;
+    auto repeated = MakeSegmentFromRigidSegment(path, startPort, /*stopAtTakeOff=*/true);
+    auto whole = MakeSegmentFromRigidSegment(path, startPort, /*stopAtTakeOff=*/false);
+    path.AddFixedSegment(std::move(repeated), std::move(whole));
+}
+
+void PreRoutingRigidFromRigidAction::Finish(Utility::MepPortPair& route)
+{
+    if (!IsStartToBeConnected() || !startSegment || !route.first) return;
+
+    if (Ledra::Is<RigidSegment>(route.first->GetOwner()))
+        AbsorbFirstStraight(route);
+    else
+        GiveWayToFitting(route.first);
+}
+
+void PreRoutingRigidFromRigidAction::AbsorbFirstStraight(Utility::MepPortPair& route)
+{
+    const ObjectModel::MEPObjectRef straight = route.first->GetModifiableOwner();
+    const PortRef straightEnd = straight->GetPort(1);
+
+    const bool addsNothing =
+        straightEnd == route.second && startPort->GetPosition().IsCoincident(straightEnd->GetPosition());
+    if (!addsNothing) {
+        startSegment->MoveEndPortTo(startPort, straightEnd->GetPosition(), {.keepSidePorts = true});
+        route.first = Utility::DisconnectPort(straightEnd);
+    }
+    MEPObject::DeleteElement(straight);
+}
+
+/// The fitting has taken up the whole of the repeated part.
+void PreRoutingRigidFromRigidAction::GiveWayToFitting(const Topology::ConstPortRef& fittingPort)
+{
+    if (!Editing::UnitManager(startSegment).GetTakeOffs().empty()) {
+        startSegment->MoveEndPortTo(startPort, fittingPort->GetPosition(), {.keepSidePorts = true});
+        return;
+    }
+
+    std::erase(context.touchedObjects, ObjectModel::MEPObjectRef(startSegment));
+    startPort = Utility::DisconnectPort(Utility::GetPortAtOtherEnd(startPort));
+    if (startPort) context.touchedObjects.push_back(Port::GetOwnerOf(startPort));
+    MEPObject::DeleteElement(startSegment);
+}
+
+}  // namespace Routing
