@@ -19,7 +19,7 @@ struct RoutingLoopContext;
 /// point is replaced by the one accepted last, or else by the previous node; the status bar says why.
 class GeneralFilter : public Utility::IFilter, public RoutingDataObserver {
 public:
-    /// Null for no domain. A flexible duct needs its path to be a `FlexRouteSegments`.
+    /// Null for no domain. A duct is flexible when its path is a `FlexRouteSegments`.
     static std::unique_ptr<GeneralFilter> Create(Topology::Domain domain, const RoutingLoopContext& context,
                                                  RouteSegments& path);
 
@@ -49,9 +49,9 @@ protected:
     GeneralFilter(const RoutingLoopContext& context, const RouteSegments& path);
 
     virtual void ApplyPendingRefreshes() {}
+    /// The first segment has no fittings to make room for, and is checked for its length alone.
     virtual bool IsFirstSegment() const = 0;
-    /// The first segment has no fittings to make room for. Answers whether its length will do.
-    virtual bool CheckFirstSegment(double length);
+    virtual bool CheckFirstSegment();
     /// What the connectors at the two ends of the first segment take up.
     virtual double GetMinimumFirstLength() const = 0;
     /// Corrects or rejects `leg`, which is not the first.

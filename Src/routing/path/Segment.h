@@ -26,6 +26,7 @@ public:
 
     void MatchStartToSection(int alignment, const SectionDescriptor& previous);
     void MatchEndToSection(int alignment, const SectionDescriptor& next);
+    void ForgetNextSection() { endJointFrame = clickedFrame; }
     void ExtendTo(const SectionAnchors& newEnd);
 
 private:
@@ -38,8 +39,10 @@ private:
     double azimuth;
 };
 
-/// Whether a bend alone cannot join the two. A riser that is left sideways has its width and height
-/// exchanged by the bend, which may call for a transition or save one.
+/// A bend that leaves a riser across its azimuth turns the riser's width into the height of what follows.
+bool IsRiserLeftSideways(const Segment& previous, const Segment& next);
+
+/// Whether a bend alone cannot lead from the one section to the other.
 bool NeedsTransitionAtBend(const Segment& previous, const Segment& next);
 
 }  // namespace Routing

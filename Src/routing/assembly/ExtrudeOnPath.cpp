@@ -1,0 +1,92 @@
+#include "routing/assembly/ExtrudeOnPath.h"
+
+#include "objectmodel/parameters/DomainSpecific.h"
+#include "objectmodel/segments/RigidSegment.h"
+#include "routing/CurrentRoutingData.h"
+#include "routing/assembly/TrialElement.h"
+#include "topology/Port.h"
+
+#include <cstddef>
+
+namespace Routing {
+
+using Kelvra::BasicPoint;
+using ObjectModel::MEPObject;
+using ObjectModel::RigidSegment;
+using Utility::MEPObjectRef;
+
+namespace {
+
+/// Makes the pattern record a twin at both its ends. Its copies then need no regeneration for their joints.
+void MarkBothEndsConnected(RigidSegment& pattern)
+{
+    const TrialElement<MEPObject> partner(pattern.CloneElement());
+    pattern.GetPort(0)->ConnectTo(partner->GetPort(1));
+    pattern.GetPort(1)->ConnectTo(partner->GetPort(0));
+    pattern.UpdateConnectedConnectionData();
+}
+
+MEPObjectRef CopyPiece(const RigidSegment& pattern, const BasicPoint& from, const BasicPoint& to)
+{
+    const Ledra::Ref<RigidSegment> piece = RigidSegment::CastFrom(pattern.CloneElement());
+    piece->SetLocation(from);
+    const double length = from.DistanceTo(to);
+    if (!Kelvra::IsEqualWithin(length, piece->GetStraightLength())) {
+        piece->SetStraightLength(length);
+        piece->Regenerate();
+    }
+    piece->SetReferenceZFromPorts();
+    return piece;
+}
+
+}  // namespace
+
+std::vector<MEPObjectRef> ExtrudeOnPath(const BasicPoint& start, const BasicPoint& end,
+                                        Utility::RigidSegmentParams params)
+{
+    if (start.IsCoincident(end)) return {};
+
+    const auto domain = Utility::DomainSpecific::Create(CurrentRoutingData::Instance().GetDomain());
+    const TrialElement<RigidSegment> pattern(
+        Utility::CreateDefaultRigidSegment(domain.GetRouteSubtypeTable()));
+    if (!pattern) return {};
+
+    const double limit = domain.GetPreferenceValue();
+    const double total = start.DistanceTo(end);
+    params.location = start;
+    params.straightLength = Kelvra::IsPositiveWithin(limit) ? Kelvra::MinValue(limit, total) : total;
+    params.ApplyToObject(pattern.Get());
+    const std::vector<BasicPoint> points =
+        DivideStraightPath(start, end, limit, pattern->GetEndConnectorLength(/*includeMaleEnds=*/false));
+    params.UpdateObjectWithReferenceZ(pattern.Get(), /*updateSymbol=*/false);
+    MarkBothEndsConnected(*pattern.Get());
+
+    std::vector<MEPObjectRef> pieces;
+    for (std::size_t index = 0; index + 1 < points.size(); ++index) {
+        const MEPObjectRef piece = CopyPiece(*pattern.Get(), points[index], points[index + 1]);
+        if (!pieces.empty()) pieces.back()->GetPort(1)->ConnectTo(piece->GetPort(0));
+        pieces.push_back(piece);
+    }
+    pieces.front()->GetPort(0)->SetConnectedFlag(false);
+    pieces.back()->GetPort(1)->SetConnectedFlag(false);
+    return pieces;
+}
+
+std::vector<BasicPoint> DivideStraightPath(const BasicPoint& start, const BasicPoint& end, double limit,
+                                           double minimum)
+{
+    const Kelvra::Vector3 direction = (end - start).Normalized().SnapToAxis();
+    const double total = start.DistanceTo(end);
+    if (!Kelvra::IsPositiveWithin(limit)) limit = total;
+
+    std::vector<BasicPoint> points;
+    for (double remaining = total; Kelvra::IsPositiveWithin(remaining);) {
+        points.push_back(start + direction * (total - remaining));
+        if (!Kelvra::IsGreaterWithin(remaining, limit)) break;
+        remaining -= remaining - limit > minimum ? limit : remaining / 2.0;
+    }
+    points.push_back(end);
+    return points;
+}
+
+}  // namespace Routing

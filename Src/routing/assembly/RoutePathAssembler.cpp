@@ -1,0 +1,241 @@
+#include "routing/assembly/RoutePathAssembler.h"
+
+#include "geometry/Transformation.h"
+#include "objectmodel/fittings/Bend.h"
+#include "objectmodel/fittings/Transition.h"
+#include "objectmodel/parameters/DomainSpecific.h"
+#include "routing/CurrentRoutingData.h"
+#include "routing/assembly/ExtrudeOnPath.h"
+#include "routing/assembly/RouteGeometry.h"
+#include "routing/assembly/SectionParams.h"
+#include "routing/path/RouteSegments.h"
+#include "topology/Port.h"
+#include "utility/ports/PortOperations.h"
+#include "utility/sets/MemberOperations.h"
+
+#include <utility>
+
+namespace Routing {
+
+using Kelvra::BasicLine;
+using Kelvra::BasicPoint;
+using Utility::MEPObjectRef;
+using Kind = RouteStruct::Kind;
+
+namespace {
+
+RouteStruct MakeSegmentEntry(const Segment& segment)
+{
+    const SectionDescriptor& section = segment.GetSection();
+    return {Kind::Straight,
+            section,
+            section.GetSize(),
+            section.GetSize(),
+            &segment.GetClickedFrame(),
+            &segment.GetClickedFrame(),
+            nullptr};
+}
+
+/// On the end of `previous`, or on the start of `next`.
+RouteStruct MakeTransitionEntry(const Segment& previous, const Segment& next, TransitionRule rule)
+{
+    const bool before = rule == TransitionRule::BeforeBend;
+    return {Kind::Transition,
+            next.GetSection(),
+            previous.GetSection().GetSize(),
+            next.GetSection().GetSize(),
+            before ? &previous.GetClickedFrame() : &next.GetStartJointFrame(),
+            before ? &previous.GetEndJointFrame() : &next.GetClickedFrame(),
+            nullptr};
+}
+
+RouteStruct MakeBendEntry(const SectionDescriptor& settings, const Topology::PortSize& size)
+{
+    return {Kind::Bend, settings, size, size, nullptr, nullptr, nullptr};
+}
+
+bool IsMissingFitting(const RouteStruct& entry)
+{
+    return entry.kind != Kind::Straight && !entry.element;
+}
+
+}  // namespace
+
+RoutePathAssembler::RoutePathAssembler(const CurrentRoutingData& routingData, const RouteSegments& path)
+    : routingData(routingData), path(path)
+{
+}
+
+RoutePathAssembler::~RoutePathAssembler()
+{
+    for (const MEPObjectRef& element : elements.GetItems()) Utility::DeleteMEPElement(element);
+}
+
+void RoutePathAssembler::SegmentAdded()
+{
+    const Segment& added = *path.LastSegment();
+    entries.SetBookmark();
+    if (entries.IsEmpty()) {
+        entries.Append(MakeSegmentEntry(path.GetStartSegment() ? *path.GetStartSegment() : added));
+        return;
+    }
+
+    const std::size_t closed = entries.GetCount() - 1;
+    BuildJoint(*path.SecondLastSegment(), added);
+    const std::size_t open = entries.GetCount();
+    entries.Append(MakeSegmentEntry(added));
+
+    CreateFittings(closed + 1, open);
+    elements.SetBookmark();
+    for (std::size_t index = closed; index < open; ++index) AppendElementsOf(index);
+}
+
+void RoutePathAssembler::SegmentRemoved()
+{
+    entries.PopToBookmark();
+    if (path.HasSegments()) DeleteToBookmark();
+}
+
+void RoutePathAssembler::Assemble()
+{
+    assembled = true;
+    if (entries.IsEmpty()) return;
+    elements.SetBookmark();
+    AppendElementsOf(entries.GetCount() - 1);
+}
+
+void RoutePathAssembler::Reopen()
+{
+    if (std::exchange(assembled, false)) DeleteToBookmark();
+}
+
+Utility::MepPortPair RoutePathAssembler::GetEndPorts()
+{
+    return Utility::GetRunEndPorts(elements.GetItems());
+}
+
+void RoutePathAssembler::BuildJoint(const Segment& previous, const Segment& next)
+{
+    if (previous.GetClickedFrame().GetAxis().IsParallel(next.GetClickedFrame().GetAxis())) {
+        entries.Append(MakeTransitionEntry(previous, next, TransitionRule::BeforeBend));
+        return;
+    }
+    if (!NeedsTransitionAtBend(previous, next)) {
+        entries.Append(MakeBendEntry(next.GetSection(), entries.GetLast().outletSize));
+        return;
+    }
+
+    const TransitionRule rule = next.GetSection().transitionRule;
+    RouteStruct transition = MakeTransitionEntry(previous, next, rule);
+    Topology::PortSize& sizeAtBend =
+        rule == TransitionRule::BeforeBend ? transition.outletSize : transition.inletSize;
+    if (IsRiserLeftSideways(previous, next)) std::swap(sizeAtBend.width, sizeAtBend.height);
+
+    if (rule == TransitionRule::BeforeBend) entries.Append(transition);
+    entries.Append(MakeBendEntry(next.GetSection(), entries.GetLast().outletSize));
+    if (rule == TransitionRule::AfterBend) entries.Append(transition);
+}
+
+void RoutePathAssembler::CreateFittings(std::size_t first, std::size_t end)
+{
+    // The bend comes first, because a transition beside it is placed against its port.
+    for (std::size_t index = first; index < end; ++index) {
+        if (entries[index].kind == Kind::Bend) entries[index].element = CreateBend(index);
+    }
+    for (std::size_t index = first; index < end; ++index) {
+        if (entries[index].kind == Kind::Transition) entries[index].element = CreateTransition(index);
+    }
+}
+
+MEPObjectRef RoutePathAssembler::CreateBend(std::size_t index) const
+{
+    const SectionBox& incomingFrame = *entries[index - 1].endFrame;
+    const BasicLine incoming = incomingFrame.GetAxis();
+    const BasicLine outgoing = entries[index + 1].startFrame->GetAxis();
+
+    Utility::BendParams params = MakeBendParams(routingData, entries[index].settings);
+    params.direction = incoming.GetDirection();
+    params.widthDirection = GetDirectionInPlane(incoming.GetEnd(), params.direction, outgoing.GetEnd());
+    params.bendAngle = incoming.AngleTo(outgoing);
+    params.section = entries[index].inletSize;
+    // A bend's width is the dimension in the plane of its turn.
+    const Kelvra::Vector3 halfWidth = incomingFrame.GetEnd(Anchor::Right) - incomingFrame.GetEnd();
+    if (halfWidth.IsPerpendicular(params.widthDirection))
+        std::swap(params.section.width, params.section.height);
+
+    return CreateBendAtCorner(routingData.GetDomain(), params,
+                              incoming.Intersect(outgoing).value_or(incoming.GetEnd()));
+}
+
+MEPObjectRef RoutePathAssembler::CreateTransition(std::size_t index) const
+{
+    const auto transition =
+        Utility::CreateDefaultTransition(Utility::GetDomainSubtypeTable(routingData.GetDomain()));
+    if (!transition) return nullptr;
+
+    const RouteStruct& entry = entries[index];
+    Utility::TransitionParams params = MakeTransitionParams(routingData, entry.inletSize, entry.settings);
+    params.secondSection = entry.outletSize;
+    params.direction = entry.startFrame->GetAxis().GetDirection();
+    params.widthDirection = entry.startFrame->GetWidthDirection();
+    params.location = FindTransitionStart(index, transition->GetStraightLength());
+
+    const auto inlet =
+        Kelvra::Transformation::FromAxes(entry.startFrame->GetEnd(), params.direction, params.widthDirection);
+    const BasicPoint outlet = inlet.ToLocal(entry.endFrame->GetEnd());
+    params.offsetY = outlet.y;
+    params.offsetZ = outlet.z;
+
+    params.ApplyToObject(transition);
+    params.UpdateObject(transition);
+    return transition;
+}
+
+BasicPoint RoutePathAssembler::FindTransitionStart(std::size_t index, double length) const
+{
+    const BasicLine axis = entries[index].startFrame->GetAxis();
+    if (const MEPObjectRef& bendAfter = entries[index + 1].element)
+        return axis.ProjectPoint(bendAfter->GetPort(0)->GetPosition()) - axis.GetDirection() * length;
+    if (const MEPObjectRef& bendBefore = entries[index - 1].element)
+        return axis.ProjectPoint(bendBefore->GetPort(1)->GetPosition());
+    return axis.ProjectPoint(entries[index].endFrame->GetEnd());
+}
+
+std::vector<MEPObjectRef> RoutePathAssembler::CreateSegmentElements(std::size_t index) const
+{
+    const SectionBox& frame = *entries[index].startFrame;
+    const MEPObjectRef before = index > 0 ? entries[index - 1].element : nullptr;
+    const MEPObjectRef after = index + 1 < entries.GetCount() ? entries[index + 1].element : nullptr;
+
+    Utility::RigidSegmentParams params = MakeStraightParams(routingData, entries[index].settings);
+    params.direction = frame.GetAxis().GetDirection();
+    params.widthDirection = frame.GetWidthDirection();
+    return ExtrudeOnPath(before ? before->GetPort(1)->GetPosition() : frame.GetStart(),
+                         after ? after->GetPort(0)->GetPosition() : frame.GetEnd(), params);
+}
+
+/// The route stays open where a fitting could not be made.
+void RoutePathAssembler::AppendElementsOf(std::size_t index)
+{
+    const RouteStruct& entry = entries[index];
+    if (IsMissingFitting(entry)) return;
+    const std::vector<MEPObjectRef> added =
+        entry.kind == Kind::Straight ? CreateSegmentElements(index) : std::vector{entry.element};
+    if (added.empty()) return;
+
+    if (!elements.IsEmpty() && !IsMissingFitting(entries[index - 1]))
+        Utility::ConnectPorts(elements.GetLast()->GetPort(1), added.front()->GetPort(0));
+    for (const MEPObjectRef& element : added) elements.Append(element);
+}
+
+void RoutePathAssembler::DeleteToBookmark()
+{
+    const std::vector<MEPObjectRef> popped = elements.PopToBookmark();
+    if (!elements.IsEmpty() && elements.GetLast()) {
+        const Topology::PortRef end = elements.GetLast()->GetPort(1);
+        if (end->IsConnected()) Utility::DisconnectPort(end);
+    }
+    for (const MEPObjectRef& element : popped) Utility::DeleteMEPElement(element);
+}
+
+}  // namespace Routing
