@@ -1,5 +1,6 @@
 #include "addon/MenuCommands.h"
 
+#include "addon/TestLibraryLoader.h"
 #include "addon/reactions/ObjectConversion.h"
 #include "coordination/CollisionDetector.h"
 #include "geometry/services/RegistryFlags.h"
@@ -10,6 +11,7 @@
 #include "topology/Port.h"
 #include "ui/ExportDefaults.h"
 #include "ui/ModifyElementsCommand.h"
+#include "ui/common/AlertBuilder.h"
 #include "ui/preferences/OptionsDlg.h"
 #include "ui/resize/ResizeCommand.h"
 #include "utility/input/PortSelector.h"
@@ -25,12 +27,14 @@ namespace {
 void EditPreferences()
 {
     UI::OptionsDlg dialog;
-    if (dialog.Invoke() && dialog.ShouldConvertObjects()) ConvertObjectsToMEPElements({.withUndoScope = true, .silent = false});
+    if (dialog.Invoke() && dialog.ShouldConvertObjects())
+        ConvertObjectsToMEPElements({.withUndoScope = true, .silent = false});
 }
 
 void SelectConnectedElements()
 {
-    const Topology::ConstPortRef port = Utility::PortSelector().PickPort(UI::PickerPrompt::SelectConnected, /*highlightNetwork=*/true);
+    const Topology::ConstPortRef port =
+        Utility::PortSelector().PickPort(UI::PickerPrompt::SelectConnected, /*highlightNetwork=*/true);
     if (!port) return;
 
     Editing::CollectToken token(port->GetOwner(), /*stopAtEquipment=*/true);
@@ -53,6 +57,15 @@ bool IsExportOffered()
     return Kelvra::GetBoolPreference(Kelvra::Flags::ExportDefaults);
 }
 
+void RunTestsAndTell()
+{
+    const bool passed = RunUnitTests();
+    UI::AlertBuilder(UI::AlertButtons::OK)
+        .SetTitle(UI::AlertTitle::Information)
+        .SetMessageText(std::string("MEP Unit tests ") + (passed ? "succeded!" : "failed!"))
+        .Show(passed ? Panko::AlertKind::Information : Panko::AlertKind::Error);
+}
+
 constexpr std::array MenuCommands{
     MenuCommand{32500, 32600, &Routing::RoutingPalette::Toggle},
     MenuCommand{32501, 32601, &EditPreferences},
@@ -61,6 +74,7 @@ constexpr std::array MenuCommands{
     MenuCommand{32504, 32604, &Coordination::DetectCollisions},
     MenuCommand{32505, 32605, &EditSelectedElements},
     MenuCommand{32506, 32606, &UI::RunExportDefaults, &IsExportOffered},
+    MenuCommand{32507, 32607, &RunTestsAndTell, &TestLibraryLoader::IsAvailable},
 };
 
 }  // namespace
@@ -68,7 +82,8 @@ constexpr std::array MenuCommands{
 std::vector<MenuCommand> GetOfferedMenuCommands()
 {
     std::vector<MenuCommand> offered;
-    std::ranges::copy_if(MenuCommands, std::back_inserter(offered), [](const MenuCommand& menu) { return !menu.isOffered || menu.isOffered(); });
+    std::ranges::copy_if(MenuCommands, std::back_inserter(offered),
+                         [](const MenuCommand& menu) { return !menu.isOffered || menu.isOffered(); });
     return offered;
 }
 

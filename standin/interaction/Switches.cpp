@@ -22,6 +22,7 @@ const std::map<std::string_view, bool Switches::*> SwitchNames{
     {"mark-up-rights", &Switches::markUpRights},
     {"convert-on-open", &Switches::convertOnOpen},
     {"perspective", &Switches::perspective},
+    {"test-library", &Switches::testLibrary},
     {"support-add-on", &Switches::supportAddOn},
     {"outdated-support-add-on", &Switches::outdatedSupportAddOn},
 };
@@ -32,7 +33,8 @@ void SetSwitch(Action& action)
     const auto found = SwitchNames.find(name);
     if (found == SwitchNames.end()) {
         std::string known;
-        for (const auto& entry : SwitchNames) known += fmt::format("{}{}", known.empty() ? "" : ", ", entry.first);
+        for (const auto& entry : SwitchNames)
+            known += fmt::format("{}{}", known.empty() ? "" : ", ", entry.first);
         action.Fail(fmt::format("there is no switch \"{}\"; there are {}", name, known));
     }
     RunState<Switches>().*found->second = action.Choice({"off", "on"}) == 1;
@@ -41,7 +43,8 @@ void SetSwitch(Action& action)
 std::int16_t ShortNumber(Action& action)
 {
     const int number = action.Integer();
-    if (number < 0 || !std::in_range<std::int16_t>(number)) action.Fail("the number must lie between 0 and 32767");
+    if (number < 0 || !std::in_range<std::int16_t>(number))
+        action.Fail("the number must lie between 0 and 32767");
     return static_cast<std::int16_t>(number);
 }
 

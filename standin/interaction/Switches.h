@@ -16,6 +16,7 @@ struct Switches {
     bool sharedProject = false;
     bool markUpRights = true;
     bool perspective = false;
+    bool testLibrary = true;
     bool supportAddOn = true;
     bool outdatedSupportAddOn = false;
     bool convertOnOpen = false;

@@ -1,0 +1,131 @@
+#include "Test/Fixtures.h"
+#include "addon/TestLibraryLoader.h"
+
+#include <cppunit/TestCaller.h>
+#include <cppunit/TestResult.h>
+#include <cppunit/TestResultCollector.h>
+#include <cppunit/TestRunner.h>
+#include <cppunit/TestSuite.h>
+#include <cppunit/XmlOutputter.h>
+#include <cppunit/extensions/TestFactoryRegistry.h>
+#include <cppunit/extensions/TestNamer.h>
+
+#include <algorithm>
+#include <bit>
+#include <functional>
+#include <memory>
+#include <sstream>
+
+namespace Test {
+namespace {
+
+CppUnit::TestFactoryRegistry& AllTests()
+{
+    return CppUnit::TestFactoryRegistry::getRegistry("All Tests");
+}
+
+/// Keeps one fixture's suite in the registry for the length of a run.
+class SuiteRegistration : private CppUnit::TestFactory {
+public:
+    template <class Fixture>
+    using Methods = std::vector<std::pair<std::string, void (Fixture::*)()>>;
+
+    template <class Fixture>
+    SuiteRegistration(const std::string& name, Methods<Fixture> methods)
+        : make([namer = CppUnit::TestNamer(name), methods = std::move(methods)] {
+              auto suite = std::make_unique<CppUnit::TestSuite>(namer.getFixtureName());
+              for (const auto& [test, method] : methods)
+                  suite->addTest(
+                      std::make_unique<CppUnit::TestCaller<Fixture>>(namer.getTestNameFor(test), method)
+                          .release());
+              return suite;
+          })
+    {
+        AllTests().registerFactory(this);
+    }
+    SuiteRegistration(const SuiteRegistration&) = delete;
+    SuiteRegistration& operator=(const SuiteRegistration&) = delete;
+
+    ~SuiteRegistration() override
+    {
+        if (CppUnit::TestFactoryRegistry::isValid()) AllTests().unregisterFactory(this);
+    }
+
+private:
+    CppUnit::Test* makeTest() override { return make().release(); }
+
+    std::function<std::unique_ptr<CppUnit::Test>()> make;
+};
+
+template <class Fixture>
+SuiteRegistration Suite(const std::string& name, SuiteRegistration::Methods<Fixture> methods)
+{
+    return {name, std::move(methods)};
+}
+
+/// The report declares ISO-8859-1. A character beyond it becomes a character reference.
+std::string ToLatin1Xml(const std::string& utf8)
+{
+    constexpr unsigned PayloadBits = 6;
+    constexpr unsigned PayloadMask = (1u << PayloadBits) - 1;
+    constexpr unsigned LastLatin1 = 0xFF;
+
+    std::string result;
+    for (std::size_t at = 0; at < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[at++]);
+        const int length = std::countl_one(lead);
+        unsigned code = lead & (LastLatin1 >> length);
+        for (int i = 1; i < length && at < utf8.size(); ++i)
+            code = code << PayloadBits | (utf8[at++] & PayloadMask);
+        result +=
+            code <= LastLatin1 ? std::string(1, static_cast<char>(code)) : "&#" + std::to_string(code) + ";";
+    }
+    return result;
+}
+
+/// A report that cannot be written does not change the result of the run.
+void WriteReport(CppUnit::TestResultCollector& collector)
+{
+    const std::optional<Ferro::Location> addOnFile = Ferro::GetAddOnFileLocation();
+    if (!addOnFile) return;
+    std::ostringstream xml;
+    CppUnit::XmlOutputter(&collector, xml, "ISO-8859-1").write();
+    Ferro::File(addOnFile->parent_path() / "TestResults.xml").Write(ToLatin1Xml(xml.str()));
+}
+
+bool RunAllTests()
+{
+    // CppUnit orders its factories by address, so they stand in one array.
+    SuiteRegistration suites[] = {
+        Suite<BasicConeTest>("BasicConeTest", {{"IntersectionTest", &BasicConeTest::IntersectionTest}}),
+        Suite<BendTest>("BendTest", {{"DirectionTest", &BendTest::DirectionTest},
+                                     {"ShapeConstraintTest", &BendTest::ShapeConstraintTest}}),
+        Suite<ConsistencyTest>("ConsistencyTest", {{"RunTester", &ConsistencyTest::RunTester}}),
+        Suite<FakeElemParamScriptTest>(
+            "FakeElemParamScriptTest",
+            {{"RigidSegmentTest", &FakeElemParamScriptTest::RigidSegmentTest},
+             {"FlexibleSegmentTest", &FakeElemParamScriptTest::FlexibleSegmentTest}}),
+        Suite<FittingTest>("FittingTest",
+                           {{"RootPortConstraintTest", &FittingTest::RootPortConstraintTest},
+                            {"BranchPortDimensionTest", &FittingTest::BranchPortDimensionTest}}),
+        Suite<TransitionTest>("TransitionTest", {{"DirectionTest", &TransitionTest::DirectionTest}}),
+    };
+
+    CppUnit::TestResult result;
+    CppUnit::TestResultCollector collector;
+    result.addListener(&collector);
+    CppUnit::TestRunner runner;
+    runner.addTest(AllTests().makeTest());
+    runner.run(result);
+
+    WriteReport(collector);
+    return collector.wasSuccessful();
+}
+
+}  // namespace
+}  // namespace Test
+
+extern "C" bool RunBuiltInTests()
+{
+    return Test::RunAllTests();
+}

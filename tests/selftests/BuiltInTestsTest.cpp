@@ -1,0 +1,108 @@
+#include "host/elements/Symb.h"
+#include "objectmodel/Lookups.h"
+#include "objectmodel/segments/RigidSegment.h"
+#include "standin/elements/ElementIds.h"
+#include "tests/support/Scenario.h"
+
+#include <nlohmann/json.hpp>
+
+#include <regex>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr const char* RunTests = "add-on-folder .\n menu 32507";
+
+class BuiltInTests : public Testing::Scenario {
+protected:
+    void SetUp() override { Run("tool DRS\n click 0 0"); }
+
+    static std::string Report() { return ReadFile("TestResults.xml"); }
+
+    /// The names of the tests that the report lists under this tag.
+    static std::vector<std::string> Listed(const std::string& tag)
+    {
+        std::vector<std::string> names;
+        const std::string report = Report();
+        const std::regex entry("<" + tag + " id=\"[0-9]+\">\\s*<Name>([^<]*)");
+        for (std::sregex_iterator match(report.begin(), report.end(), entry), end; match != end; ++match)
+            names.push_back((*match)[1]);
+        return names;
+    }
+};
+
+TEST_F(BuiltInTests, PassOnTheLibraryEachTimeAndLeaveTheProjectAlone)
+{
+    const Testing::Json before = Dump();
+    for (int run = 0; run < 2; ++run) {
+        Run(RunTests);
+        EXPECT_THAT(Listed("FailedTest"), IsEmpty()) << Report();
+        EXPECT_THAT(Listed("Test"),
+                    ElementsAre("BasicConeTest::IntersectionTest", "BendTest::DirectionTest",
+                                "BendTest::ShapeConstraintTest", "ConsistencyTest::RunTester",
+                                "FakeElemParamScriptTest::RigidSegmentTest",
+                                "FakeElemParamScriptTest::FlexibleSegmentTest",
+                                "FittingTest::RootPortConstraintTest", "FittingTest::BranchPortDimensionTest",
+                                "TransitionTest::DirectionTest"));
+    }
+    EXPECT_THAT(AlertTexts(), ElementsAre("MEP Unit tests succeded!", "MEP Unit tests succeded!"));
+    EXPECT_EQ(Dump()["elements"], before["elements"]);
+    EXPECT_EQ(Dump()["undo"], before["undo"]);
+}
+
+TEST_F(BuiltInTests, EachFailsOnItsBrokenPart)
+{
+    const struct {
+        const char* breakage;
+        const char* test;
+        const char* text;
+    } rows[] = {
+        {R"(fault "Duct Bend 13" port-too-far)", "BendTest::DirectionTest", "port1ShouldBeHere.IsEqualTo"},
+        {R"(fault "Pipe Bend 13" port-off-axis)", "BendTest::DirectionTest", "Lumo Name: Pipe Bend 13"},
+        {R"(fault "Duct Bend 13" keeps-bend-type)", "BendTest::ShapeConstraintTest",
+         "Lumo Name: Duct Bend 13; bend type is: Bend::Pleated"},
+        {R"(fault "Duct Transformer 13" port-off-axis)", "TransitionTest::DirectionTest",
+         "lineInPort0.IsPointInLine"},
+        {R"(fault "Duct Straight 13" doubles-area)", "FakeElemParamScriptTest::RigidSegmentTest",
+         "resultOrig.IsEqual(resultFake)"},
+        {R"(fault "Flexible Duct 13" keeps-curve)", "FakeElemParamScriptTest::FlexibleSegmentTest",
+         "resultOrig.IsEqual(resultFake)"},
+        {R"(fault "Duct Tee 13" unlimited-branch)", "FittingTest::RootPortConstraintTest",
+         "referenceWidth = 500.0000"},
+        {R"(fault "Cable Tray Tee 13" branch-at-run-height)", "FittingTest::BranchPortDimensionTest",
+         "IsEqual(branchHeight, desiredBranchHeight)"},
+        {"tool DRS\n part \"Plain Object\"", "FittingTest::BranchPortDimensionTest",
+         "CreateDefaultRigidSegment() returned NULL"},
+        {"tool DTF\n default MEP_NumberConnections 1", "TransitionTest::DirectionTest", "port != NULL"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.breakage);
+        Restart();
+        Run(row.breakage);
+        Run(RunTests);
+        EXPECT_THAT(AlertTexts(), ElementsAre("MEP Unit tests failed!"));
+        EXPECT_THAT(Listed("FailedTest"), ElementsAre(row.test));
+        EXPECT_THAT(Report(), HasSubstr(row.text));
+    }
+}
+
+TEST_F(BuiltInTests, FindASidePortWithoutATakeOff)
+{
+    const auto duct = ObjectModel::RigidSegment::CastFrom(
+        ObjectModel::MEPObjectOfSymbol(Ledra::DynamicCast<BexelElem::Symb>(Standin::RequireElement(1))));
+    duct->AddSidePort({.position = {0.5, 0.25, 2.4}, .direction = Kelvra::UnitY});
+    RunUnchecked(RunTests);
+    EXPECT_THAT(Listed("FailedTest"), ElementsAre("ConsistencyTest::RunTester"));
+    EXPECT_THAT(Report(), HasSubstr("consistencyTester.RunTests()"));
+}
+
+TEST_F(BuiltInTests, AreNotOfferedWithoutTheirLibrary)
+{
+    Run("switch test-library off\n reload");
+    EXPECT_THAT(RunFailing("menu 32507"), HasSubstr("32507"));
+}
+
+}  // namespace
