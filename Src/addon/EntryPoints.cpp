@@ -6,6 +6,7 @@
 #include "addon/ModuleStart.h"
 #include "addon/ServiceHandlers.h"
 #include "addon/SubtypeElementHandler.h"
+#include "editing/TactoPaletteActions.h"
 #include "geometry/HostCoords.h"
 #include "geometry/events/AddOnEventNotifier.h"
 #include "host/HostApi.h"
@@ -146,6 +147,7 @@ ErrorCode StartAddOn()
 
 ErrorCode ReleaseAddOn()
 {
+    Editing::ClearTactoPaletteActions();
     Routing::RoutingPalette::Destroy();
     ShutdownModule();
     return NoError;

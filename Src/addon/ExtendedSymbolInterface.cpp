@@ -9,6 +9,7 @@
 #include "geometry/HostCoords.h"
 #include "host/HostApi.h"
 #include "host/elements/Attributes.h"
+#include "host/elements/NeigData.h"
 #include "host/elements/Symb.h"
 #include "host/library/HostLibraryServices.h"
 #include "host/services/HostServices.h"
@@ -35,9 +36,9 @@ using Topology::PortRef;
 
 /// What ties an element to its neighbours, and the state of its settings pages.
 constexpr std::array ConnectionParameters{
-    Param::CurrentPage,    Param::PageIndexes, Param::CurrentConnection, Param::NumberConnections,
-    Param::ConnectionInfo, Param::Connections, Param::NumConnectionData, Param::AddedConnections,
-    Param::NumConnectedConnectionData,
+    Param::CurrentPage,       Param::PageIndexes,      Param::CurrentConnection,
+    Param::NumberConnections, Param::ConnectionInfo,   Param::Connections,
+    Param::NumConnectionData, Param::AddedConnections, Param::NumConnectedConnectionData,
 };
 
 std::vector<ConstPortRef> GetPortsOf(const Ledra::ConstRef<BexelElem::Symb>& symbol)
@@ -73,7 +74,8 @@ std::vector<Utility::PortSystemPair> GetRenumberedSystems(const MEPObject& objec
     std::vector<Utility::PortSystemPair> pairs;
     for (const ConstPortRef& port : object.GetConstPorts()) {
         const auto entry = table.find(GetSystemKey(port));
-        if (entry != table.end() && entry->first.index > 0 && entry->second > 0) pairs.push_back({port, entry->second});
+        if (entry != table.end() && entry->first.index > 0 && entry->second > 0)
+            pairs.push_back({port, entry->second});
     }
     return pairs;
 }
@@ -105,7 +107,8 @@ void ExtendedSymbolInterface::RecordCopiedElement(const SymbolRef& symbol, const
                                                   CopyNotice notice)
 {
     if (const MEPObjectRef object = MEPObjectOfSymbol(symbol))
-        ConnectionTracker::Instance().RecordCopy(object, MEPObjectOfSymbol(source), notice.hasSource, notice.handBack);
+        ConnectionTracker::Instance().RecordCopy(object, MEPObjectOfSymbol(source), notice.hasSource,
+                                                 notice.handBack);
 }
 
 void ExtendedSymbolInterface::OnElementCreated(const BexelElem::SymbDefault& origin, const SymbolRef& symbol)
@@ -123,10 +126,12 @@ void ExtendedSymbolInterface::OnElementCreated(const BexelElem::SymbDefault& ori
 
 void ExtendedSymbolInterface::RecordChangedElement(const SymbolRef& symbol)
 {
-    if (const MEPObjectRef object = MEPObjectOfSymbol(symbol)) ConnectionTracker::Instance().RecordChange(object);
+    if (const MEPObjectRef object = MEPObjectOfSymbol(symbol))
+        ConnectionTracker::Instance().RecordChange(object);
 }
 
-void ExtendedSymbolInterface::SetDefaultFromElement(BexelElem::SymbDefault& target, const ConstSymbolRef& symbol)
+void ExtendedSymbolInterface::SetDefaultFromElement(BexelElem::SymbDefault& target,
+                                                    const ConstSymbolRef& symbol)
 {
     const ConstMEPObjectRef object = MEPObjectOfSymbol(symbol);
     if (!object) return;
@@ -148,12 +153,13 @@ void ExtendedSymbolInterface::ExcludeConnectionParameters(const ConstSymbolRef& 
         if (index >= 0 && std::cmp_less(index, transfer.size())) transfer[index] = false;
     };
     std::ranges::for_each(ConnectionParameters, exclude);
-    if (symbol && GetIntParam(*symbol->GetAddParPtr(), Param::NumberConnections) != GetIntParam(block, Param::NumberConnections))
+    if (symbol && GetIntParam(*symbol->GetAddParPtr(), Param::NumberConnections) !=
+                      GetIntParam(block, Param::NumberConnections))
         exclude(Param::StrConnectionData);
 }
 
-void ExtendedSymbolInterface::BuildTactoPalette(const NeigData& pick, const VM::Coord3& clickPoint, bool wholeElement,
-                                                EditingLayer::TactoPaletteContent& content)
+void ExtendedSymbolInterface::BuildTactoPalette(const NeigData& pick, const VM::Coord3& clickPoint,
+                                                bool wholeElement, EditingLayer::TactoPaletteContent& content)
 {
     const bool in3D = Utility::Is3DDatabase();
     if (!in3D && !Utility::IsFloorPlanDatabase()) return;
@@ -161,7 +167,8 @@ void ExtendedSymbolInterface::BuildTactoPalette(const NeigData& pick, const VM::
         const auto symbol = Ledra::DynamicCast<BexelElem::Symb>(pick.GetElem());
         if (!symbol || !symbol->IsExtended()) return;
     }
-    Editing::TactoPaletteModifier(pick, Kelvra::ToPoint(clickPoint), wholeElement, /*skipElevation=*/in3D).BuildItems(content);
+    Editing::TactoPaletteModifier(pick, Kelvra::ToPoint(clickPoint), wholeElement, /*skipElevation=*/in3D)
+        .BuildItems(content);
 }
 
 void ExtendedSymbolInterface::OnMEPSystemUsage(const SymbolRef& symbol, const AttributeConversionTable* table)
@@ -174,7 +181,8 @@ void ExtendedSymbolInterface::OnMEPSystemUsage(const SymbolRef& symbol, const At
     if (HostApi::Services().IsMergeRunning()) {
         Editing::ApplyPortSystems(pairs, object, Editing::Modification::Logical);
         Utility::MellonMergeProcessor::Instance().CollectObject(object);
-    } else if (std::ranges::any_of(pairs, &ChangesSystem) || Utility::LegacyPartTest().UsesLegacyMEPLibraryPart(object)) {
+    } else if (std::ranges::any_of(pairs, &ChangesSystem) ||
+               Utility::LegacyPartTest().UsesLegacyMEPLibraryPart(object)) {
         Editing::ApplyPortSystems(pairs, object, Editing::Modification::Plain);
         object->Regenerate();
     }
@@ -192,11 +200,13 @@ std::int32_t ExtendedSymbolInterface::GetMaxSystemAttributeValue(const ConstSymb
     const Utility::MEPSystemAttributes systems;
     std::int32_t highest = 0;
     for (const ConstPortRef& port : GetPortsOf(symbol))
-        if (const auto system = systems.Get(port->GetSystemIndex())) highest = std::max(highest, system->GetMaterial());
+        if (const auto system = systems.Get(port->GetSystemIndex()))
+            highest = std::max(highest, system->GetMaterial());
     return highest;
 }
 
-bool ExtendedSymbolInterface::UsesListedAttribute(const ConstSymbolRef& symbol, const std::set<AttributeKey>* attributes)
+bool ExtendedSymbolInterface::UsesListedAttribute(const ConstSymbolRef& symbol,
+                                                  const std::set<AttributeKey>* attributes)
 {
     const auto isListed = [&](const ConstPortRef& port) { return attributes->contains(GetSystemKey(port)); };
     return attributes && std::ranges::any_of(GetPortsOf(symbol), isListed);
@@ -204,7 +214,9 @@ bool ExtendedSymbolInterface::UsesListedAttribute(const ConstSymbolRef& symbol, 
 
 bool ExtendedSymbolInterface::UsesMEPSystem(const ConstSymbolRef& symbol, std::int16_t system)
 {
-    const auto uses = [&](const ConstPortRef& port) { return port->GetSystemIndex(/*checkDomain=*/true) == system; };
+    const auto uses = [&](const ConstPortRef& port) {
+        return port->GetSystemIndex(/*checkDomain=*/true) == system;
+    };
     return std::ranges::any_of(GetPortsOf(symbol), uses);
 }
 
@@ -221,7 +233,8 @@ std::string ExtendedSymbolInterface::GetInfoText(const ConstSymbolRef& symbol, c
     const ConstMEPObjectRef object = MEPObjectOfSymbol(symbol);
     if (!object) return {};
 
-    const std::optional<VM::Coord3> hotspot = pick.IsValid() && !pick.IsOnNeig() ? pick.GetPoint() : std::nullopt;
+    const std::optional<VM::Coord3> hotspot =
+        pick.IsValid() && !pick.IsOnNeig() ? pick.GetPoint() : std::nullopt;
     if (!hotspot) return object->GetInfoText(std::nullopt, /*isPointExact=*/false);
     return object->GetInfoText(Kelvra::ToPoint(*hotspot), /*isPointExact=*/Utility::Is3DDatabase());
 }
@@ -243,8 +256,8 @@ void ExtendedSymbolInterface::DeleteMEPObject(const std::function<void(const Sym
     if (const MEPObjectRef object = MEPObjectOfSymbol(symbol)) Ledra::Delete(object);
 }
 
-ExtendedSymbolInterface::SymbolRef ExtendedSymbolInterface::PlaceFromDefault(const VM::Coord2& point,
-                                                                             const BexelElem::SymbDefault& origin)
+ExtendedSymbolInterface::SymbolRef
+ExtendedSymbolInterface::PlaceFromDefault(const VM::Coord2& point, const BexelElem::SymbDefault& origin)
 {
     const MEPObjectRef object = MEPObject::CreateElement(Subtype::None, {.settings = &origin});
     if (!object) return nullptr;

@@ -8,7 +8,7 @@
 #include "addon/reactions/MellonMergeProcessor.h"
 #include "addon/reactions/ObjectConversion.h"
 #include "customcontent/CustomContentCreator.h"
-#include "editing/TactoPaletteModifier.h"
+#include "editing/TactoPaletteActions.h"
 #include "geometry/HostCoords.h"
 #include "geometry/events/AddOnEventNotifier.h"
 #include "geometry/services/HostEnvironment.h"

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "geometry/BasicPoint.h"
-#include "host/elements/NeigData.h"
+#include "utility/References.h"
+
+class NeigData;
 
 namespace EditingLayer {
 struct TactoPaletteContent;
@@ -9,22 +11,26 @@ struct TactoPaletteContent;
 
 namespace Editing {
 
-/// Offers the edit actions that apply to a pick in the host's tacto palette.
+/// Answers the host's question which edits its tacto palette should offer for a pick.
 class TactoPaletteModifier {
 public:
-    /// A click in the floor plan has no height, so the picked element's is looked up.
+    /// Unless that is skipped, the click point gets the elevation of what was picked.
     TactoPaletteModifier(const NeigData& pick, const Kelvra::BasicPoint& clickPoint, bool wholeElement,
                          bool skipElevation);
 
+    /// The items of an earlier pick become stale.
     void BuildItems(EditingLayer::TactoPaletteContent& content) const;
 
 private:
-    NeigData pick;
+    void AdjustClickElevation();
+
+    const NeigData& pick;
+    ConstMEPObjectRef object;
     Kelvra::BasicPoint clickPoint;
     bool wholeElement;
 };
 
-/// Deletes the actions of the last palette.
-void ClearTactoPaletteActions();
+/// The object's unit is editable, and the tools of its domain can supply the pieces that an edit adds.
+bool CanEditFromTactoPalette(const ConstMEPObjectRef& object);
 
 }  // namespace Editing

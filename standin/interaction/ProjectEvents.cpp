@@ -10,6 +10,7 @@
 #include "standin/interaction/Module.h"
 #include "standin/interaction/PointInput.h"
 #include "standin/interaction/Switches.h"
+#include "standin/interaction/TactoPalette.h"
 #include "standin/interaction/Views.h"
 #include "standin/script/Action.h"
 
@@ -38,6 +39,7 @@ void LoadModule()
 
 void UnloadModule()
 {
+    CloseTactoPalette();
     Send<HostEvent::Quitting>();
     Module::Get().Unload();
 }
@@ -53,12 +55,16 @@ void EnterProject()
 
 void LeaveProject()
 {
+    CloseTactoPalette();
     Send<HostEvent::ProjectClosing>();
 }
 
 void FollowUndoRedo()
 {
-    const auto isOfStories = [](const Change& change) { return Ledra::Is<Elvo::FloorStructure>(change.object); };
+    CloseTactoPalette();
+    const auto isOfStories = [](const Change& change) {
+        return Ledra::Is<Elvo::FloorStructure>(change.object);
+    };
     if (std::ranges::any_of(Host::Current().GetReverted(), isOfStories)) Send<HostEvent::StoryChanged>();
 }
 
@@ -126,7 +132,9 @@ ErrorCode WriteElementData(VM::OChannel& channel)
         if (!subtype.hooks || !tool) continue;
 
         VM::OMemChannel data;
-        if (const ErrorCode error = subtype.hooks->WriteElementData(data, Toolbox::Get().GetToolUnID(*tool).main)) return error;
+        if (const ErrorCode error =
+                subtype.hooks->WriteElementData(data, Toolbox::Get().GetToolUnID(*tool).main))
+            return error;
         if (const ErrorCode error = channel.Write(subtype.record.code)) return error;
         if (const ErrorCode error = WriteBlock(channel, data.GetData())) return error;
     }

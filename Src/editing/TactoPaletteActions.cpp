@@ -1,0 +1,61 @@
+#include "editing/TactoPaletteActions.h"
+
+#include "editing/flexible/FlexibleActions.h"
+#include "editing/nodes/InsertBendAction.h"
+#include "editing/nodes/MoveBendAction.h"
+#include "editing/nodes/MoveFreeEndAction.h"
+
+#include <initializer_list>
+#include <utility>
+
+namespace Editing {
+namespace {
+
+struct ActionClass {
+    std::unique_ptr<EditActionBase> (*create)(const NeigData& pick, const Kelvra::BasicPoint& clickPoint);
+    PaletteIcon icon;
+    PaletteText text;
+};
+
+template <class Action>
+std::unique_ptr<EditActionBase> Create(const NeigData& pick, const Kelvra::BasicPoint& clickPoint)
+{
+    return std::make_unique<Action>(pick, clickPoint);
+}
+
+/// The host receives them in the reverse order.
+const std::initializer_list<ActionClass> ActionClasses{
+    {&Create<MoveBendAction>, PaletteIcon::MoveNode, PaletteText::MoveNode},
+    {&Create<MoveFlexibleNodeAction>, PaletteIcon::MoveNode, PaletteText::MoveNode},
+    {&Create<MoveFreeEndAction>, PaletteIcon::Stretch, PaletteText::Stretch},
+    {&Create<MoveFlexibleEndAction>, PaletteIcon::Stretch, PaletteText::Stretch},
+    {&Create<ElevateBendAction>, PaletteIcon::ElevateNode, PaletteText::ElevateNode},
+    {&Create<ElevateFreeEndAction>, PaletteIcon::ElevateNode, PaletteText::ElevateNode},
+    {&Create<ElevateFlexibleNodeAction>, PaletteIcon::ElevateNode, PaletteText::ElevateNode},
+    {&Create<InsertBendAction>, PaletteIcon::InsertNode, PaletteText::InsertNode},
+    {&Create<InsertFlexibleNodeAction>, PaletteIcon::InsertNode, PaletteText::InsertNode},
+};
+
+std::vector<OfferedAction> offeredActions;
+
+}  // namespace
+
+const std::vector<OfferedAction>& TactoPaletteActions()
+{
+    return offeredActions;
+}
+
+void CreateTactoPaletteActions(const NeigData& pick, const Kelvra::BasicPoint& clickPoint, bool wholeElement)
+{
+    for (const auto& [create, icon, text] : ActionClasses) {
+        std::unique_ptr<EditActionBase> action = create(pick, clickPoint);
+        if (action->IsApplicable(wholeElement)) offeredActions.push_back({std::move(action), icon, text});
+    }
+}
+
+void ClearTactoPaletteActions()
+{
+    offeredActions.clear();
+}
+
+}  // namespace Editing

@@ -1,0 +1,267 @@
+#include "editing/nodes/NodeEditNeighbour.h"
+
+#include "editing/nodes/NodeEditChain.h"
+#include "geometry/BasicLine.h"
+#include "geometry/Tolerance.h"
+#include "objectmodel/fittings/Bend.h"
+#include "objectmodel/segments/RigidSegment.h"
+#include "routing/filters/AngleTests.h"
+#include "topology/Port.h"
+#include "utility/elements/Editability.h"
+#include "utility/network/UnitManager.h"
+#include "utility/ports/BendTurnGeometry.h"
+#include "utility/ports/PortOperations.h"
+#include "utility/runs/PlumbManager.h"
+#include "utility/runs/RunWalks.h"
+#include "utility/sets/MemberOperations.h"
+#include "utility/sets/ObjectChangeSets.h"
+
+namespace Editing {
+
+using namespace Kelvra;
+using ObjectModel::Bend;
+using Routing::IsFlat;
+using Utility::ObjectChangeSets;
+
+namespace {
+
+/// The port's owner, if it is a straight that may be re-fitted.
+ConstRigidSegmentRef GetStretchableOwner(const ConstPortRef& port)
+{
+    const ConstRigidSegmentRef segment = ObjectModel::RigidSegment::CastFrom(port->GetOwner());
+    return segment && !PlumbNotGroupedFilter().Excludes(segment) ? segment : nullptr;
+}
+
+}  // namespace
+
+NodeEditNeighbour::NodeEditNeighbour(const NodeEditChain& chain, int farEnd, bool elevate)
+{
+    state.corner = chain.GetEndPoint(farEnd);
+    if (const ConstPortRef outerPort = chain.GetOuterPort(farEnd)) {
+        const ConstMEPObjectRef owner = outerPort->GetOwner();
+        if (Ledra::Is<Bend>(owner) && Utility::IsElementEditable(owner))
+            TakeBend(outerPort);
+        else
+            CreateBend(outerPort, chain.GetEndPort(farEnd), elevate);
+    }
+    if (farPartner) FindFarLimit();
+    if (workingCopy) state.angle = workingCopy->GetBendAngle();
+    initial = snapshot = state;
+}
+
+void NodeEditNeighbour::TakeBend(const ConstPortRef& outerPort)
+{
+    bend = Ledra::ConstCast(Bend::CastFrom(outerPort->GetOwner()));
+    workingCopy = Bend::CastFrom(bend->CloneElement());
+    nearPort = outerPort;
+    nearPortIndex = outerPort->GetIndex();
+    farPartner = GetFarPort()->GetConnectedPortConst();
+    farDirection = GetFarPort()->GetDirection();
+    state.corner = bend->GetControlPoint();
+    initialAxes = bend->GetWorldPositionAxes();
+}
+
+/// The new bend waits, dropped, until the chain leaves the line of the outer port.
+void NodeEditNeighbour::CreateBend(const ConstPortRef& outerPort, const ConstPortRef& endPort, bool elevate)
+{
+    // A default bend turns in the plane of its width, which is upright when its height is level.
+    const Topology::PortAxes axes = outerPort->GetDirections();
+    const bool turnsInPlan = !elevate && IsFlat(axes.direction) && IsFlat(endPort->GetDirection());
+    bend = workingCopy = CreateBendAtPort(outerPort, IsFlat(axes.GetHeightDirection()) == turnsInPlan);
+    if (!bend) return;
+
+    created = true;
+    nearPortIndex = 1;
+    nearPort = bend->GetConstPort(nearPortIndex);
+    farPartner = outerPort;
+    farDirection = -axes.direction;
+    state.dropped = true;
+}
+
+void NodeEditNeighbour::FindFarLimit()
+{
+    farObjectBlocked = Utility::IsElementBlocked(/*checkOwnership=*/true, farPartner->GetOwner());
+    const ConstRigidSegmentRef segment = farObjectBlocked ? nullptr : GetStretchableOwner(farPartner);
+    if (!segment) {
+        farLimit = farPartner->GetConnectionPoint();
+        return;
+    }
+
+    const PlumbNotGroupedFilter filter;
+    const PlumbManagerConst run(segment, &filter);
+    const int side = farPartner->GetIndex();
+    double room = run.GetTakeOffMargin(side);
+    if (IsLessWithin(run.GetRunLength() - room, run.GetStretchLimit())) room = run.GetStretchLimit();
+    farLimit = run.GetEndPoint(side) + farDirection * room;
+    farStretchable = true;
+}
+
+double NodeEditNeighbour::GetLegLength() const
+{
+    return IsDropped() ? 0.0 : workingCopy->GetLegLength(nearPortIndex);
+}
+
+ConstPortRef NodeEditNeighbour::GetFarPort() const
+{
+    return bend ? bend->GetConstPort(OtherEnd(nearPortIndex)) : nullptr;
+}
+
+void NodeEditNeighbour::SetState(const State& newState)
+{
+    if (workingCopy) {
+        workingCopy->SetBendAngle(newState.angle);
+        if (newState.sectionSwapped != state.sectionSwapped) SwapBendSection(workingCopy);
+    }
+    state = newState;
+}
+
+bool NodeEditNeighbour::AdjustToNode(const BasicPoint& node)
+{
+    if (!workingCopy) return true;
+
+    const Vector3 leg = node - state.corner;
+    if (leg.IsParallel(farDirection)) {
+        const bool turnsBack = !leg.IsZero() && leg.IsCodirectional(farDirection);
+        state.dropped = !turnsBack;
+        if (!turnsBack) state.corner = initial.corner;
+        return !turnsBack;
+    }
+
+    const Vector3 arrival = (-farDirection).SnapToAxis();
+    const int farPortIndex = OtherEnd(nearPortIndex);
+    const State before = state;
+    SetState({initial.corner, arrival.AngleTo(node - initial.corner), /*dropped=*/false, state.sectionSwapped});
+    if (!farPartner) return true;
+    if (farStretchable &&
+        IsLessOrEqualWithin(workingCopy->GetLegLength(farPortIndex), state.corner.DistanceTo(farLimit)))
+        return true;
+
+    const double angle =
+        Utility::BendTurnGeometry(farLimit, arrival, node, workingCopy->GetConstPort(farPortIndex))
+            .ComputeTurnAngle();
+    if (IsZeroWithin(angle) || (farStretchable && IsLessWithin(angle, state.angle))) {
+        SetState(before);
+        return false;
+    }
+    state.angle = angle;
+    workingCopy->SetBendAngle(angle);
+    state.corner = farLimit + arrival * workingCopy->GetLegLength(farPortIndex);
+    return true;
+}
+
+void NodeEditNeighbour::AlignSection(const Vector3& leg)
+{
+    if (!created || leg.IsZero()) return;
+
+    const ConstPortRef port = bend->GetConstPort(0);
+    const Topology::PortAxes axes = port->GetDirections();
+    if (port->GetShape() == Topology::Shape::Circle || !axes.direction.IsVertical()) return;
+
+    State aligned = state;
+    if (leg.IsPerpendicular(axes.GetHeightDirection()))
+        aligned.sectionSwapped = false;
+    else if (leg.IsPerpendicular(axes.widthDirection))
+        aligned.sectionSwapped = true;
+    SetState(aligned);
+}
+
+bool NodeEditNeighbour::PlaceCreatedBend(const BasicPoint& node)
+{
+    if (!workingCopy) return true;
+
+    const Vector3 leg = node - state.corner;
+    const double angle = leg.AngleTo(-farDirection);
+    if (leg.IsZero() || IsZeroWithin(angle) || IsEqualWithin(angle, Pi)) return false;
+
+    if (nearPortIndex == 1)
+        PlaceBendAtCorner(workingCopy, state.corner, -farDirection, node);
+    else
+        PlaceBendAtCorner(workingCopy, state.corner, -leg.Normalized(), state.corner + farDirection);
+    return true;
+}
+
+bool NodeEditNeighbour::HasChanged() const
+{
+    const ObjectModel::PositionAxes axes = workingCopy->GetWorldPositionAxes();
+    return !workingCopy->GetControlPoint().IsCoincident(initial.corner) ||
+           !IsEqualWithin(state.angle, initial.angle) || !axes.first.IsCodirectional(initialAxes.first) ||
+           !axes.second.IsCodirectional(initialAxes.second);
+}
+
+void NodeEditNeighbour::Finish(ErrorCode result, ObjectChangeSets& changes)
+{
+    if (!workingCopy) return;
+
+    if (created) changes.created.Add(bend);
+    if (result == NoError && IsDropped()) {
+        changes.deleted.Add(bend);
+        changes.reconnected.Add(Topology::Port::GetOwnerOf(farPartner));
+        bend = nullptr;
+        nearPort = farObjectBlocked ? nullptr : farPartner;
+    } else if (result == NoError && !created && HasChanged()) {
+        bend->ResetOrientation();
+        bend->SetLocation(workingCopy->GetLocation());
+        bend->SetPositionFrame(workingCopy->GetPositionFrame());
+        bend->SetBendAngle(state.angle);
+        bend->Regenerate();
+        changes.modified.Add(bend);
+    }
+
+    if (!created) Utility::DeleteMEPElement(workingCopy);
+    workingCopy = nullptr;
+}
+
+bool NodeEditNeighbour::CommitFarSide(ObjectChangeSets& changes)
+{
+    if (!bend || !farPartner) return true;
+
+    const ConstRigidSegmentRef segment = farStretchable ? GetStretchableOwner(farPartner) : nullptr;
+    if (segment && !GetFarPort()->GetPosition().IsCoincident(farPartner->GetConnectionPoint()))
+        return RefitFarRun(segment, changes);
+    JoinFarPartner(changes);
+    return true;
+}
+
+void NodeEditNeighbour::JoinFarPartner(ObjectChangeSets& changes) const
+{
+    Utility::ReconnectPortsToEachOtherConst(&changes, GetFarPort(), farPartner);
+    const ConstMEPObjectRef owner = farPartner->GetOwner();
+    if (!farObjectBlocked && owner->IsConnectionDataOutdated()) changes.modified.Add(owner);
+}
+
+bool NodeEditNeighbour::RefitFarRun(const ConstRigidSegmentRef& segment, ObjectChangeSets& changes)
+{
+    const PlumbNotGroupedFilter filter;
+    PlumbManager run(segment, &filter);
+    const int side = run.GetEndPort(0) == farPartner ? 0 : 1;
+    const BasicPoint fixedEnd = run.GetEndPoint(OtherEnd(side));
+    const ConstPortRef port = GetFarPort();
+
+    const std::optional<PointClass> place =
+        BasicLine(fixedEnd, run.GetEndPoint(side)).ClassifyPoint(port->GetPosition());
+    if (!place) {
+        JoinFarPartner(changes);
+        return true;
+    }
+
+    if (place == PointClass::BeforeStart ||
+        !Utility::IsPositiveAndAtLeast(fixedEnd.DistanceTo(port->GetPosition()), run.GetStretchLimit())) {
+        // The bend joins what lay beyond the run only if it reaches it.
+        const ConstPortRef beyond = run.GetOuterPort(OtherEnd(side));
+        if (beyond && (place != PointClass::AtStart || UnitManager(beyond->GetOwner()).HasBlockedMember()))
+            run.SetOuterPort(OtherEnd(side), nullptr, /*moveEndPoint=*/false);
+        run.RemoveRun(/*commit=*/true);
+        changes.Merge(run.changes);
+        return true;
+    }
+
+    run.SetFirstStretchLimit(fixedEnd);
+    run.SetOuterPort(side, port, /*moveEndPoint=*/true);
+    run.SetSecondStretchLimit(fixedEnd);
+    run.SetStretchMode(StretchMode::KeepInPlace);
+    const bool fitted = run.Execute(/*commit=*/true);
+    changes.Merge(run.changes);
+    return fitted;
+}
+
+}  // namespace Editing
