@@ -1,4 +1,5 @@
-// The actions by which a user sets the module to work: menus, tools and the pointer while nothing waits for it.
+// The actions by which a user sets the module to work: menus, tools and the pointer while nothing waits for
+// it.
 
 #include "host/core/FourCC.h"
 #include "host/core/Resources.h"
@@ -39,7 +40,9 @@ std::string PlainText(std::string text)
 
 bool AreSameName(const std::string& a, const std::string& b)
 {
-    return std::ranges::equal(PlainText(a), PlainText(b), [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+    return std::ranges::equal(PlainText(a), PlainText(b), [](unsigned char x, unsigned char y) {
+        return std::tolower(x) == std::tolower(y);
+    });
 }
 
 void ChooseMenuCommand(Action& action)
@@ -64,7 +67,8 @@ void ChooseTool(Action& action)
     if (AreSameName(wanted, known)) return Toolbox::Get().SetCurrentTool(Toolbox::ObjectTool);
 
     for (const Installations::Subtype& subtype : Module::Get().GetInstallations().subtypes) {
-        const std::array names{VM::FourCCText(subtype.record.code), RSGetIndString(subtype.record.nameListId, ToolShortNameItem),
+        const std::array names{VM::FourCCText(subtype.record.code),
+                               RSGetIndString(subtype.record.nameListId, ToolShortNameItem),
                                RSGetIndString(subtype.record.nameListId, ToolNameItem)};
         if (std::ranges::any_of(names, [&](const std::string& name) { return AreSameName(wanted, name); }))
             return Toolbox::Get().SetCurrentTool(Elvo::Tool(Elvo::ElementType::Symb, subtype.record.code));
@@ -76,12 +80,16 @@ void ChooseTool(Action& action)
 void PlaceElement(Action& action)
 {
     const PointerPosition position = ReadPointerPosition(action);
-    const Installations::Subtype* subtype = Module::Get().GetInstallations().FindSubtype(Toolbox::Get().GetCurrentTool().GetSubtype());
-    if (!subtype || !subtype->handler) throw ScriptError("nothing waits for a click; choose an MEP tool, start a command, or use `object`");
-    if (Views::Get().window == DatabaseType::Section) throw ScriptError("nothing can be placed in a section; go to the plan or the 3D window");
+    const Installations::Subtype* subtype =
+        Module::Get().GetInstallations().FindSubtype(Toolbox::Get().GetCurrentTool().GetSubtype());
+    if (!subtype || !subtype->handler)
+        throw ScriptError("nothing waits for a click; choose an MEP tool, start a command, or use `object`");
+    if (Views::Get().window == DatabaseType::Section)
+        throw ScriptError("nothing can be placed in a section; go to the plan or the 3D window");
 
     const Coord3 point = PointInput::Get().MovePointer(position);
-    if (!IsWithinReach(point)) throw ScriptError("the point lies outside the model; click within 1000 km of the origin");
+    if (!IsWithinReach(point))
+        throw ScriptError("the point lies outside the model; click within 1000 km of the origin");
     Module::Get().Call([&] { subtype->handler(point); });
 }
 
@@ -105,7 +113,8 @@ void ShowInfoTag(Action& action)
 
 void RefuseWithoutInput(Action& action)
 {
-    throw ScriptError(fmt::format("\"{}\" answers a point input, and none waits; start a command first", action.GetName()));
+    throw ScriptError(
+        fmt::format("\"{}\" answers a point input, and none waits; start a command first", action.GetName()));
 }
 
 void Cancel(Action&)
@@ -115,10 +124,12 @@ void Cancel(Action&)
 
 void JumpToTrackerField(Action& action)
 {
-    constexpr std::array Commands{&MEPCommandEventObserver::OnElevationCommand, &MEPCommandEventObserver::OnSlopeCommand,
-                                  &MEPCommandEventObserver::OnLengthCommand, &MEPCommandEventObserver::OnAngleCommand};
+    constexpr std::array Commands{
+        &MEPCommandEventObserver::OnElevationCommand, &MEPCommandEventObserver::OnSlopeCommand,
+        &MEPCommandEventObserver::OnLengthCommand, &MEPCommandEventObserver::OnAngleCommand};
     const auto command = Commands.at(action.Choice({"elevation", "slope", "length", "angle"}));
-    for (MEPCommandEventObserver* observer : std::vector(Module::Get().GetInstallations().commandObservers)) (observer->*command)();
+    for (MEPCommandEventObserver* observer : std::vector(Module::Get().GetInstallations().commandObservers))
+        (observer->*command)();
 }
 
 void CheckTopology(Action&)
@@ -128,7 +139,7 @@ void CheckTopology(Action&)
 
 // A waiting input takes the pointer's actions before they get here.
 const Actions actions{
-    {"menu", "TEXT...", &ChooseMenuCommand},
+    {"menu", "TEXT...", &ChooseMenuCommand, When::AlsoWhileWaiting},
     {"tool", "NAME...", &ChooseTool},
     {"click", "X Y [Z]", &PlaceElement},
     {"hover", "X Y [Z]", &ShowInfoTag},

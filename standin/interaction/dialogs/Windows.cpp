@@ -18,8 +18,9 @@ using Panko::PanelState;
 using Panko::Response;
 using Role = PanelState::Role;
 
-/// The actions that would reach past a modal window to an input that waits behind it.
-constexpr std::array<std::string_view, 5> PointerActions{"click", "hover", "back", "type", "enter"};
+/// The actions that would reach past a modal window, to the menus or to an input that waits behind it.
+constexpr std::array<std::string_view, 6> ActionsBehindModal{"click", "hover", "back",
+                                                             "type",  "enter", "menu"};
 
 struct ShownWindows {
     /// From back to front. It may still list windows that have been hidden or destroyed.
@@ -38,7 +39,8 @@ void AnnounceOpening(const Window& window)
 {
     if (std::exchange(window->opened, true)) return;
 
-    window->ForEachObserver([](PanelObserver& observer, Panko::Panel& panel) { observer.PanelOpened(panel); });
+    window->ForEachObserver(
+        [](PanelObserver& observer, Panko::Panel& panel) { observer.PanelOpened(panel); });
     for (const auto& item : std::vector(window->items))
         if (const Window page = item->page.lock()) AnnounceOpening(page);
 }
@@ -56,7 +58,8 @@ void Close(const Window& window, Response response)
 {
     window->result = response;
     HideWindow(*window);
-    window->ForEachObserver([](PanelObserver& observer, Panko::Panel& panel) { observer.PanelClosed(panel); });
+    window->ForEachObserver(
+        [](PanelObserver& observer, Panko::Panel& panel) { observer.PanelClosed(panel); });
 }
 
 Reply OfferToModal(const Window& window, const ModalWait& wait, Action& action)
@@ -66,7 +69,7 @@ Reply OfferToModal(const Window& window, const ModalWait& wait, Action& action)
         RequestClose(window);
         return Reply::Taken;
     }
-    if (std::ranges::find(PointerActions, action.GetName()) != PointerActions.end())
+    if (std::ranges::find(ActionsBehindModal, action.GetName()) != ActionsBehindModal.end())
         throw ScriptError(DescribeWindow(*window) + " is waiting; use " + wait.expected);
     return Reply::Pass;
 }
