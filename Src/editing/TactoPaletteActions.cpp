@@ -4,6 +4,10 @@
 #include "editing/nodes/InsertBendAction.h"
 #include "editing/nodes/MoveBendAction.h"
 #include "editing/nodes/MoveFreeEndAction.h"
+#include "editing/offset/EdgeActions.h"
+#include "editing/offset/EndtypeActions.h"
+#include "editing/offset/MoveInlineAction.h"
+#include "editing/resegment/ResegmentAction.h"
 
 #include <initializer_list>
 #include <utility>
@@ -34,6 +38,12 @@ const std::initializer_list<ActionClass> ActionClasses{
     {&Create<ElevateFlexibleNodeAction>, PaletteIcon::ElevateNode, PaletteText::ElevateNode},
     {&Create<InsertBendAction>, PaletteIcon::InsertNode, PaletteText::InsertNode},
     {&Create<InsertFlexibleNodeAction>, PaletteIcon::InsertNode, PaletteText::InsertNode},
+    {&Create<OffsetAction>, PaletteIcon::OffsetEdge, PaletteText::OffsetEdge},
+    {&Create<ElevateAction>, PaletteIcon::ElevateEdge, PaletteText::ElevateEdge},
+    {&Create<ResegmentAction>, PaletteIcon::MoveConnection, PaletteText::MoveConnection},
+    {&Create<MoveInlineAction>, PaletteIcon::MoveInline, PaletteText::MoveInline},
+    {&Create<MoveEndtypeAction>, PaletteIcon::MoveTerminal, PaletteText::MoveTerminal},
+    {&Create<ElevateEndtypeAction>, PaletteIcon::ElevateTerminal, PaletteText::ElevateTerminal},
 };
 
 std::vector<OfferedAction> offeredActions;

@@ -9,7 +9,17 @@ void TrackerItemSet::AddItem(std::unique_ptr<Utility::GeneralItemWrapper> wrappe
     wrappers.push_back(std::move(wrapper));
 }
 
-Trakka::Tracker& TrackerItemSet::CreateTracker(const Kelvra::BasicPoint& position, const Kelvra::Vector3& direction)
+Trakka::LengthTrackerItem& TrackerItemSet::AddLengthItem(Trakka::IDoubleProperty& property)
+{
+    auto owned = std::make_unique<Trakka::LengthTrackerItem>();
+    Trakka::LengthTrackerItem& item = *owned;
+    item.SetProperty(&property);
+    AddItem(std::make_unique<Utility::CustomItemWrapper>(std::move(owned)));
+    return item;
+}
+
+Trakka::Tracker& TrackerItemSet::CreateTracker(const Kelvra::BasicPoint& position,
+                                               const Kelvra::Vector3& direction)
 {
     box = Trakka::CreateTrackerBox(Kelvra::ToCoord(position), {direction.x, direction.y});
     Trakka::Tracker& tracker = box->GetTracker();

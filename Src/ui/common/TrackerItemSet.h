@@ -48,6 +48,8 @@ namespace UI {
 class TrackerItemSet {
 public:
     void AddItem(std::unique_ptr<Utility::GeneralItemWrapper> wrapper);
+    /// Adds an item of the module's own, without a label. The property must outlive the set.
+    Trakka::LengthTrackerItem& AddLengthItem(Trakka::IDoubleProperty& property);
 
     /// Replaces the set's tracker by one that holds the items in the order of adding. Only the plan
     /// components of the direction count.
