@@ -22,7 +22,7 @@ OffsetAction::OffsetAction(const NeigData& pick, const Kelvra::BasicPoint& click
     : OffsetActionBase(pick, clickPoint)
 {
     if (const ConstRigidSegmentRef edge = AsEdge(GetUsableObject()))
-        engine.emplace(edge, edge->GetConstPort(0), clickPoint, UnitZ, UndoName::MoveEdge);
+        move = Move{edge, edge->GetConstPort(0), UnitZ, UndoName::MoveEdge};
 }
 
 ElevateAction::ElevateAction(const NeigData& pick, const Kelvra::BasicPoint& clickPoint)
@@ -34,8 +34,7 @@ ElevateAction::ElevateAction(const NeigData& pick, const Kelvra::BasicPoint& cli
     const Kelvra::Vector3 across = UnitZ.Cross(edge->GetAxis().GetEnd() - edge->GetAxis().GetStart());
     if (across.IsNotLongerThan(Kelvra::Tolerance)) return;
 
-    engine.emplace(edge, edge->GetConstPort(0), clickPoint, across.Normalized(), UndoName::ElevateEdge);
-    engine->SetSlideDirection(UnitZ);
+    move = Move{edge, edge->GetConstPort(0), across, UndoName::ElevateEdge, /*slideDirection=*/UnitZ};
 }
 
 }  // namespace Editing

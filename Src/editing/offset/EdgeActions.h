@@ -9,8 +9,10 @@ class OffsetAction : public OffsetActionBase {
 public:
     OffsetAction(const NeigData& pick, const Kelvra::BasicPoint& clickPoint);
 
-    bool IsApplicable(bool /*wholeElement*/) override { return pick.IsOnNeig() && PrepareUnit(); }
-    ErrorCode Execute() override { return Drag(UI::EditingPrompt::EnterOffset); }
+    bool IsApplicable(bool /*wholeElement*/) override { return pick.IsOnNeig() && CanMoveUnit(); }
+
+private:
+    ErrorCode Edit() override { return Drag(UI::EditingPrompt::EnterOffset); }
 };
 
 /// "Elevate Edge": moves a straight that is not vertical up or down.
@@ -18,8 +20,10 @@ class ElevateAction : public OffsetActionBase {
 public:
     ElevateAction(const NeigData& pick, const Kelvra::BasicPoint& clickPoint);
 
-    bool IsApplicable(bool /*wholeElement*/) override { return pick.IsOnNeig() && PrepareUnit(); }
-    ErrorCode Execute() override { return Elevate(ElevateActionDialog::Title::ElevateEdge); }
+    bool IsApplicable(bool /*wholeElement*/) override { return pick.IsOnNeig() && CanMoveUnit(); }
+
+private:
+    ErrorCode Edit() override { return Elevate(ElevateActionDialog::Title::ElevateEdge); }
 };
 
 }  // namespace Editing

@@ -27,7 +27,7 @@ Vector3 GetUprightPlaneNormal()
 
 bool EndtypeActionBase::IsApplicable(bool /*wholeElement*/)
 {
-    return engine && Utility::IsElementEditable(engine->GetStartObject()) && engine->Prepare();
+    return move && Utility::IsElementEditable(move->object) && CanNetworkFollow();
 }
 
 ConstPortRef EndtypeActionBase::GetTerminalPort() const
@@ -41,7 +41,7 @@ MoveEndtypeAction::MoveEndtypeAction(const NeigData& pick, const Kelvra::BasicPo
 {
     const ConstPortRef port = GetTerminalPort();
     if (port && port->GetDirection().IsPerpendicular(UnitZ))
-        engine.emplace(port->GetOwner(), port, clickPoint, UnitZ, UndoName::MoveTerminal);
+        move = Move{port->GetOwner(), port, UnitZ, UndoName::MoveTerminal};
 }
 
 ElevateEndtypeAction::ElevateEndtypeAction(const NeigData& pick, const Kelvra::BasicPoint& clickPoint)
@@ -53,8 +53,7 @@ ElevateEndtypeAction::ElevateEndtypeAction(const NeigData& pick, const Kelvra::B
     const Vector3 normal = GetUprightPlaneNormal();
     if (normal.IsNotLongerThan(Kelvra::Tolerance)) return;
 
-    engine.emplace(port->GetOwner(), port, clickPoint, normal.Normalized(), UndoName::ElevateTerminal);
-    engine->SetSlideDirection(UnitZ);
+    move = Move{port->GetOwner(), port, normal, UndoName::ElevateTerminal, /*slideDirection=*/UnitZ};
 }
 
 }  // namespace Editing

@@ -21,7 +21,8 @@ class MoveEndtypeAction : public EndtypeActionBase {
 public:
     MoveEndtypeAction(const NeigData& pick, const Kelvra::BasicPoint& clickPoint);
 
-    ErrorCode Execute() override { return Drag(UI::EditingPrompt::EnterDragToPoint); }
+private:
+    ErrorCode Edit() override { return Drag(UI::EditingPrompt::EnterDragToPoint); }
 };
 
 /// "Elevate Terminal": moves a terminal with a vertical port up or down.
@@ -29,7 +30,8 @@ class ElevateEndtypeAction : public EndtypeActionBase {
 public:
     ElevateEndtypeAction(const NeigData& pick, const Kelvra::BasicPoint& clickPoint);
 
-    ErrorCode Execute() override { return Elevate(ElevateActionDialog::Title::ElevateTerminal); }
+private:
+    ErrorCode Edit() override { return Elevate(ElevateActionDialog::Title::ElevateTerminal); }
 };
 
 }  // namespace Editing

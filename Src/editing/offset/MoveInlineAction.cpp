@@ -97,12 +97,10 @@ MoveInlineAction::MoveInlineAction(const NeigData& pick, const Kelvra::BasicPoin
     if (!slide || slide->planeNormal.IsNotLongerThan(Kelvra::Tolerance)) return;
     if (!Utility::Is3DDatabase() && slide->direction.IsParallel(UnitZ)) return;
 
-    engine.emplace(object, slide->branch, clickPoint, slide->planeNormal.Normalized(),
-                   Utility::UndoName::MoveInline);
-    engine->SetSlideDirection(slide->direction);
+    move = Move{object, slide->branch, slide->planeNormal, Utility::UndoName::MoveInline, slide->direction};
 }
 
-ErrorCode MoveInlineAction::Execute()
+ErrorCode MoveInlineAction::Edit()
 {
     // In plan the filter finds the point on the slide line also when the plane is seen edge-on.
     if (!SetInputPlane() && Utility::Is3DDatabase()) return ErrAborted;

@@ -9,10 +9,10 @@ class MoveInlineAction : public OffsetActionBase {
 public:
     MoveInlineAction(const NeigData& pick, const Kelvra::BasicPoint& clickPoint);
 
-    bool IsApplicable(bool /*wholeElement*/) override { return PrepareUnit(); }
-    ErrorCode Execute() override;
+    bool IsApplicable(bool /*wholeElement*/) override { return CanMoveUnit(); }
 
 private:
+    ErrorCode Edit() override;
     void OfferSlideGuide() const;
 };
 

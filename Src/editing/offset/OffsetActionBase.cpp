@@ -21,9 +21,30 @@ ConstMEPObjectRef OffsetActionBase::GetUsableObject() const
     return object && object->HasValidLibPart() ? object : nullptr;
 }
 
-bool OffsetActionBase::PrepareUnit()
+bool OffsetActionBase::PrepareEngine()
 {
-    return engine && UnitManager(engine->GetStartObject()).IsEditable() && engine->Prepare();
+    if (!move) return false;
+
+    engine.emplace(move->object, move->referencePort, clickPoint, move->planeNormal, move->undoName);
+    engine->SetSlideDirection(move->slideDirection);
+    return engine->Prepare();
+}
+
+bool OffsetActionBase::CanNetworkFollow()
+{
+    const bool canFollow = PrepareEngine();
+    engine.reset();
+    return canFollow;
+}
+
+bool OffsetActionBase::CanMoveUnit()
+{
+    return move && UnitManager(move->object).IsEditable() && CanNetworkFollow();
+}
+
+ErrorCode OffsetActionBase::Execute()
+{
+    return PrepareEngine() ? Edit() : ErrAborted;
 }
 
 ErrorCode OffsetActionBase::Drag(UI::EditingPrompt prompt)
