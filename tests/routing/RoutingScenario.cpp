@@ -1,6 +1,14 @@
 #include "tests/routing/RoutingScenario.h"
 
+#include "routing/CurrentRoutingData.h"
+
 namespace Testing {
+
+RoutingScenario::RoutingScenario()
+{
+    // No reset clears this, so it would outlast a test that shares its process.
+    Routing::CurrentRoutingData::Instance().SetFlexible(false);
+}
 
 std::string RoutingScenario::Route(const std::vector<std::string>& points)
 {

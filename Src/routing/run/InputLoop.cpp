@@ -163,12 +163,15 @@ void InputLoop::EndInteraction()
 
 InputLoop::Ending InputLoop::AskForNode(bool firstPass)
 {
+    // A filter may have moved the start of a leg that was not taken.
+    node = cursor = GetCurrentNode();
     domainFilter->Reset();
     const Segment* last = path.LastSegment();
     const Kelvra::Vector3 direction = last ? last->GetClickedFrame().GetVector() : Kelvra::Vector3();
     interactor->SetTracker(&tracker.OpenTracker(node, direction));
     routingData.SetLastSegmentDirection(direction);
 
+    const BasicPoint formerNode = node;
     switch (interactor->GetLine(node, cursor, /*prompt=*/{})) {
     case InputResult::Accepted: return TakePoint();
     case InputResult::NoUsablePoint: return std::nullopt;
@@ -177,13 +180,21 @@ InputLoop::Ending InputLoop::AskForNode(bool firstPass)
     case InputResult::Interrupted:
         node = GetCurrentNode();
         return AskVerticalRise() ? TakePoint() : std::nullopt;
-    case InputResult::AlignmentChanged:
-        node = GetCurrentNode();
-        dispatcher.SetElevationFromPoint(node.z);
-        return std::nullopt;
+    case InputResult::AlignmentChanged: FollowAlignment(formerNode); return std::nullopt;
     case InputResult::Finished: dispatcher.SetElevationFromPoint(node.z); return RoutingResult::Ok;
     default: return firstPass ? Ending(RoutingResult::Ok) : std::nullopt;
     }
+}
+
+void InputLoop::FollowAlignment(const BasicPoint& formerNode)
+{
+    // The input plane moves with the node, or the next leg would slope back to the former anchor's height.
+    node = GetCurrentNode();
+    if (!node.IsCoincident(formerNode)) {
+        inputCS.SetOrigin(inputCS.GetOrigin() + (node - formerNode));
+        inputCS.UpdateTransformation();
+    }
+    dispatcher.SetElevationFromPoint(node.z);
 }
 
 InputLoop::Ending InputLoop::StepBack()
@@ -210,9 +221,8 @@ InputLoop::Ending InputLoop::StepBack()
     path.RemoveLast();
     AnnounceRoutingState();
     routingData.SetAlignment(previous.alignment);
-    routingData.SetAlignmentEnabled(!path.HasSegments() || !path.LastSegment()->IsVertical());
+    routingData.SetAlignmentEnabled(!action.NeedsCentreAlignment());
     dispatcher.SyncElevation();
-    node = cursor = inputCS.GetOrigin();
 
     feedback->PopSegment();
     angleGuides.Update();
@@ -237,7 +247,8 @@ bool InputLoop::AskVerticalRise()
 InputLoop::Ending InputLoop::TakePoint()
 {
     if (LayerCheck(routingData).Run() != RoutingResult::Ok) return RoutingResult::Abort;
-    if (path.IsAtCurrentNode(cursor, routingData.GetAlignment())) return RoutingResult::Ok;
+    if (cursor.IsCoincident(node) || path.IsAtCurrentNode(cursor, routingData.GetAlignment()))
+        return RoutingResult::Ok;
     if (path.PointOnLastSegment(cursor, routingData.GetAlignment())) return std::nullopt;
     if (!SegmentPlaneCheck(context).IsInterpretable(node, cursor)) {
         Utility::ShowInputNotInterpretedHint();
@@ -274,9 +285,9 @@ bool InputLoop::AimAtJunction(JunctionTarget& junction)
 
 void InputLoop::AddLeg()
 {
-    // A riser changes the alignment, so that is read afterwards.
-    SectionBox frame = SegmentFrameBuilder(routingData, path).Build(node, cursor);
+    // A riser is joined at the alignment that it was clicked with, but the route goes on from its centre.
     const int alignment = routingData.GetAlignment();
+    SectionBox frame = SegmentFrameBuilder(routingData, path).Build(node, cursor);
 
     bool extended = false;
     if (path.PointExtendsLastSegment(cursor, alignment))
@@ -289,9 +300,7 @@ void InputLoop::AddLeg()
     }
     AnnounceRoutingState();
 
-    const Segment& leg = *path.LastSegment();
-    node = leg.GetClickedFrame().GetEnd(alignment);
-    inputCS.SetFrame(GetFrameAtEnd(leg, node));
+    inputCS.SetFrame(GetFrameAtEnd(*path.LastSegment(), GetCurrentNode()));
     inputCS.UpdateTransformation();
     inputCS.PushHistory();
     dispatcher.SyncElevation();

@@ -45,6 +45,7 @@ private:
     void EndInteraction();
 
     Ending AskForNode(bool firstPass);
+    void FollowAlignment(const Kelvra::BasicPoint& formerNode);
     Ending StepBack();
     /// Puts `cursor` straight above or below the current node. False when the user cancels.
     bool AskVerticalRise();

@@ -87,7 +87,7 @@ RoutingAction::~RoutingAction() = default;
 RoutingResult RoutingAction::Perform()
 {
     const RoutingInput input(routingData);
-    if (const Segment* fixed = segments->LastSegment(); fixed && fixed->IsVertical()) {
+    if (NeedsCentreAlignment()) {
         routingData.SetAlignment(CentreAlignment);
         routingData.SetAlignmentEnabled(false);
     }
@@ -102,6 +102,12 @@ Utility::MepPortPair RoutingAction::GetEndPorts()
         assembler->Reset();
     }
     return *endPorts;
+}
+
+bool RoutingAction::NeedsCentreAlignment() const
+{
+    return segments->HasSegments() ? segments->LastSegment()->IsVertical()
+                                   : preRouting.IsStartToBeConnected();
 }
 
 std::unique_ptr<Utility::IDrawer> RoutingAction::CreateDrawer() const

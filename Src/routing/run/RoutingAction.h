@@ -45,6 +45,8 @@ public:
 private:
     friend class InputLoop;
 
+    /// Whether the next leg leaves a riser, or the very port that the route is connected to.
+    bool NeedsCentreAlignment() const;
     std::unique_ptr<Utility::IDrawer> CreateDrawer() const;
     std::unique_ptr<IInterruptibleFeedback> CreateFeedback() const;
     /// Ends the route on the port. A refusal is shown, and leaves the path as it is.
