@@ -1,0 +1,178 @@
+#include "tests/support/Scenario.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using testing::ContainsRegex;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+class Collisions : public Testing::Scenario {
+protected:
+    using Pairs = std::vector<std::vector<int>>;
+
+    /// Insulated straights #1 to #3 along x at 2.4, with joints at 1.95 and 3.9.
+    void RouteDuct()
+    {
+        Run(R"(press "Start Routing"
+               click 0 0
+               click 5 0
+               press "Finish Routing")");
+    }
+
+    /// The element pairs of all mark-up entries, after a run.
+    Pairs Detect()
+    {
+        Run(R"(menu "Detect Collisions")");
+        return MarkedPairs();
+    }
+
+    static Pairs MarkedPairs()
+    {
+        Pairs pairs;
+        const Testing::Json dump = Dump();
+        for (const auto& entry : dump["markups"]) pairs.push_back(entry["elements"]);
+        return pairs;
+    }
+};
+
+TEST_F(Collisions, ADuctThroughAWallBecomesOneEntryThatUndoRemoves)
+{
+    RouteDuct();
+    Run("wall 2.6 -2 2.6 2  0.2  0 3");
+    EXPECT_EQ(Detect(), (Pairs{{2, 4}}));
+    EXPECT_EQ(Dump()["markups"][0]["name"], "Clash 1");
+    EXPECT_THAT(AlertTexts(), ElementsAre("1 Collision(s) found and 1 new Mark-Up entri(es) created"));
+    EXPECT_THAT(ReportLines(), ElementsAre("Collision Detection started.", "Collision Detection finished."));
+    EXPECT_THAT(TranscriptText(), HasSubstr("the mark-up tools are shown"));
+    EXPECT_EQ(UndoNames().back(), "Undo Collision Detection");
+
+    Run("picture plan.svg");
+    EXPECT_THAT(ReadFile("plan.svg"), HasSubstr("Clash 1"));
+    Run("undo");
+    EXPECT_THAT(MarkedPairs(), IsEmpty());
+}
+
+TEST_F(Collisions, OnlyRealBodiesOfConstructionElementsClash)
+{
+    const struct {
+        const char* building;
+        std::size_t clashes;
+    } rows[] = {
+        {"zone -1 -1 6 1  0 3", 0},
+        {"lamp 1 0 0.6 0.6  2 3", 0},
+        {"object 0.5 0 2 \"Clearance Zone\"", 0},
+        {"object 0.5 0 2 \"Plain Object\"", 1},
+        {"column 1 0 0.3 0.3  0 3", 1},
+        {"beam 1.95 -2 1.95 2  0.3  2.5 3", 2},
+        {"slab 0 -1 1 1  2.58 2.8", 0},  // rests on the insulation
+        {"slab 0 -1 1 1  2.57 2.8", 1},
+        {"wall 4.7 1 6 -0.3  0.2  0 3", 0},  // passes the end, though their boxes overlap
+        {"wall 1 -2 1 2  0.2  0 3\n opening window #4 1.6 0.8  2.1 2.7 empty", 0},
+        {"wall 1 -2 1 2  0.2  0 3\n opening door #4 1.6 0.8  0 2.7", 1},
+        {"curtain-wall 1 -2 1 2  0.1  0 3  2", 1},
+        {"column 1 0 0.3 0.3  0 3\n coordinate #2 #3", 0},
+        {"column 1 0 0.3 0.3  0 3\n coordinate #2\n select #1", 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.building);
+        Run("new");
+        RouteDuct();
+        Run(row.building);
+        const std::size_t steps = UndoNames().size();
+        EXPECT_EQ(Detect().size(), row.clashes);
+        EXPECT_EQ(UndoNames().size(), steps + (row.clashes > 0));
+    }
+    EXPECT_THAT(TranscriptText(), Not(HasSubstr("notice:")));
+}
+
+TEST_F(Collisions, CrossingDuctsClashOnceAndKeepTheirInsulation)
+{
+    RouteDuct();
+    Run(R"(press "Start Routing"
+           click 1 -0.9
+           click 1 0.9
+           press "Finish Routing")");
+    const Testing::Json before = Dump()["elements"];
+    EXPECT_EQ(Detect(), (Pairs{{4, 1}}));
+    EXPECT_EQ(Dump()["elements"], before);
+}
+
+TEST_F(Collisions, InsulationThatMeetsOnlyInsulationIsNoClash)
+{
+    RouteDuct();
+    Run(R"(press "Start Routing"
+           click 0 0.54
+           click 1.5 0.54
+           press "Finish Routing")");
+    EXPECT_THAT(Detect(), IsEmpty());
+}
+
+TEST_F(Collisions, ACurtainWallIsNamedWholeUnlessASolidOperationSettlesIt)
+{
+    RouteDuct();
+    Run("curtain-wall 1 -2 1 2  0.1  0 3  2");
+    EXPECT_EQ(Detect(), (Pairs{{1, 4}}));
+    Run("undo");
+    EXPECT_EQ(Detect(), (Pairs{{1, 4}})) << "a link left behind would skip the pair";
+
+    Run("undo\n subtract #4 #1");
+    EXPECT_THAT(Detect(), IsEmpty());
+    EXPECT_THAT(ReportLines().rbegin()[1],
+                ContainsRegex("^Objects under SEO, test skipped: .[-0-9A-F]{36}. <-> .[-0-9A-F]{36}.$"));
+    EXPECT_THAT(TranscriptText(), HasSubstr("notice: the report has warnings"));
+}
+
+TEST_F(Collisions, StopKeepsTheClashesFoundSoFarAndDoesNotCancelTheNextRun)
+{
+    Run("wall 0.5 -2 0.5 2  0.2  0 3\n wall 1.5 -2 1.5 2  0.2  0 3");
+    RouteDuct();
+    Run(R"(stop 1 "Searching for Collisions")");
+    EXPECT_EQ(Detect(), (Pairs{{3, 1}}));
+    EXPECT_EQ(ReportLines().back(), "Collision Detection aborted.");
+    EXPECT_EQ(Detect(), (Pairs{{3, 1}, {3, 1}, {3, 2}}));
+    EXPECT_EQ(Dump()["markups"][2]["name"], "Clash 3");
+}
+
+TEST_F(Collisions, WithoutTheAccessRightNothingIsTested)
+{
+    RouteDuct();
+    Run("column 1 0 0.3 0.3  0 3\n switch mark-up-rights off");
+    EXPECT_THAT(Detect(), IsEmpty());
+    EXPECT_THAT(AlertTexts(), ElementsAre(HasSubstr("You need access right")));
+    EXPECT_EQ(ReportLines().back(), "Collision Detection aborted.");
+}
+
+TEST_F(Collisions, NoRoutedRunClashesWithItself)
+{
+    const std::pair<std::string, std::string> sectionsAndChanges[] = {
+        {"press Rectangular", "press Circular"},
+        {"press Circular", "set Width 0.2"},
+        {"press Oval", "set Width 0.7"},
+        {"press Flexible", ""},
+        {"choose Domain Pipework", "set Width 0.2"},
+        {"choose Domain Cabling", "set Width 0.2"},
+    };
+    for (const auto& [section, change] : sectionsAndChanges) {
+        SCOPED_TRACE(section);
+        Restart();
+        Run(section + R"(
+            press "Start Routing"
+            click 0 0
+            click 5 0
+            click 5 4
+            )" +
+            change + R"(
+            click 9 7
+            set Elevation 3.4
+            click 13 10
+            press "Finish Routing")");
+        ASSERT_FALSE(Dump()["elements"].empty());
+        EXPECT_THAT(Detect(), IsEmpty());
+    }
+}
+
+}  // namespace
