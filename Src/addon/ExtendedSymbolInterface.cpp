@@ -1,8 +1,8 @@
 #include "addon/ExtendedSymbolInterface.h"
 
-#include "addon/reactions/Adjust.h"
+#include "addon/reactions/refitting/Adjust.h"
 #include "addon/reactions/ConnectionTracker.h"
-#include "addon/reactions/Intersect.h"
+#include "addon/reactions/refitting/Intersect.h"
 #include "addon/reactions/MellonMergeProcessor.h"
 #include "addon/reactions/SystemReapplication.h"
 #include "editing/TactoPaletteModifier.h"

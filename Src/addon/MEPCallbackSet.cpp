@@ -1,10 +1,11 @@
 #include "addon/MEPCallbackSet.h"
 
 #include "addon/ModuleStart.h"
-#include "addon/reactions/Adjust.h"
+#include "addon/reactions/refitting/Adjust.h"
 #include "addon/reactions/ConnectionTracker.h"
 #include "addon/reactions/ConsistencyMaker.h"
-#include "addon/reactions/MarqueeEditing.h"
+#include "addon/reactions/ConsistencyText.h"
+#include "addon/reactions/refitting/MarqueeEditing.h"
 #include "addon/reactions/MellonMergeProcessor.h"
 #include "addon/reactions/ObjectConversion.h"
 #include "customcontent/CustomContentCreator.h"
@@ -33,9 +34,6 @@ using CustomContent::CustomContentCreator;
 using Topology::ConnectionType;
 using Topology::ConnectorClass;
 
-constexpr int ConsistencyTextList = 31650;
-enum class TopologyText { Failed = 1, Passed = 2 };
-
 constexpr std::int32_t ConnectionPage = 3;
 
 /// Newer parts say so outright; older ones only number their current page.
@@ -56,7 +54,8 @@ std::vector<ConnectionType> GetTypesOfDomain(std::int16_t domainIndex)
 void ShowTopologyVerdict(bool passed)
 {
     UI::AlertBuilder alert(UI::AlertButtons::OK);
-    alert.LoadMessage(ConsistencyTextList, passed ? TopologyText::Passed : TopologyText::Failed);
+    using enum Utility::ConsistencyText;
+    alert.LoadMessage(Utility::ConsistencyTextList, passed ? CheckPassed : CheckFailed);
     if (passed)
         alert.SetTitle(UI::AlertTitle::Information).ShowInformation();
     else
@@ -238,7 +237,7 @@ LibraryVersionInfo MEPCallbackSet::GetLibraryVersionInfo()
 ErrorCode MEPCallbackSet::CheckTopology()
 {
     const auto inconsistent = Utility::RunConsistencyCheck();
-    ShowTopologyVerdict(inconsistent.empty());
+    ShowTopologyVerdict(inconsistent.IsEmpty());
     Utility::SelectSymbols(inconsistent);
     return NoError;
 }

@@ -3,6 +3,7 @@
 #include "addon/MEPCallbackSet.h"
 #include "addon/MEPSystemObserver.h"
 #include "addon/SolvanePreferences.h"
+#include "addon/reactions/FloorStructureObserver.h"
 #include "geometry/events/AddOnEventNotifier.h"
 #include "host/HostApi.h"
 #include "host/core/Resources.h"
@@ -39,9 +40,12 @@ void InitializeModule()
 {
     HostApi::AcquireServices();
     HostApi::Services().RegisterMEPCallbacks(&MEPCallbackSet::Instance());
-    for (Kelvra::IAddOnEventObserver* observer : GetEventObservers()) Kelvra::AddOnEventNotifier::Get().Attach(observer);
+    for (Kelvra::IAddOnEventObserver* observer : GetEventObservers())
+        Kelvra::AddOnEventNotifier::Get().Attach(observer);
 
     HostApi::Services().AddAttributeObserver(Editing::MEPSystemObserver::Instance());
+    Elvo::GetChangeManager().Attach(Editing::FloorStructureObserver::Instance());
+
     Topology::RegisterConnectionTypes();
     LoadBendTypeNames();
     Routing::CurrentRoutingData::Instance().NotifyAllFields();
@@ -49,7 +53,9 @@ void InitializeModule()
 
 void ShutdownModule()
 {
-    for (Kelvra::IAddOnEventObserver* observer : GetEventObservers()) Kelvra::AddOnEventNotifier::Get().Detach(observer);
+    Elvo::GetChangeManager().Detach(Editing::FloorStructureObserver::Instance());
+    for (Kelvra::IAddOnEventObserver* observer : GetEventObservers())
+        Kelvra::AddOnEventNotifier::Get().Detach(observer);
     HostApi::Services().RemoveAttributeObserver(Editing::MEPSystemObserver::Instance());
     Editing::MEPSystemObserver::Instance().Reset();
     HostApi::Services().RegisterMEPCallbacks(nullptr);

@@ -28,6 +28,7 @@ std::string Unescape(std::string_view text)
         if (c == '\\' && i + 1 < text.size()) {
             c = text[++i];
             if (c == 'n') c = '\n';
+            if (c == 'r') c = '\r';
             if (c == 't') c = '\t';
         }
         plain += c;

@@ -44,12 +44,20 @@ void UnloadModule()
     Module::Get().Unload();
 }
 
+void CheckOpenedProject()
+{
+    std::optional<ProjectConversionRecord> record;
+    if (RunState<Switches>().convertOnOpen) record.emplace();
+    CallBack(&MEPCallbackInterface::CheckProjectConsistency, record);
+}
+
 /// A project opens in its floor plan.
 template <HostEvent Event>
 void EnterProject()
 {
     Views::Get() = {};
     Send<Event>();
+    if (Event == HostEvent::ProjectOpened) CheckOpenedProject();
     Send<HostEvent::WindowChanged>();
 }
 
@@ -57,6 +65,7 @@ void LeaveProject()
 {
     CloseTactoPalette();
     Send<HostEvent::ProjectClosing>();
+    CallBack(&MEPCallbackInterface::ResetConnectionTracking);
 }
 
 void FollowUndoRedo()

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include <sstream>
+
 #include <map>
 #include <ostream>
 
@@ -54,15 +56,20 @@ void Transcript::Status(std::string text)
     status = std::move(text);
 }
 
-void Transcript::Report(std::string line)
+void Transcript::Report(std::string text)
 {
-    Print("report: " + line);
-    report.push_back(std::move(line));
+    std::erase(text, '\r');
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        Print("report: " + line);
+        report.push_back(line.erase(0, line.find_first_not_of('\t')));
+    }
 }
 
 void Transcript::Step(std::string_view verb, std::string_view name, const std::vector<Change>& changes)
 {
-    if (Host::Current().GetOptions().transcript) Print(fmt::format("{}: {} ({})", verb, name, Summarize(changes)));
+    if (Host::Current().GetOptions().transcript)
+        Print(fmt::format("{}: {} ({})", verb, name, Summarize(changes)));
 }
 
 void Transcript::Progress(std::string_view text)

@@ -21,7 +21,8 @@ public:
     void Alert(std::string title, std::string text);
     /// Printed only when it differs from the status before.
     void Status(std::string text);
-    void Report(std::string line);
+    /// The report keeps each line of the text by itself, without its indent.
+    void Report(std::string text);
     /// Prints an undo step that was made, undone or redone, with the elements it changed.
     void Step(std::string_view verb, std::string_view name, const std::vector<Change>& changes);
     /// Redraws the progress line at a terminal; an empty text removes it.

@@ -1,28 +1,47 @@
 #pragma once
 
+#include "addon/reactions/ConnectionRepair.h"
 #include "host/services/MEPCallbackInterface.h"
-#include "objectmodel/Refs.h"
 
 #include <cstdint>
 
 namespace AddOn {
 
-/// Notes what a command of the host does to MEP elements, and mends their connections afterwards.
+/// Notes what a command of the host does to MEP elements, and mends their connections afterwards. It works
+/// inside the host's command, and a recording after the end of one command starts afresh.
 class ConnectionTracker {
 public:
     static ConnectionTracker& Instance();
 
     void Reset();
+
+    /// The object was copied from `source`, or moved or changed.
     void RecordCopy(const ObjectModel::MEPObjectRef& object, const ObjectModel::ConstMEPObjectRef& source,
                     bool hasSource, bool handBack);
     /// The object is about to be deleted.
     void RecordChange(const ObjectModel::MEPObjectRef& object);
     void RecordReplacedNeighbour(const ObjectModel::MEPObjectRef& neighbour);
+
+    /// Ends a paste: connects the elements that were added after the one with this index.
     void TrackNewElements(Elvo::ElementDatabase& database, std::uint64_t lastIndexBefore);
+    /// Ends a copy, a move or a change of settings.
     void ConnectPossibleConnections(ConnectOptions options);
+    /// Ends a deletion.
     void RefreshNeighbours();
+
+    /// Appends the elements that `ConnectPossibleConnections` or `RefreshNeighbours` has rewritten.
     void CollectSymbols(MEPCallbackInterface::SymbolList& symbols);
-    bool IsFinished() const;
+    bool IsFinished() const { return state == State::Finished; }
+
+private:
+    enum class State : std::int32_t { Constructed, Idle, Recording, NewElementsTracked, Repaired, Finished };
+
+    void ResetAfterEndedCommand();
+    void RecomputeReferenceLevels() const;
+    void RefreshAndNotify();
+
+    State state = State::Constructed;
+    TrackedObjects objects;
 };
 
 }  // namespace AddOn

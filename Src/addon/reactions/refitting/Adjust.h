@@ -1,5 +1,6 @@
 #pragma once
 
+#include "addon/reactions/refitting/EndRefit.h"
 #include "host/core/Coord.h"
 #include "host/database/Ref.h"
 
@@ -17,7 +18,11 @@ public:
     void Begin();
     /// True when the segment now ends at the point.
     bool MakeAdjust(const Ledra::Ref<BexelElem::Symb>& element, const VM::Coord2& point);
-    void Finish();
+    /// Selects what has been lengthened since `Begin`, and gives new straights their group and story.
+    void Finish() const;
+
+private:
+    RefitRecord lengthened;
 };
 
 }  // namespace Editing

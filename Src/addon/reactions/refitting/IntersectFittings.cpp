@@ -1,0 +1,188 @@
+// The fittings of the intersect command, and the trimming of the segments for them.
+
+#include "addon/reactions/refitting/Intersect.h"
+#include "objectmodel/fittings/Bend.h"
+#include "objectmodel/fittings/Transition.h"
+#include "objectmodel/parameters/DomainSpecific.h"
+#include "objectmodel/segments/RigidSegment.h"
+#include "routing/assembly/RouteGeometry.h"
+#include "topology/Port.h"
+#include "utility/network/UnitManager.h"
+#include "utility/ports/SectionFrame.h"
+
+namespace Editing {
+
+using namespace Kelvra;
+using ObjectModel::MEPObject;
+using Utility::SectionFrame;
+
+namespace {
+
+/// Readies a new fitting for the module's values; one that is not consistent is deleted.
+bool Prepare(const MEPObjectRef& fitting)
+{
+    if (!fitting) return false;
+    if (!fitting->IsConsistent({.compatibility = true})) {
+        MEPObject::DeleteElement(fitting);
+        return false;
+    }
+    fitting->ResetOrientation();
+    fitting->SetProgramFlag();
+    return true;
+}
+
+void CopyJoint(const ConstPortRef& source, const PortRef& target)
+{
+    target->SetConnectionType(source->GetConnectionType());
+    target->SetConnectorHeightOrDiameter(source->GetConnectorHeightOrDiameter());
+}
+
+bool LeavesAStraight(const ConstRigidSegmentRef& segment, double cut)
+{
+    return !IsLessWithin(segment->GetStraightLength() - cut, PlumbManagerConst(segment).GetStretchLimit());
+}
+
+}  // namespace
+
+double Intersect::ComputeBendAngle(const ConstPortRef& a, const ConstPortRef& b) const
+{
+    BasicPoint start = a->GetPosition();
+    if (start.IsCoincident(corner)) start += a->GetDirection();
+    return InfiniteLine::InfiniteLineThroughPoints(start, corner)
+        .AngleTo(InfiniteLine::InfiniteLineThroughPoints(corner, b->GetPosition()));
+}
+
+bool Intersect::CreateBend(const ConstPortRef& a, const ConstPortRef& b, double angle)
+{
+    bend = Utility::CreateDefaultBend(Utility::GetDomainSubtypeTable(a->GetDomain()));
+    if (!Prepare(bend)) return false;
+
+    bend->SetShape(a->GetShape());
+    for (const PortRef& port : bend->GetPorts()) port->SetConnectionType(a->GetConnectionType());
+    bend->SetBendAngle(angle);
+    bend->SetMEPSystem(a->GetSystemIndex(), /*regenerate=*/false);
+    bend->CopyInsulationFrom(a->GetOwner());
+    bend->Regenerate();
+
+    Vector3 axis = corner - a->GetPosition();
+    if (a->GetPosition().IsCoincident(corner)) axis += a->GetDirection();
+    bend->SetLocation(corner);
+    bend->SetProgramFlag();
+    OrientBend(a, axis.Normalized(), b->GetPosition());
+    return true;
+}
+
+void Intersect::OrientBend(const ConstPortRef& a, const Vector3& axis, const BasicPoint& towards)
+{
+    const Vector3 turn = Routing::GetDirectionInPlane(a->GetPosition(), axis, towards);
+    bend->SetPositionAxes({axis, turn});
+    bend->MatchSizeToPort(bend->GetPort(0), a, /*swapSizes=*/a->GetWidthDirection().IsPerpendicular(turn));
+    bend->Regenerate();
+}
+
+bool Intersect::CreateTransition(const ConstPortRef& a, const ConstPortRef& b)
+{
+    transition = Utility::CreateDefaultTransition(Utility::GetDomainSubtypeTable(a->GetDomain()));
+    if (!Prepare(transition)) return false;
+
+    const SectionFrame first(a, /*makeLevel=*/true);
+    const SectionFrame second = SectionFrame(b, /*makeLevel=*/true).OrientedAlong(first);
+    const bool crossed = !second.IsRound() && first.widthVector.IsPerpendicular(second.widthVector);
+
+    transition->SetOffsetY(0.0);
+    transition->SetOffsetZ(0.0);
+    transition->SetFirstPortShape(a->GetShape());
+    CopyJoint(a, transition->GetPort(0));
+    transition->SetSecondPortShape(b->GetShape());
+    CopyJoint(b, transition->GetPort(1));
+    transition->SetWidth(crossed ? first.height : first.width);
+    transition->SetHeight(crossed ? first.width : first.height);
+    transition->SetSecondPortWidth(second.width);
+    transition->SetSecondPortHeight(second.height);
+    transition->Regenerate();
+    return true;
+}
+
+void Intersect::DeleteFittings()
+{
+    if (bend) MEPObject::DeleteElement(bend);
+    if (transition) MEPObject::DeleteElement(transition);
+}
+
+double Intersect::GetLegLength() const
+{
+    return bend->GetLegLength(0);
+}
+
+double Intersect::GetFittingsLength() const
+{
+    return GetLegLength() + (transition ? transition->GetStraightLength() : 0.0);
+}
+
+double Intersect::DistanceToCorner(const ConstPortRef& port) const
+{
+    return port->GetPosition().DistanceTo(corner);
+}
+
+bool Intersect::HasRoomFor(const ConstPortRef& port, double length) const
+{
+    return IsGreaterOrEqualWithin(DistanceToCorner(port), length);
+}
+
+bool Intersect::CanShortenSegment(const ConstPortRef& end, double length)
+{
+    const RigidSegmentRef segment = SegmentOf(end);
+    return UnitManager(segment).IsEditable() && LeavesAStraight(segment, length) && HasNoConnectedTakeOffWithin(end, length);
+}
+
+bool Intersect::ShortenSegment(const ConstPortRef& end, double length)
+{
+    const RigidSegmentRef segment = SegmentOf(end);
+    if (!LeavesAStraight(segment, length) || !HasNoConnectedTakeOffWithin(end, length)) return false;
+
+    for (const ConstPortRef& sidePort : FindTakeOffSeatsWithin(end, length)) {
+        MEPObject::DeleteElement(Ledra::ConstCast(sidePort->GetConnectedOwnerConst()));
+        segment->RemoveSidePort(sidePort->GetIndex(), /*updateSymbol=*/false);
+    }
+    CreatePlumb(end, end->GetPosition() - end->GetDirection() * length);
+    return true;
+}
+
+void Intersect::PlaceBendAtPort(const PortRef& port, const BasicPoint& towards)
+{
+    bend->SetLocation(port->GetPosition());
+    OrientBend(port, (corner - port->GetPosition()).Normalized(), towards);
+    port->ConnectTo(bend->GetPort(0));
+    RecordFitting(bend);
+    touched.push_back(port->GetModifiableOwner());
+}
+
+void Intersect::PlaceBendAtCorner()
+{
+    bend->SetLocation(corner + bend->GetConstPort(0)->GetDirection() * GetLegLength());
+    RecordFitting(bend);
+}
+
+void Intersect::PlaceTransitionAtPort(const PortRef& port, const ConstMEPObjectRef& segment)
+{
+    transition->SetProgramFlag();
+    transition->SetMEPSystem(segment->GetMEPSystem(), /*regenerate=*/false);
+    transition->CopyInsulationFrom(segment);
+    transition->Regenerate();
+
+    const Vector3 axis = port->GetDirection();
+    transition->SetPositionAxes({axis, Utility::GetWidthDirection(axis)});
+    transition->SetLocation(port->GetPosition());
+    transition->Regenerate();
+    port->ConnectTo(transition->GetPort(0));
+    RecordFitting(transition);
+}
+
+void Intersect::RecordFitting(const MEPObjectRef& fitting)
+{
+    record.created.push_back(fitting);
+    record.affected.Add(fitting);
+    touched.push_back(fitting);
+}
+
+}  // namespace Editing

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "addon/reactions/refitting/EndRefit.h"
+#include "geometry/Vector3.h"
+#include "topology/Domain.h"
+
+#include <vector>
+
+namespace BexelElem {
+class Symb;
+}
+
+namespace Editing {
+
+/// Closes the gaps and overlaps that the host's marquee stretch has left in straight runs. The elements have
+/// been moved already, and still hold their connections.
+class MarqueeEditing {
+public:
+    /// `direction` is a level unit vector, or zero.
+    MarqueeEditing(const Ledra::RefList<BexelElem::Symb>& movedElements, const Kelvra::Vector3& direction);
+
+    /// False when there is no direction.
+    bool Run();
+
+private:
+    void CollectOpenDomains(const ConstMEPObjectRef& object);
+    bool AreStraightsAvailable() const;
+
+    void RepairConnection(const PortRef& moved);
+    void CloseGap(const PortRef& moved, const PortRef& fixed);
+    void Bridge(const PortRef& moved, const PortRef& fixed);
+    void ResolveOverrun(const ConstPortRef& moved, const ConstPortRef& fixed);
+    bool LiesBeyond(const ConstPortRef& port, const ConstPortRef& mark) const;
+    /// Re-fits the straights from `end` onwards so that they meet `outerPort`.
+    bool CreatePlumb(const ConstPortRef& end, const ConstPortRef& outerPort);
+    /// Removes the straights from `start` up to the owner of `stop`, which stays.
+    static void DeletePlumb(const ConstPortRef& start, const ConstPortRef& stop);
+
+    Kelvra::Vector3 direction;
+    std::vector<MEPObjectRef> objects;
+    /// The domains in which a connection lies open along its axis, so that a straight may be needed.
+    std::vector<Topology::Domain> stretchDomains;
+    RefitRecord record;
+};
+
+}  // namespace Editing
