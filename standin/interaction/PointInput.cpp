@@ -21,8 +21,8 @@ namespace {
 
 /// The cosine below which a plane is seen edge-on.
 constexpr double EdgeOn = 1e-5;
-/// How often a click is offered again to a module that interrupts its input whenever it tracks it.
-constexpr int MaxRepeatsOfClick = 8;
+/// How often a pointer position is offered again to a module that interrupts its input whenever it tracks it.
+constexpr int MaxPointerRepeats = 8;
 
 }  // namespace
 
@@ -100,25 +100,24 @@ Reply PointInput::Offer(Request& request, Action& action)
 
     const std::string& name = action.GetName();
     if (name == "click" || name == "enter" || name == "back") ClosePopups();
-    if (name == "click") return Click(request, action);
+    if (name == "click" || name == "hover") return Point(request, action);
     if (name == "enter") return finish(InputResult::Accepted);
     if (name == "back") return finish(InputResult::StepBack);
     if (name == "cancel") return CancelFrontDialog() ? Reply::Taken : finish(InputResult::Cancelled);
-    if (name != "hover") return Reply::Pass;
-
-    MovePointer(ReadPointerPosition(action));
-    return Reply::Taken;
+    return Reply::Pass;
 }
 
-Reply PointInput::Click(Request& request, Action& action)
+/// When tracking the pointer interrupts the input, the next input finds it at the same place.
+Reply PointInput::Point(Request& request, Action& action)
 {
     MovePointer(ReadPointerPosition(action));
-    if (request.interrupted && ++repeatsOfClick <= MaxRepeatsOfClick) {
+    if (request.interrupted && ++pointerRepeats <= MaxPointerRepeats) {
         action.Rewind();
         return Reply::Leave;
     }
 
-    repeatsOfClick = 0;
+    pointerRepeats = 0;
+    if (action.GetName() == "hover") return Reply::Taken;
     if (request.interrupted)
         throw ScriptError("the module does not take a click there; click elsewhere or cancel");
     request.result = InputResult::Accepted;

@@ -73,7 +73,7 @@ private:
 
     InputAnswer Ask(Request request);
     Reply Offer(Request& request, Action& action);
-    Reply Click(Request& request, Action& action);
+    Reply Point(Request& request, Action& action);
     Coord3 PlaceOnPlane(const PointerPosition& position) const;
     void Track(const Coord3& point);
     void Draw(const Request& request);
@@ -85,7 +85,7 @@ private:
     NeigData snap;
     std::string prompt;
     int openBrackets = 0;
-    int repeatsOfClick = 0;
+    int pointerRepeats = 0;
 };
 
 }  // namespace Standin

@@ -8,6 +8,7 @@ RoutingScenario::RoutingScenario()
 {
     // No reset clears this, so it would outlast a test that shares its process.
     Routing::CurrentRoutingData::Instance().SetFlexible(false);
+    Routing::CurrentRoutingData::Instance().ResetToFactoryDefaults();
 }
 
 std::string RoutingScenario::Route(const std::vector<std::string>& points)

@@ -194,12 +194,13 @@ void ExpectSameAfterSavingAndOpening()
     EXPECT_EQ(FirstDifference(before, DescribeModel()), "") << "after saving and opening";
 }
 
+const StageHooks StepRecorder::hooks{
+    {Stage::ActionDone, &NoteModel, /*order=*/1000},
+    {Stage::ProjectClosing, &ForgetModels},
+};
+
 StepRecorder::StepRecorder()
 {
-    static const StageHooks hooks{
-        {Stage::ActionDone, &NoteModel, /*order=*/1000},
-        {Stage::ProjectClosing, &ForgetModels},
-    };
     activeRecorder = this;
     NoteModel();
 }

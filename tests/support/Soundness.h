@@ -1,5 +1,7 @@
 #pragma once
 
+#include "standin/core/Host.h"
+
 #include <cstddef>
 #include <map>
 #include <string>
@@ -30,6 +32,8 @@ public:
 private:
     static void NoteModel();
     static void ForgetModels();
+
+    static const Standin::StageHooks hooks;
 
     /// By the number of undo steps that lead to them.
     std::map<std::size_t, std::string> models;

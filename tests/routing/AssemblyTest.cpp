@@ -1,0 +1,226 @@
+#include "host/services/HostServices.h"
+#include "routing/assembly/ExtrudeOnPath.h"
+#include "routing/assembly/PolygonRoute.h"
+#include "tests/routing/RoutingScenario.h"
+#include "topology/Port.h"
+#include "utility/ports/PortOperations.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+namespace Testing {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+const std::string Start = "press \"Start Routing\"\nclick 0 0\n";
+const std::string Finish = "\npress \"Finish Routing\"";
+const std::string AfterBend = "press \"Routing Options\"\nchoose \"Transition Rule\" \"Place after bend\"\n";
+
+class Assembly : public RoutingScenario {
+protected:
+    /// The tools of the route's fittings, in its order.
+    static std::vector<std::string> Fittings()
+    {
+        std::vector<std::string> tools = Tools();
+        std::erase_if(tools, [](const std::string& tool) { return tool.ends_with("RS"); });
+        return tools;
+    }
+
+    /// How far the port's section reaches along another port's width.
+    static double ExtentAlongWidthOf(const Json& port, const Json& other)
+    {
+        double cosine = 0.0;
+        for (std::size_t axis = 0; axis < 3; ++axis)
+            cosine +=
+                port["widthDirection"][axis].get<double>() * other["widthDirection"][axis].get<double>();
+        return port[std::abs(cosine) > 0.5 ? "width" : "height"];
+    }
+
+    /// Joined ports have one outline, also where they are a quarter turn apart.
+    static void ExpectFlushJoints()
+    {
+        const std::vector<Json> elements = Elements();
+        for (const Json& element : elements) {
+            for (const Json& port : element["ports"]) {
+                if (port["partner"].is_null()) continue;
+                const auto neighbour = std::ranges::find_if(
+                    elements, [&](const Json& other) { return other["id"] == port["partner"][0]; });
+                const Json& partner = (*neighbour)["ports"][port["partner"][1].get<std::size_t>()];
+                EXPECT_EQ(partner["shape"], port["shape"]) << "element " << element["id"];
+                EXPECT_THAT(ExtentAlongWidthOf(partner, port), Near(port["width"]))
+                    << "element " << element["id"];
+            }
+        }
+    }
+
+    void DrawPolygon(const std::vector<std::string>& vertices)
+    {
+        std::string script = "switch polygon-input on\npress \"Start Routing\"\n";
+        for (const std::string& vertex : vertices) script += "click " + vertex + "\n";
+        Run(vertices.size() > 2 && vertices.front() == vertices.back() ? script : script + "enter");
+    }
+};
+
+TEST(StraightPath, IsDividedAtTheLimitWithoutLeavingAStump)
+{
+    struct Case {
+        double length, limit, minimum;
+        std::vector<double> cuts;
+    };
+    for (const auto& [length, limit, minimum, cuts] :
+         {Case{5, 2, 0, {0, 2, 4, 5}}, Case{5, 2, 1.2, {0, 2, 3.5, 5}},
+          Case{4.000005, 2, 0, {0, 2, 4.000005}}, Case{5, 0, 0, {0, 5}}}) {
+        std::vector<double> found;
+        for (const Kelvra::BasicPoint& point :
+             Routing::DivideStraightPath({}, {length, 0, 0}, limit, minimum))
+            found.push_back(point.x);
+        EXPECT_THAT(found, testing::Pointwise(testing::DoubleNear(1e-9), cuts));
+    }
+}
+
+TEST_F(Assembly, OnlyTheInnerJointsOfAStraightRunAreMarkedConnected)
+{
+    Run(Route({"0 0", "5 0"}));
+
+    std::vector<bool> marks;
+    for (const double x : {0.0, 1.95, 3.9, 5.0}) {
+        for (const Topology::PortRef& port : Utility::FindPortsAtPoint({x, 0, 2.4})) {
+            marks.push_back(port->IsMarkedConnected());
+            EXPECT_FALSE(port->IsConnectionDataOutdated());
+        }
+    }
+    EXPECT_THAT(marks, ElementsAre(false, true, true, true, true, false));
+}
+
+TEST_F(Assembly, TheRuleDecidesOnWhichSideOfTheBendTheSizeChanges)
+{
+    const std::string corner = Start + "click 4 0\nset Width 0.4\nclick 4 3" + Finish;
+    Run(corner);
+    EXPECT_THAT(Fittings(), ElementsAre("DTF", "DBF"));
+    EXPECT_THAT(PortPosition(Elements("DTF").at(0), 0), At(3.3, 0, 2.4));
+    ExpectFlushJoints();
+
+    Run("new reset\n" + AfterBend + corner);
+    EXPECT_THAT(Fittings(), ElementsAre("DBF", "DTF"));
+    EXPECT_THAT(PortPosition(Elements("DTF").at(0), 1), At(4, 0.8, 2.4));
+    ExpectFlushJoints();
+}
+
+TEST_F(Assembly, ATransitionKeepsTheClickedEdgeFlush)
+{
+    Run("choose Alignment 1\n" + Start + "click 4 0\nset Width 0.3\nset Height 0.2\nclick 7 0" + Finish);
+
+    const Json transition = Elements("DTF").at(0);
+    EXPECT_THAT(PortPosition(transition, 0), At(4, -0.25, 2.25));
+    EXPECT_THAT(PortPosition(transition, 1), At(4.3, -0.15, 2.3));
+    EXPECT_THAT(FreePorts(), ElementsAre(At(0, -0.25, 2.25), At(7, -0.15, 2.3)));
+}
+
+TEST_F(Assembly, ASizeThatWasTakenBackLeavesNoOffsetBehind)
+{
+    Run("set Width 0.3\nchoose Alignment 1\n" + Start + R"(click 4 0
+        set Width 0.6
+        click 7 0
+        back
+        set Width 0.3
+        press Circular
+        click 7 0)" +
+        Finish);
+
+    EXPECT_THAT(PortPosition(Elements("DTF").at(0), 1), At(4.3, -0.15, 2.25));
+    EXPECT_THAT(FreePorts(), ElementsAre(At(0, -0.15, 2.25), At(7, -0.15, 2.25)));
+}
+
+TEST_F(Assembly, ARiserThatIsLeftSidewaysExchangesWidthAndHeight)
+{
+    struct Case {
+        std::string options;
+        std::string onTop;
+        std::vector<std::string> fittings;
+    };
+    const std::string crosswise = "set Width 0.3\nset Height 0.5\n";
+    const std::vector<Case> cases{
+        {"", "click 3 8", {"DBF", "DBF"}},
+        {"", "click 7 4", {"DBF", "DTF", "DBF"}},
+        {AfterBend, "click 7 4", {"DBF", "DBF", "DTF"}},
+        {"set Width 0.3\n", "click 7 4", {"DBF", "DBF"}},
+        {"", crosswise + "click 7 4", {"DBF", "DBF"}},
+        {"", crosswise + "click 3 8", {"DBF", "DTF", "DBF"}},
+        {"", "set Width 0.4\nclick 7 4", {"DBF", "DTF", "DBF"}},
+        {AfterBend, "set Width 0.4\nclick 7 4", {"DBF", "DBF", "DTF"}},
+    };
+    for (const auto& [options, onTop, fittings] : cases) {
+        SCOPED_TRACE(options + onTop);
+        Run("new reset\n" + options +
+            "press \"Start Routing\"\nclick 3 0\nclick 3 4\npress \"Vertical Rise\"\nset Elevation 5\npress "
+            "OK\n" +
+            onTop + Finish);
+        EXPECT_THAT(Fittings(), ElementsAreArray(fittings));
+        EXPECT_EQ(FreePortCount(), 2u);
+        ExpectFlushJoints();
+    }
+}
+
+TEST_F(Assembly, WithoutItsLibraryPartAFlexibleRouteEndsWithAWarning)
+{
+    Run("tool FD\npart \"Plain Object\"\npress Flexible\n" + Route({"0 0", "2 1", "4 0"}) + "answer Cancel");
+
+    EXPECT_THAT(AlertTexts(), ElementsAre(testing::HasSubstr("ibrary")));
+    EXPECT_THAT(Elements(), IsEmpty());
+}
+
+TEST_F(Assembly, APolylineIsRoutedAlongTheChosenEdge)
+{
+    Run("choose Alignment 7");
+    DrawPolygon({"0 0", "2 0", "4 0", "4 4"});
+
+    ASSERT_THAT(Fittings(), ElementsAre("DBF"));
+    EXPECT_THAT(PortPosition(Elements("DBF")[0], 0), At(3.75, -0.25, 2.55));
+    EXPECT_THAT(FreePorts(), UnorderedElementsAre(At(0, -0.25, 2.55), At(4.25, 4, 2.55)));
+    EXPECT_THAT(UndoNames(), ElementsAre("Routing"));
+}
+
+TEST_F(Assembly, EverySideOfAPolygonThatHasRoomGetsItsStraights)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> vertices;
+        std::size_t bends;
+        std::size_t freePorts;
+    };
+    const std::vector<Case> cases{
+        {"one side", {"0 0", "3 4"}, 0, 2},
+        {"a zigzag", {"0 0", "4 0", "4 4", "8 4", "9 8"}, 3, 2},
+        {"a square begun in the middle of a side", {"2 0", "4 0", "4 4", "0 4", "0 0", "2 0"}, 4, 0},
+        {"a triangle", {"0 0", "8 0", "4 6", "0 0"}, 3, 0},
+        {"bends that touch", {"0 0", "4 0", "4 1", "8 1"}, 2, 2},
+        {"bends that overlap", {"0 0", "4 0", "4 0.6", "8 0.6"}, 2, 4},
+    };
+    for (const auto& [name, vertices, bends, freePorts] : cases) {
+        SCOPED_TRACE(name);
+        Run("new reset");
+        DrawPolygon(vertices);
+        EXPECT_EQ(Fittings().size(), bends);
+        EXPECT_EQ(FreePortCount(), freePorts);
+        ExpectFlushJoints();
+    }
+}
+
+TEST_F(Assembly, APolygonThatDoublesBackMakesNothing)
+{
+    DrawPolygon({"0 0", "4 0", "2 0"});
+    DrawPolygon({"0 0", "4 0", "4 4", "2 0", "0 0"});
+    EXPECT_THAT(Elements(), IsEmpty());
+
+    PolygonDetails point;
+    point.vertices.insert(point.vertices.end(), 2, {1.0, 1.0});
+    EXPECT_THAT(Routing::PolygonRoute().Route(point), IsEmpty());
+}
+
+}  // namespace
+}  // namespace Testing
