@@ -1,4 +1,4 @@
-#include "tests/support/ModelScenario.h"
+#include "tests/addon/PlacingScenario.h"
 
 #include <array>
 #include <string>
@@ -23,7 +23,7 @@ const std::string ThreeDucts =
     DuctTool +
     "default MEP_StraightLength 1.95\nclick 0 0\nclick 1.95 0\ndefault MEP_StraightLength 1.1\nclick 3.9 0\n";
 
-class Placing : public Testing::ModelScenario {
+class Placing : public Testing::PlacingScenario {
 protected:
     static Json Port(int element, int port) { return Elements().at(element - 1)["ports"][port]; }
 

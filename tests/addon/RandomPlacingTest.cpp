@@ -1,6 +1,6 @@
 // Networks grown by random clicks must stay sound, which the fixture checks after every click.
 
-#include "tests/support/ModelScenario.h"
+#include "tests/addon/PlacingScenario.h"
 
 #include <fmt/format.h>
 
@@ -47,7 +47,7 @@ const std::array Trades{
           {"CRS", "CRS", "CBF", "CTJ", "CTF", "CFF", "CFF\npart Cable Tray Wye"}},
 };
 
-class RandomPlacing : public Testing::ModelScenario, public testing::WithParamInterface<unsigned> {
+class RandomPlacing : public Testing::PlacingScenario, public testing::WithParamInterface<unsigned> {
 protected:
     template <class List>
     auto AnyOf(const List& list)
@@ -100,6 +100,6 @@ TEST_P(RandomPlacing, LeavesASoundModel)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlacing, testing::Range(0u, 10u));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlacing, testing::Range(0u, 90u));
 
 }  // namespace

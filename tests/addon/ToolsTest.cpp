@@ -1,6 +1,6 @@
 // Each of the element tools: on its own, on a free port, and on the axis of a straight.
 
-#include "tests/support/ModelScenario.h"
+#include "tests/addon/PlacingScenario.h"
 
 #include <fmt/format.h>
 
@@ -66,7 +66,7 @@ constexpr double Middle = 2.0;
 constexpr double FreeEnd = 4.0;
 
 /// A straight of the tool's domain from the origin to `FreeEnd`, with the tool then made current.
-class EachTool : public Testing::ModelScenario, public testing::WithParamInterface<ToolCase> {
+class EachTool : public Testing::PlacingScenario, public testing::WithParamInterface<ToolCase> {
 protected:
     EachTool()
     {
