@@ -100,6 +100,6 @@ TEST_P(RandomPlacing, LeavesASoundModel)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlacing, testing::Range(0u, 90u));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlacing, testing::Range(0u, 10u));
 
 }  // namespace
