@@ -20,6 +20,8 @@ public:
     /// Null when no project is being read.
     static Loading* Current();
 
+    Ledra::IdSpace& GetIdSpace() const { return project; }
+
     /// The object with this id, or a stand-by for it.
     std::shared_ptr<Ledra::Record> Expect(Ledra::Id id);
     ErrorCode Admit(Ledra::Record& record, Ledra::Id id);

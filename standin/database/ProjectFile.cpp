@@ -123,10 +123,10 @@ void CreateObjects(Sqlite::Database& database, Loading& loading)
     }
 }
 
-void ReadObjects(Sqlite::Database& database, bool sharedWork)
+void ReadObjects(Sqlite::Database& database, const IdSpace& project, bool sharedWork)
 {
     for (auto row = database.Prepare("SELECT id, data FROM objects"); row.Next();) {
-        const auto object = CurrentJournal().Find(IdIn(row, 0));
+        const auto object = project.Find(IdIn(row, 0));
         Require(object.ObjectExists(), "an object is damaged");
         if (IsSharedWork(object.GetClassInfo()) != sharedWork) continue;
         VM::IMemChannel channel(row.Blob(1));
@@ -136,9 +136,8 @@ void ReadObjects(Sqlite::Database& database, bool sharedWork)
     }
 }
 
-void ReadLinks(Sqlite::Database& database)
+void ReadLinks(Sqlite::Database& database, const IdSpace& project)
 {
-    const IdSpace& project = CurrentJournal();
     for (auto row = database.Prepare("SELECT association, left_id, right_id FROM links"); row.Next();) {
         const Association* association = Association::Find(VM::Guid(row.Text(0)));
         Require(association && association->IsPersistent() &&
@@ -164,7 +163,7 @@ void ReadSections(Sqlite::Database& database, bool beforeObjects)
     }
 }
 
-void ReadProject(const std::filesystem::path& file)
+void ReadProject(const std::filesystem::path& file, IdSpace& project, bool withSections)
 {
     const std::uintmax_t fileSize = std::filesystem::file_size(file);
     Sqlite::Database database(file, Sqlite::Database::Access::Read);
@@ -172,19 +171,29 @@ void ReadProject(const std::filesystem::path& file)
     const std::int64_t nextId = database.QueryInteger("SELECT next_id FROM project");
     Require(nextId > 0 && nextId < IdLimit, "its id counter is damaged");
 
-    Loading loading(CurrentJournal(), {static_cast<std::uint64_t>(nextId)});
-    ReadSections(database, /*beforeObjects=*/true);
+    Loading loading(project, {static_cast<std::uint64_t>(nextId)});
+    if (withSections) ReadSections(database, /*beforeObjects=*/true);
     CreateObjects(database, loading);
-    ReadObjects(database, /*sharedWork=*/false);
-    ReadObjects(database, /*sharedWork=*/true);
-    ReadLinks(database);
-    ReadSections(database, /*beforeObjects=*/false);
+    ReadObjects(database, project, /*sharedWork=*/false);
+    ReadObjects(database, project, /*sharedWork=*/true);
+    ReadLinks(database, project);
+    if (withSections) ReadSections(database, /*beforeObjects=*/false);
 }
 
 std::string Reason(const std::exception& failure)
 {
     const auto* systemError = dynamic_cast<const std::system_error*>(&failure);
     return systemError ? systemError->code().message() : failure.what();
+}
+
+void ReadOrExplain(const std::filesystem::path& file, IdSpace& project, bool withSections)
+{
+    try {
+        ReadProject(file, project, withSections);
+    } catch (const std::exception& failure) {
+        throw ScriptError(
+            fmt::format("cannot open {}: {}; give a file written by `save`", file.string(), Reason(failure)));
+    }
 }
 
 }  // namespace
@@ -202,12 +211,12 @@ void WriteProjectFile(const std::filesystem::path& file)
 
 void ReadProjectFile(const std::filesystem::path& file)
 {
-    try {
-        ReadProject(file);
-    } catch (const std::exception& failure) {
-        throw ScriptError(
-            fmt::format("cannot open {}: {}; give a file written by `save`", file.string(), Reason(failure)));
-    }
+    ReadOrExplain(file, CurrentJournal(), /*withSections=*/true);
+}
+
+void ReadProjectObjects(const std::filesystem::path& file, IdSpace& workSpace)
+{
+    ReadOrExplain(file, workSpace, /*withSections=*/false);
 }
 
 }  // namespace Standin

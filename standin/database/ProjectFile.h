@@ -6,6 +6,10 @@
 #include <filesystem>
 #include <string_view>
 
+namespace Ledra {
+class IdSpace;
+}
+
 namespace Standin {
 
 /// A part of the project file for what is not a database object.
@@ -23,5 +27,7 @@ using FileSections = Registered<FileSection>;
 void WriteProjectFile(const std::filesystem::path& file);
 /// Fills the current project, which is empty. Throws ScriptError, and then the project is unusable.
 void ReadProjectFile(const std::filesystem::path& file);
+/// Reads only the objects of the file, under their stored ids, into an empty work space. Throws ScriptError.
+void ReadProjectObjects(const std::filesystem::path& file, Ledra::IdSpace& workSpace);
 
 }  // namespace Standin

@@ -1,5 +1,6 @@
 #include "standin/elements/ModelDatabase.h"
 
+#include "standin/database/Loading.h"
 #include "standin/elements/AttributeSet.h"
 #include "standin/elements/PlanIndex.h"
 #include "standin/elements/ProjectObjects.h"
@@ -75,7 +76,8 @@ Ledra::RefList<GeneralElem> ModelDatabase::GetElementsAfter(ElementType type, El
 ErrorCode ModelDatabase::AddObject(const Ledra::CommonRefUntyped& object)
 {
     if (!object) return ErrParam;
-    object.GenerateId(GetIdSpace());
+    const Loading* loading = Loading::Current();
+    object.GenerateId(loading ? loading->GetIdSpace() : GetIdSpace());
     return NoError;
 }
 
