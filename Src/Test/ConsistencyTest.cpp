@@ -11,11 +11,11 @@ public:
     bool RunTests()
     {
         reported = Utility::RunConsistencyCheck();
-        return reported.empty();
+        return reported.IsEmpty();
     }
 
 private:
-    Utility::ReportedElements reported;
+    Utility::ElementSet reported;
 };
 
 }  // namespace
