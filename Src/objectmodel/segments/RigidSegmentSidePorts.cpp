@@ -117,7 +117,8 @@ void RigidSegment::HoldSidePortsAgainst(const Vector3& shift, bool evenIfPassed)
     for (int index = EndPortCount; index < GetPortCount(); ++index) {
         const BasicPoint position = GetConstPort(index)->GetPosition();
         const bool passed =
-            !outward && axis.ProjectPoint(position).DistanceTo(axis.GetStart()) <= shift.GetLength();
+            !outward &&
+            Kelvra::IsLessWithin(axis.ProjectPoint(position).DistanceTo(axis.GetStart()), shift.GetLength());
         if (!passed || evenIfPassed) SetPortPosition(index, position - shift);
     }
 }

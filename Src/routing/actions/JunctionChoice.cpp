@@ -2,6 +2,7 @@
 
 #include "objectmodel/MEPObject.h"
 #include "objectmodel/parameters/DomainSpecific.h"
+#include "routing/assembly/TrialElement.h"
 #include "routing/dialogs/DialogInsertJunction.h"
 #include "ui/common/AlertBuilder.h"
 #include "utility/library/ToolDefaultChecks.h"
@@ -27,11 +28,10 @@ std::optional<Subtype> ChooseJunctionType(Topology::Domain domain)
     std::vector<Subtype> subtypes;
     std::vector<std::string> names;
     for (const Subtype subtype : Utility::DomainSpecific::Create(domain).GetJunctionSubtypes()) {
-        const ObjectModel::MEPObjectRef sample = MEPObject::CreateElement(subtype);
+        const TrialElement sample(MEPObject::CreateElement(subtype));
         if (!sample) continue;
         subtypes.push_back(subtype);
         names.push_back(sample->GetLibPartName());
-        MEPObject::DeleteElement(sample);
     }
 
     DialogInsertJunction dialog;

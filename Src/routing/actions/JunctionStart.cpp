@@ -4,6 +4,7 @@
 #include "objectmodel/fittings/TakeOff.h"
 #include "objectmodel/segments/RigidSegment.h"
 #include "routing/CurrentRoutingData.h"
+#include "routing/assembly/TrialElement.h"
 #include "ui/common/AlertBuilder.h"
 #include "utility/UndoScope.h"
 #include "utility/library/ToolDefaultChecks.h"
@@ -20,10 +21,7 @@ namespace {
 
 bool IsTakeOffTool(Subtype subtype)
 {
-    const ObjectModel::MEPObjectRef sample = MEPObject::CreateElement(subtype);
-    const bool isTakeOff = Ledra::Is<ObjectModel::TakeOff>(sample);
-    MEPObject::DeleteElement(sample);
-    return isTakeOff;
+    return Ledra::Is<ObjectModel::TakeOff>(TrialElement(MEPObject::CreateElement(subtype)).Get());
 }
 
 /// A junction is inserted for good, so the route that is to leave it must be possible too.

@@ -2,6 +2,7 @@
 
 #include "host/elements/NeigData.h"
 #include "objectmodel/Lookups.h"
+#include "objectmodel/fittings/TakeOff.h"
 #include "objectmodel/segments/RigidSegment.h"
 #include "routing/CurrentRoutingData.h"
 #include "routing/actions/RoutePieces.h"
@@ -12,8 +13,9 @@
 
 namespace Routing {
 
-JunctionTarget::JunctionTarget(const Kelvra::BasicPoint& click, const Kelvra::BasicPoint& previousNode)
-    : clickPoint(click), previousPoint(previousNode)
+JunctionTarget::JunctionTarget(const Kelvra::BasicPoint& click, const Kelvra::BasicPoint& previousNode,
+                               const Topology::ConstPortRef& routeStart)
+    : clickPoint(click), previousPoint(previousNode), startPort(routeStart)
 {
 }
 
@@ -51,6 +53,11 @@ JunctionResult JunctionTarget::InsertChosen(const Utility::RigidSegmentRef& segm
 
     auto insertion = request.TakeResult();
     if (!insertion || !insertion->GetBranchPort()) return JunctionResult::Failed;
+
+    // The route repeats the segment that it starts from, so that one must not be cut in two beneath it.
+    const bool cutsSegment = !Ledra::Is<ObjectModel::TakeOff>(insertion->GetBranchPort()->GetOwner());
+    if (cutsSegment && segment->HasPort(startPort)) return JunctionResult::Failed;
+
     branchPort = insertion->GetBranchPort();
     queue.push_back(std::move(insertion));
     return JunctionResult::Inserted;

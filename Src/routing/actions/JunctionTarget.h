@@ -13,8 +13,9 @@ namespace Routing {
 /// deleted with this object.
 class JunctionTarget {
 public:
-    /// The branch is not offered pointing away from the previous node.
-    JunctionTarget(const Kelvra::BasicPoint& click, const Kelvra::BasicPoint& previousNode);
+    /// The branch is not offered pointing away from the previous node. `routeStart` may be null.
+    JunctionTarget(const Kelvra::BasicPoint& click, const Kelvra::BasicPoint& previousNode,
+                   const Topology::ConstPortRef& routeStart);
 
     JunctionResult InsertAtClick();
     /// Null unless a junction stands ready.
@@ -30,6 +31,7 @@ private:
 
     Kelvra::BasicPoint clickPoint;
     Kelvra::BasicPoint previousPoint;
+    Topology::ConstPortRef startPort;
     Topology::PortRef branchPort;
     Utility::ActionQueue queue;
 };

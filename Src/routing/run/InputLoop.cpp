@@ -255,7 +255,7 @@ InputLoop::Ending InputLoop::TakePoint()
         return std::nullopt;
     }
 
-    JunctionTarget junction(cursor, node);
+    JunctionTarget junction(cursor, node, action.preRouting.GetStartPort());
     if (!AimAtJunction(junction)) return std::nullopt;
     AddLeg();
 

@@ -1,0 +1,125 @@
+#include "tests/routing/RouteEndsScenario.h"
+
+namespace {
+
+using namespace testing;
+using Testing::At;
+using Testing::Json;
+
+class RouteJunction : public Testing::RouteEndsScenario {
+protected:
+    const std::string main = Route({"0 0", "1.9 0"}) + "set Width 0.2\nset Height 0.1\n";
+    const std::string finish = "press \"Finish Routing\"\n";
+};
+
+TEST_F(RouteJunction, ARouteEndsOnTheJunctionThatTheUserChooses)
+{
+    struct Case {
+        std::string domain;
+        std::string row;
+        std::string tool;
+    };
+    const std::vector<Case> cases{{"Ductwork", "1", "DTJ"},
+                                  {"Ductwork", "2", "DTOJ"},
+                                  {"Pipework", "1", "PTJ"},
+                                  {"Pipework", "2", "PTOJ"},
+                                  {"Cabling", "1", "CTJ"}};
+    for (const auto& [domain, row, tool] : cases) {
+        for (const std::string window : {"plan", "3d"}) {
+            SCOPED_TRACE(tool + " in " + window);
+            Restart();
+            // A tray's tee lies flat, so there is no direction left to ask for.
+            Run("choose Domain " + domain + "\n" + Route({"0 0", "1.9 0"}) + "set Width 0.2\nwindow " +
+                window + "\n" + Click({"1 3 2.4", "1 0 2.4"}) + "choose 3 " + row + "\npress OK\n" +
+                (tool == "CTJ" ? "" : "click 1 3 2.4"));
+
+            EXPECT_THAT(Elements(tool), SizeIs(1));
+            EXPECT_THAT(FreePorts(), UnorderedElementsAre(At(0, 0, 2.4), At(1.9, 0, 2.4), At(1, 3, 2.4)));
+            EXPECT_THAT(UndoNames(), SizeIs(2));
+        }
+    }
+}
+
+TEST_F(RouteJunction, AWyeAlsoAsksWhichWayItsBranchLeans)
+{
+    Run(main + Click({"4 3", "1 0"}) + "choose 3 3\npress OK\nclick 1 3\nclick 4 3");
+
+    ASSERT_THAT(Elements("DWJ"), SizeIs(1));
+    EXPECT_THAT(PortSize(Elements("DWJ")[0], 2), Sized(0.2, 0.1));
+    EXPECT_EQ(FreePortCount(), 3U);
+}
+
+TEST_F(RouteJunction, ABranchThatPointsUpIsTurnedToTheRouteThatComesDown)
+{
+    Run(main + "set Elevation 4\n" + Click({"1 3", "1 0"}) + "press OK\nclick -5 0");
+
+    EXPECT_THAT(Elements("DTF"), IsEmpty());
+    EXPECT_THAT(PortSize(Elements("DTJ").at(0), 2), Sized(0.2, 0.1));
+
+    Restart();
+    Run(main + "set Elevation 4\n" + Click({"-2 0", "1 0"}) + "press OK\nclick -5 0");
+
+    EXPECT_THAT(Elements("DTF"), IsEmpty());
+    EXPECT_THAT(PortSize(Elements("DTJ").at(0), 2), Sized(0.1, 0.2));
+}
+
+TEST_F(RouteJunction, AJunctionThatIsGivenUpLeavesTheSegmentWholeAndTheRouteWaiting)
+{
+    Run(main + Click({"1 3", "1 0"}) +
+        "press Cancel\nclick 1 0\npress OK\ncancel\nclick 1 0\npress OK\nback\nclick 1 2\n" + finish);
+
+    EXPECT_THAT(AlertTexts(), IsEmpty());
+    EXPECT_THAT(Tools(), ElementsAre("DRS", "DRS"));
+}
+
+TEST_F(RouteJunction, WhatCannotBeInsertedOrReachedIsRefused)
+{
+    ExpectRefused({
+        {Route({"0 0", "0.4 0"}), Click({"0.2 3", "0.2 0"}) + "press OK\ncancel",
+         "Cannot insert selected fitting into segment!"},
+        // A tee in the segment that the route starts from.
+        {main, Click({"1.9 0", "5 0", "5 4", "1 4", "1 0"}) + "press OK\nclick 1 4\ncancel",
+         "Cannot insert selected fitting into segment!"},
+        {main + "tool DWJ\npart \"Plain Object\"", Click({"1 3", "1 0"}) + "answer Cancel\ncancel",
+         "library parts are missing"},
+        {main + "tool DWJ\npart \"Plain Object\"\nchoose Domain Cabling", Click({"1 0"}) + "answer Cancel",
+         "library parts are missing"},
+    });
+}
+
+TEST_F(RouteJunction, AtTheFirstClickATeeKeepsItsSizeAndATakeOffTakesTheRoutes)
+{
+    Run(main + Click({"0.5 0"}) + "press OK\nclick 0.5 3\nclick 0.5 2\n" + finish);
+    EXPECT_THAT(PortSize(Elements().back(), 1), Sized(0.3, 0.2));
+
+    Run("set Width 0.1\n" + Click({"1.4 0"}) + "choose 3 2\npress OK\nclick 1.4 -3\nclick 1.4 -2\n" + finish);
+    EXPECT_THAT(PortSize(Elements().back(), 1), Sized(0.1, 0.2));
+    EXPECT_EQ(FreePortCount(), 4U);
+}
+
+TEST_F(RouteJunction, AtTheFirstClickTheJunctionIsAStepOfItsOwnThatOutlivesTheRoute)
+{
+    Run(main + "choose Domain Pipework\n" + Click({"1 0"}) + "press OK\nclick 1 3\ncancel");
+
+    EXPECT_THAT(Elements("DTJ"), SizeIs(1));
+    EXPECT_THAT(UndoNames(), ElementsAre("Routing", "Routing"));
+}
+
+TEST_F(RouteJunction, AtTheFirstClickCancellingTheChoiceStartsFreelyAndTheDirectionEndsTheTool)
+{
+    Run(main + Click({"1 0"}) + "press OK\ncancel\n" + Click({"1 0"}) + "press OK\n" + finish);
+    EXPECT_THAT(Tools(), ElementsAre("DRS"));
+
+    Run(Click({"1 0"}) + "press Cancel\nclick 1 1\n" + finish);
+    EXPECT_EQ(FreePortCount(), 4U);
+}
+
+TEST_F(RouteJunction, In3DARouteBranchesOffARiser)
+{
+    Run("press Circular\n" + Click({"0 0"}) + RiseTo("4.3") + finish + "window 3d\n" + Click({"0 0 3.3"}) +
+        "press OK\nclick 3 0 3.3\nclick 2 0 3.3\n" + finish);
+
+    EXPECT_THAT(FreePorts(), ElementsAre(At(0, 0, 2.4), At(0, 0, 4.3), At(2, 0, 3.3)));
+}
+
+}  // namespace

@@ -1,0 +1,217 @@
+#include "tests/routing/RouteEndsScenario.h"
+
+namespace {
+
+using namespace testing;
+using Testing::At;
+using Testing::Json;
+using Testing::Near;
+
+const std::string Finish = "press \"Finish Routing\"\n";
+
+class StartFromPort : public Testing::RouteEndsScenario {
+protected:
+    /// With the first leg out of the device's port at (0.3, 0) waiting.
+    const std::string atDevice = "tool DIL\nclick 0 0\n" + Click({"0.3 0"});
+    const std::string atTerminal = "tool DFT\nclick 0 0\n" + Click({"0 0"});
+};
+
+TEST_F(StartFromPort, AStandardAngleGivesABendAndAStraightFromWhichTheRouteGoesOn)
+{
+    for (const std::string window : {"plan", "3d"}) {
+        SCOPED_TRACE(window);
+        Restart();
+        Run("tool DIL\nclick 0 0\nwindow " + window + "\n" + Route({"0.3 0 2.4", "0.8 1 2.4", "0.8 2 2.4"}));
+
+        ASSERT_THAT(Tools(), ElementsAre("DIL", "DBF", "DRS"));
+        EXPECT_THAT(PortPosition(Elements()[1], 1), At(0.8, 0.5, 2.4));
+        EXPECT_THAT(FreePorts(), ElementsAre(At(0, 0, 2.4), At(0.8, 2, 2.4)));
+    }
+}
+
+TEST_F(StartFromPort, TheFirstLegIsOutlinedOnlyAtAStandardAngle)
+{
+    std::vector<std::size_t> lineCounts;
+    const auto count = [&] { lineCounts.push_back(Dump()["feedback"]["rubberBand"].size()); };
+
+    Run(atDevice + "hover 0.8 2\nprobe\nhover 0.9 2\nprobe\ncancel", {count, count});
+
+    EXPECT_THAT(lineCounts, ElementsAre(Ge(24U), Le(2U)));
+}
+
+TEST_F(StartFromPort, ClicksThatLeadNowhereAskAgain)
+{
+    // On the port, straight behind it, and closer than a bend reaches.
+    Run(atDevice + "click 0.3 0\nclick -3 0\nclick 0.4 0.2\nclick 2 0\n" + Finish);
+
+    EXPECT_THAT(Tools(), ElementsAre("DIL", "DRS"));
+    EXPECT_THAT(FreePorts(), ElementsAre(At(0, 0, 2.4), At(2, 0, 2.4)));
+}
+
+TEST_F(StartFromPort, SteppingBackRemovesWhatWasMadeAndThenEndsTheTool)
+{
+    // Back out of the input loop, then past a bend at an odd angle.
+    Run(atDevice + "click 0.8 2\nback\nclick 3 2\nback\nclick 2 0\n" + Finish);
+    EXPECT_THAT(Tools(), ElementsAre("DIL", "DRS"));
+
+    Run(Click({"0 0", "-3 2"}) + "back\nback\n" + Click({"0 0"}) + "set Width 0.3\nclick -3 2\ncancel");
+    EXPECT_THAT(Tools(), ElementsAre("DIL", "DRS"));
+}
+
+TEST_F(StartFromPort, AnotherSizeGetsOneTransitionAndThePortsOwnSizeNone)
+{
+    Run(atDevice + "set Width 0.2\nset Width 0.4\nclick 2 0\n" + Finish);
+    ASSERT_THAT(Tools(), ElementsAre("DIL", "DTF", "DRS"));
+    EXPECT_THAT(PortSize(Elements()[1], 1), Sized(0.4, 0.3));
+
+    Run(Click({"0 0"}) + "set Width 0.2\nset Width 0.5\nclick -1 0\n" + Finish);
+    EXPECT_THAT(Elements("DTF"), SizeIs(1));
+}
+
+TEST_F(StartFromPort, ATransitionBehindABendIsMeasuredAgainstTheBend)
+{
+    // The bend of 45 degrees is 0.3 wide, so going back to the device's 0.5 needs a second transition.
+    Run(atDevice + "set Width 0.3\nclick 2.6 2\nset Width 0.4\nset Width 0.5\n" +
+        "click 2.812132034356 2.087867965644\n" + Finish);
+
+    ASSERT_THAT(Tools(), ElementsAre("DIL", "DTF", "DBF", "DTF", "DRS", "DRS"));
+    EXPECT_THAT(PortSize(Elements()[3], 1), Sized(0.5, 0.3));
+    EXPECT_EQ(FreePortCount(), 2U);
+}
+
+TEST_F(StartFromPort, ABendThatTurnsUpLiesFlushOnItsPortAndCanBeTurnedPlumb)
+{
+    Run(atDevice + "set Elevation 5\nclick 3 0\n" + RiseTo("4") + Finish);
+
+    ASSERT_THAT(Tools(), ElementsAre("DIL", "DBF", "DBF", "DRS"));
+    EXPECT_THAT(PortSize(Elements()[1], 0), Sized(0.3, 0.5));
+    EXPECT_THAT(FreePorts(), ElementsAre(At(0, 0, 2.4), At(0.8, 0, 4)));
+}
+
+TEST_F(StartFromPort, ARiseThatTheBendAloneMakesGoesOnFromTheBend)
+{
+    Run("tool DIL\ndefault shape round\nclick 0 0\n" + Click({"0.3 0"}) + "set Elevation 5\nclick 3 0\n" +
+        RiseTo("2.7") + RiseTo("4") + Finish);
+
+    EXPECT_THAT(FreePorts(), ElementsAre(At(0, 0, 2.4), At(0.8, 0, 4)));
+}
+
+TEST_F(StartFromPort, AVerticalPortIsLeftByTheQuarterTurnThatTheUserPointsAt)
+{
+    for (const std::string window : {"plan", "3d"}) {
+        SCOPED_TRACE(window);
+        Restart();
+        Run("tool DFT\nclick 0 0\nwindow " + window + "\n" + Click({"0 0 2.4", "3 0 2.4"}) +
+            "back\nclick 0 -3 2.4\nclick 0 -2 2.6\n" + Finish);
+
+        EXPECT_THAT(Tools(), ElementsAre("DFT", "DBF", "DRS"));
+        EXPECT_THAT(FreePorts(), ElementsAre(At(0, -2, 2.6)));
+    }
+}
+
+TEST_F(StartFromPort, AVerticalPortRisesOnlyTheWayItFaces)
+{
+    Run(atTerminal + "set Width 0.3\n" + RiseTo("1") + RiseTo("4") + "click 2 0\n" + Finish);
+
+    EXPECT_THAT(AlertTexts(),
+                ElementsAre("Cannot perform vertical rise because of potential inconsistencies!"));
+    EXPECT_THAT(Tools(), ElementsAre("DFT", "DTF", "DRS", "DBF", "DRS"));
+    EXPECT_THAT(FreePorts(), ElementsAre(At(2, 0, 4)));
+}
+
+TEST_F(StartFromPort, GivingUpAtAVerticalPortLeavesNothing)
+{
+    Run(atTerminal + "press \"Vertical Rise\"\npress Cancel\n" + Click({"0 0"}) + Finish + Click({"0 0"}) +
+        "back");
+
+    EXPECT_THAT(Tools(), ElementsAre("DFT"));
+}
+
+TEST_F(StartFromPort, WhatAnotherUserHasReservedEndsTheTool)
+{
+    for (const std::string tool : {"DIL", "DRS", "FD"}) {
+        SCOPED_TRACE(tool);
+        Restart();
+        Run("switch shared-project on\nuser 2\ntool " + tool + "\nclick 0 0\nuser 1\n" + Click({"0 0"}) +
+                "probe",
+            {[] { EXPECT_FALSE(IsInputWaiting()); }});
+    }
+}
+
+using OneStepStart = StartFromPort;
+
+TEST_F(OneStepStart, AClickOnAnotherPortMakesTheWholeConnection)
+{
+    struct Case {
+        std::string target;
+        std::string point;
+        std::size_t bends;
+    };
+    const std::vector<Case> cases{
+        {"tool DIL", "4 0", 0},
+        {"tool DIL", "4 2", 2},
+        {"tool DIL\ndefault angle 90", "4 0", 2},
+        {"tool DIL\ndefault level 4", "4 0", 2},
+        {"tool DRS", "4 0", 0},
+        {"tool DRS", "4 2", 2},
+        {"tool DRS\ndefault angle 90\ndefault width 0.3", "4 0", 1},
+    };
+    for (const auto& [target, point, bends] : cases) {
+        SCOPED_TRACE(target + " at " + point);
+        Restart();
+        Run("tool DIL\nclick 0 0\n" + target + "\nclick " + point + "\n" + Click({"0.3 0", point}));
+
+        EXPECT_THAT(AlertTexts(), IsEmpty());
+        EXPECT_THAT(Elements("DBF"), SizeIs(bends));
+        EXPECT_EQ(FreePortCount(), 2U);
+    }
+}
+
+TEST_F(OneStepStart, ARefusalEndsTheTool)
+{
+    const std::string device = "tool DIL\nclick 0 0\n";
+    ExpectRefused({
+        {device + "default width 0.3\nclick 4 0", Click({"0.3 0", "4 0"}), "width or height mismatch"},
+        // Behind the port; too close for two bends; a tilted run.
+        {device + "click -4 0", Click({"0.3 0", "-3.7 0"}), Inconsistent},
+        {device + "click 0.5 0.4", Click({"0.3 0", "0.5 0.4"}), "Cannot connect"},
+        {device + "default level 4\nclick 4 2", Click({"0.3 0", "4 2"}), "Cannot connect"},
+        // To a segment: behind the port; with a first bend that sits crosswise; of another connection type.
+        {device + "tool DRS\nclick -4 0", Click({"0.3 0", "-3 0"}), Inconsistent},
+        {device + "tool DRS\ndefault level 4\nclick 4 0", Click({"0.3 0", "4 0"}), Inconsistent},
+        {device + Route({"4 0", "5 0"}), Click({"0.3 0", "4 0"}), "connection types are different"},
+    });
+}
+
+using StartFromSegment = StartFromPort;
+
+TEST_F(StartFromSegment, TheSegmentIsStretchedOrCutBackToMeetTheRoute)
+{
+    Run(Route({"0 0", "1.5 0"}) + Route({"1.5 0"}));
+    EXPECT_THAT(StraightLengths(), ElementsAre(Near(1.5)));
+
+    Run(Route({"1.5 0", "1.5 2"}) + Route({"0 0", "-1 0"}));
+    EXPECT_THAT(StraightLengths(), ElementsAre(Near(1.95), Near(1.5), Near(0.05)));
+    EXPECT_THAT(FreePorts(), ElementsAre(At(1.5, 2, 2.4), At(-1, 0, 2.4)));
+}
+
+TEST_F(StartFromSegment, ASegmentThatTheFirstBendTakesUpGivesWayToIt)
+{
+    Run(Route({"0 0", "0 2", "1 2"}) + Route({"1 2", "1 4"}));
+
+    EXPECT_THAT(Tools(), ElementsAre("DRS", "DBF", "DBF", "DRS"));
+    EXPECT_EQ(FreePortCount(), 2U);
+}
+
+TEST_F(StartFromSegment, ABendThatReachesUpToATakeOffLeavesItsSegmentStanding)
+{
+    Run(Route({"0 0", "1.5 0"}) + "set Width 0.2\n" + Click({"1 -2", "1 0"}) +
+        "choose 3 2\npress OK\nclick 1 -2\n");
+
+    Run(Route({"1.5 0", "1.5 2"}));
+
+    EXPECT_THAT(StraightLengths().front(), Near(1.0));
+    EXPECT_THAT(FreePorts(), ElementsAre(At(0, 0, 2.4), At(1, -2, 2.4), At(1.5, 2, 2.4)));
+}
+
+}  // namespace
