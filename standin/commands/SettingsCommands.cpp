@@ -206,7 +206,24 @@ void PickUp(Action& action)
     Toolbox::Get().SetCurrentTool(tool);
 }
 
+/// The module sees the elements go as if they were deleted, but they stay where they are.
+void MakePlain(Action& action)
+{
+    const Elements elements = RequireEditableSelection(action);
+    RunTrackedCommand("Make Plain Objects", [&](MEPCallbackInterface& callbacks) {
+        for (const ElementRef& element : elements) {
+            WithHooks(element, [](auto& hooks, const SymbolRef& symbol) {
+                hooks.DeleteMEPObject([&](const SymbolRef& leaving) { hooks.RecordChangedElement(leaving); }, symbol);
+                symbol->SetAsExtended(false);
+                symbol->SetCreatorToolUnID(Toolbox::Get().GetToolUnID(Toolbox::ObjectTool));
+            });
+        }
+        callbacks.PruneTrackedElements();
+    });
+}
+
 const Actions actions{
+    {"make-plain", "", &MakePlain},
     {"change", "SETTING VALUE...", &Change},
     {"transfer", "", &Transfer},
     {"pick-up", "#ID", &PickUp},

@@ -4,6 +4,7 @@
 #include "host/elements/Symb.h"
 #include "host/services/APIExtendedSymbolInterface.h"
 #include "host/services/MEPCallbackInterface.h"
+#include "standin/commands/ElementCommand.h"
 #include "standin/core/Host.h"
 #include "standin/database/Journal.h"
 #include "standin/elements/AttributeSet.h"
@@ -29,8 +30,6 @@
 
 namespace Standin {
 namespace {
-
-using SymbolRef = Ledra::Ref<BexelElem::Symb>;
 
 constexpr int ShowFlagsVersion = 12345;
 
@@ -110,10 +109,10 @@ void ListUsedAttributes(Action& action)
 void SelectWhere(const std::function<bool(APIExtendedSymbolInterface&, const SymbolRef&)>& matches)
 {
     Selection::Get().Clear();
-    for (const auto& element : ModelDatabase::Get().GetElements(Elvo::ElementType::Symb)) {
-        const auto symbol = Ledra::DynamicCast<BexelElem::Symb>(element);
-        APIExtendedSymbolInterface* hooks = Module::Get().FindHooks(*symbol);
-        if (hooks && matches(*hooks, symbol)) Selection::Get().Select(symbol);
+    for (const ElementRef& element : ModelDatabase::Get().GetElements()) {
+        WithHooks(element, [&](auto& hooks, const SymbolRef& symbol) {
+            if (matches(hooks, symbol)) Selection::Get().Select(symbol);
+        });
     }
 }
 

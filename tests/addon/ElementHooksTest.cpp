@@ -1,5 +1,3 @@
-// The hooks and the system observer, called as the host's commands call them.
-
 #include "addon/ExtendedSymbolInterface.h"
 #include "addon/MEPSystemObserver.h"
 #include "host/elements/Attributes.h"
@@ -7,10 +5,9 @@
 #include "host/library/SymbDefault.h"
 #include "objectmodel/Lookups.h"
 #include "objectmodel/ParamNames.h"
-#include "standin/elements/AttributeSet.h"
 #include "standin/elements/ElementIds.h"
 #include "standin/elements/Toolbox.h"
-#include "tests/support/ModelScenario.h"
+#include "tests/addon/PlacingScenario.h"
 
 #include <cstdint>
 #include <string>
@@ -37,7 +34,7 @@ const std::string LegacyPipeCurrentPipeAndDuct = R"(tool PRS
                                                     default system Supply
                                                     click 0 2)";
 
-class ElementHooks : public Testing::ModelScenario {
+class ElementHooks : public Testing::PlacingScenario {
 protected:
     static Ledra::Ref<BexelElem::Symb> Symbol(int id) { return Ledra::DynamicCast<BexelElem::Symb>(Standin::RequireElement(id)); }
 
@@ -51,13 +48,6 @@ protected:
         std::vector<int> systems;
         for (const Json& element : Elements()) systems.push_back(element["ports"][0]["system"]);
         return systems;
-    }
-
-    static void MakeDuctOnly(std::int16_t index)
-    {
-        const Standin::AttributeSet& attributes = Standin::AttributeSet::Current();
-        Ledra::DynamicCast<BexelAttr::MEPSystem>(attributes.Get(BexelAttr::idMEPSystem, index))->SetDomainMask(BexelAttr::MEPSystem::ForDucts);
-        attributes.Announce(BexelAttr::idMEPSystem, {index});
     }
 
     AddOn::ExtendedSymbolInterface& hooks = AddOn::ExtendedSymbolInterface::Instance();
@@ -74,10 +64,10 @@ TEST_F(ElementHooks, ADefaultTakenFromADuctHasNoSidePortsAndNoNeighbours)
            click 2 0
            click 2 2)");
     const Json before = Elements();
-    hooks.SetDefaultFromElement(DefaultOf(Subtype::DuctRigidSegment), Symbol(1));
+    Run("pick-up #1");
     EXPECT_EQ(Json(Elements()), before);
 
-    Run("tool DRS\nclick 5 0");
+    Run("click 5 0");
     EXPECT_THAT(StraightLengths(), ElementsAre(4.0, 1.0, 4.0));
     EXPECT_EQ(Elements().back()["ports"].size(), 2);
     EXPECT_EQ(Elements().back()["ports"][0]["partner"], Json({2, 1}));
@@ -110,13 +100,11 @@ TEST_F(ElementHooks, RenumberingReachesOnlyTheListedSystems)
 
 TEST_F(ElementHooks, OnlyALegacyPartLosesASystemThatNoLongerSuitsIt)
 {
-    Run(LegacyPipeCurrentPipeAndDuct);
-    RunUnchecked("probe", {[] {
-                     MakeDuctOnly(HotWater);
-                     MakeDuctOnly(ColdWater);
-                     EXPECT_THAT(Systems(), ElementsAre(ColdWater, ColdWater, Supply));
-                 }});
+    Run(LegacyPipeCurrentPipeAndDuct + "\nsystem domains \"Cold Water\" duct");
     EXPECT_THAT(Systems(), ElementsAre(0, ColdWater, Supply));
+
+    Run("undo");
+    EXPECT_THAT(Systems(), ElementsAre(ColdWater, ColdWater, Supply));
     EXPECT_EQ(UndoNames().size(), 3);
 }
 
@@ -124,10 +112,44 @@ TEST_F(ElementHooks, WhatAMergeHasHandledIsPassedOverOnlyOnce)
 {
     Run(LegacyPipeCurrentPipeAndDuct);
     Editing::MEPSystemObserver::Instance().MarkHandled(MEPObjectOfSymbol(Symbol(1)));
-    RunUnchecked("probe", {[] { MakeDuctOnly(ColdWater); }});
+    Run("system domains 3 duct");
     EXPECT_EQ(Systems().front(), ColdWater);
-    RunUnchecked("probe", {[] { MakeDuctOnly(ColdWater); }});
+    Run("system domains 3 cable");
     EXPECT_EQ(Systems().front(), 0);
+}
+
+TEST_F(ElementHooks, AnElementThatGetsAnotherPartGetsANewObjectAndLeavesNoPortBehind)
+{
+    Run(R"(tool DRS
+           default MEP_StraightLength 4
+           click 0 0
+           tool DFF
+           click 4 0
+           select #2
+           change part "Duct End Cap")");
+    EXPECT_EQ(Elements()[1]["class"], "DuctEndCap");
+    EXPECT_EQ(Elements()[1]["ports"].size(), 1);
+
+    Run("change part \"Plain Object\"");
+    EXPECT_THAT(Tools(), ElementsAre("DRS", ""));
+    EXPECT_EQ(FreePortCount(), 2);
+}
+
+TEST_F(ElementHooks, ADuctMadePlainFreesItsNeighboursAndCanBeConvertedBack)
+{
+    Run(R"(tool DRS
+           default MEP_StraightLength 2
+           click 0 0
+           click 2 0
+           click 4 0
+           select #2
+           make-plain)");
+    EXPECT_THAT(Tools(), ElementsAre("DRS", "", "DRS"));
+    EXPECT_EQ(FreePortCount(), 4);
+
+    Run("switch convert-on-open on\nsave plain.project\nopen plain.project");
+    EXPECT_THAT(Tools(), ElementsAre("DRS", "DRS", "DRS"));
+    EXPECT_THAT(UndoNames(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -86,8 +86,7 @@ TEST_F(HostInquiries, ASystemOfAnotherDomainIsInUseButNotFound)
            find-system Supply)");
     EXPECT_EQ(Dump()["selection"], Json({1}));
 
-    System("Supply")->SetDomainMask(BexelAttr::MEPSystem::ForPipes);
-    Run("find-system Supply");
+    Run("system domains Supply pipe\nfind-system Supply");
     EXPECT_EQ(Dump()["selection"], Json::array());
     Run("find-users Supply \"Cold Water\"");
     EXPECT_EQ(Dump()["selection"], Json({1, 3}));
