@@ -9,6 +9,7 @@
 #include "standin/elements/Toolbox.h"
 #include "tests/addon/PlacingScenario.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -36,7 +37,10 @@ const std::string LegacyPipeCurrentPipeAndDuct = R"(tool PRS
 
 class ElementHooks : public Testing::PlacingScenario {
 protected:
-    static Ledra::Ref<BexelElem::Symb> Symbol(int id) { return Ledra::DynamicCast<BexelElem::Symb>(Standin::RequireElement(id)); }
+    static Ledra::Ref<BexelElem::Symb> Symbol(int id)
+    {
+        return Ledra::DynamicCast<BexelElem::Symb>(Standin::RequireElement(id));
+    }
 
     static BexelElem::SymbDefault& DefaultOf(Subtype subtype)
     {
@@ -102,10 +106,15 @@ TEST_F(ElementHooks, OnlyALegacyPartLosesASystemThatNoLongerSuitsIt)
 {
     Run(LegacyPipeCurrentPipeAndDuct + "\nsystem domains \"Cold Water\" duct");
     EXPECT_THAT(Systems(), ElementsAre(0, ColdWater, Supply));
+    EXPECT_THAT(TranscriptText(), testing::EndsWith("progress: MEP System Change\n"));
 
     Run("undo");
     EXPECT_THAT(Systems(), ElementsAre(ColdWater, ColdWater, Supply));
     EXPECT_EQ(UndoNames().size(), 3);
+
+    const std::size_t seen = TranscriptText().size();
+    Run("layer hide 2");
+    EXPECT_THAT(TranscriptText().substr(seen), testing::Not(testing::HasSubstr("progress")));
 }
 
 TEST_F(ElementHooks, WhatAMergeHasHandledIsPassedOverOnlyOnce)
