@@ -34,6 +34,24 @@ TEST_F(FlexibleEnd, ARigidRouteOfAnotherSizeIsCutBackForATransition)
     EXPECT_EQ(FreePortCount(), 2U);
 }
 
+TEST_F(FlexibleEnd, ARigidRouteThatLeavesInAnotherSizeBeginsWithATransitionIfThereIsRoom)
+{
+    const std::string resize = "press Rectangular\nset Width 0.4\n";
+    Run("tool FD\nclick 0 0\n" + Click({"1 0"}) + resize + "click 2 0\nclick 2 0");
+    EXPECT_THAT(Tools(), ElementsAre("FD", "DTF", "DRS"));
+    EXPECT_EQ(FreePortCount(), 2U);
+
+    Run(Click({"0 0"}) + resize + "click -0.2 0\nclick -0.2 0");
+    EXPECT_EQ(FreePortCount(), 4U);
+}
+
+TEST_F(FlexibleEnd, ARigidRouteClosesARingWithOneFlexibleDuct)
+{
+    Run("tool FD\nclick 0 0\n" + Click({"1 0", "3 2", "-2 2", "0 0"}));
+
+    EXPECT_THAT(FreePorts(), IsEmpty());
+}
+
 TEST_F(FlexibleEnd, AFlexibleRouteMeetsRigidPortsAlongTheirAxes)
 {
     Run("tool DFT\nclick 0 0\nclick 4 1\npress Flexible\n" + Click({"0 0", "2 1", "4 1"}));

@@ -30,14 +30,15 @@ CurveEnds ComputeCurveEnds(const std::vector<Kelvra::BasicPoint>& points,
             {curve.GetEndDirection(), curve.GetEndNormal()}};
 }
 
-void AlignFlexibleEnd(const Topology::PortRef& end, const Topology::ConstPortRef& rigidPort)
+void AlignFlexibleEnd(const Topology::PortRef& end, const Topology::ConstPortRef& rigidPort,
+                      bool keepOtherEnd)
 {
     const auto duct = ObjectModel::FlexibleSegment::CastFrom(end->GetModifiableOwner());
     duct->SetProgramFlag();
     end->SetDirections(GetFacingAxes(rigidPort));
 
     const Topology::PortRef otherEnd = duct->GetOtherEndPort(end);
-    if (!otherEnd->IsConnected())
+    if (!keepOtherEnd && !otherEnd->IsConnected())
         otherEnd->SetDirections(ComputeCurveEnds(duct->GetControlPointsEndingAt(end), rigidPort).start);
     duct->Regenerate();
 }

@@ -22,6 +22,7 @@ CurveEnds ComputeCurveEnds(const std::vector<Kelvra::BasicPoint>& points,
                            const Topology::ConstPortRef& portToMeet = {});
 
 /// Turns an end of a flexible duct to face the rigid port. Its other end follows the new curve if it is free.
-void AlignFlexibleEnd(const Topology::PortRef& end, const Topology::ConstPortRef& rigidPort);
+void AlignFlexibleEnd(const Topology::PortRef& end, const Topology::ConstPortRef& rigidPort,
+                      bool keepOtherEnd = false);
 
 }  // namespace Routing

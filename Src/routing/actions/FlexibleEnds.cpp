@@ -2,14 +2,12 @@
 
 #include "objectmodel/fittings/Transition.h"
 #include "objectmodel/segments/FlexibleSegment.h"
-#include "objectmodel/segments/RigidSegment.h"
 #include "routing/CurrentRoutingData.h"
 #include "routing/actions/FlexibleCurve.h"
 #include "routing/actions/PostRoutingToFittingAction.h"
 #include "utility/elements/Editability.h"
 #include "utility/network/UnitManager.h"
 #include "utility/ports/PortOperations.h"
-#include "utility/sets/MemberOperations.h"
 
 #include <algorithm>
 
@@ -86,17 +84,7 @@ void PostRoutingRigidToFlexAction::Finish()
 {
     if (!performed) return;
     AlignFlexibleEnd(target, routeEnd);
-    if (!result.IsEmpty()) CutRouteBackTo(result.ports.first->GetPosition());
-}
-
-void PostRoutingRigidToFlexAction::CutRouteBackTo(const BasicPoint& point)
-{
-    const std::optional<Utility::RunLocation> cut = LocateCut(point, routeEnd);
-    if (!cut) return;
-    std::vector<ObjectModel::MEPObjectRef> removed = Utility::CollectRunObjects(routeEnd, cut->segment);
-    Utility::DisconnectPort(cut->entryPort);
-    Utility::DeleteAllObjects(removed);
-    cut->segment->MoveEndPortTo(cut->entryPort, point, {.keepSidePorts = true});
+    if (!result.IsEmpty()) CutRunBackTo(result.ports.first->GetPosition(), routeEnd);
 }
 
 void PostRoutingFlexAction::Perform(Utility::MepPortPair& route, const PortRef& targetPort)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "geometry/BasicPoint.h"
 #include "routing/actions/PostRoutingAction.h"
 
 namespace ObjectModel {
@@ -21,7 +20,6 @@ public:
 private:
     bool CanReachTarget();
     bool PrepareTransition(const Utility::MepPortPair& route);
-    void CutRouteBackTo(const Kelvra::BasicPoint& point);
 
     Topology::PortRef routeEnd;
 };

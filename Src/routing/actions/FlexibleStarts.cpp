@@ -1,7 +1,9 @@
 #include "routing/actions/FlexibleStarts.h"
 
+#include "objectmodel/fittings/Transition.h"
 #include "objectmodel/segments/FlexibleSegment.h"
 #include "routing/actions/FlexibleCurve.h"
+#include "routing/actions/RoutePieces.h"
 #include "routing/path/FlexRouteSegments.h"
 #include "routing/run/PlacementContext.h"
 #include "utility/elements/Editability.h"
@@ -30,7 +32,35 @@ StartResult PreRoutingRigidFromFlexAction::PrepareStart()
 
 void PreRoutingRigidFromFlexAction::Finish(Utility::MepPortPair& route)
 {
-    if (IsStartToBeConnected() && route.first) AlignFlexibleEnd(startPort, route.first);
+    if (!IsStartToBeConnected() || !route.first) return;
+    if (route.first->GetSize() != startPort->GetSize() && !AddTransition(route)) {
+        ConcludeStart(StartResult::Free);
+        return;
+    }
+
+    // A duct that is also the route's target has had its other end turned already, though not yet connected.
+    const bool closesRing = std::ranges::count(context.touchedObjects, chain.GetStartObject()) > 1;
+    const PortRef rigidPort = chain.IsEmpty() ? route.first : chain.GetLastCreated()->GetPort(0);
+    AlignFlexibleEnd(startPort, rigidPort, /*keepOtherEnd=*/closesRing);
+}
+
+/// False when the first leg has no room for it.
+bool PreRoutingRigidFromFlexAction::AddTransition(Utility::MepPortPair& route)
+{
+    const TransitionRef transition =
+        Utility::CreateDefaultTransition(Utility::GetDomainSubtypeTable(routingData.GetDomain()));
+    chain.Append(transition);
+    const Stance stance{route.first->GetPosition(), -route.first->GetDirection(),
+                        route.first->GetWidthDirection()};
+    SetUpTransition(transition, routingData, stance, startPort->GetSize(), route.first->GetSize());
+
+    const PortRef newStart = CutRunBackTo(transition->GetPort(1)->GetPosition(), route.first);
+    if (!newStart) {
+        chain.RemoveLast();
+        return false;
+    }
+    route.first = newStart;
+    return true;
 }
 
 StartResult PreRoutingFlexAction::PrepareStart()

@@ -9,7 +9,7 @@ class FlexibleSegment;
 namespace Routing {
 
 /// A rigid route from the free end of a flexible duct. It may leave in any direction: the duct's end is
-/// turned to meet it.
+/// turned to meet it. When the user has changed the size before the first leg, that begins with a transition.
 class PreRoutingRigidFromFlexAction : public PreRoutingForRigidsAction {
 public:
     using PreRoutingForRigidsAction::PreRoutingForRigidsAction;
@@ -19,6 +19,7 @@ public:
 
 private:
     StartResult PrepareStart();
+    bool AddTransition(Utility::MepPortPair& route);
 };
 
 /// A flexible route from a round duct port. When that is the end of a flexible duct, the route lengthens it.

@@ -2,8 +2,11 @@
 
 #include "objectmodel/fittings/Bend.h"
 #include "objectmodel/fittings/Transition.h"
+#include "objectmodel/segments/RigidSegment.h"
 #include "routing/CurrentRoutingData.h"
 #include "routing/assembly/SectionParams.h"
+#include "utility/ports/PortOperations.h"
+#include "utility/sets/MemberOperations.h"
 
 #include <utility>
 
@@ -82,6 +85,17 @@ std::optional<Utility::RunLocation> LocateCut(const Kelvra::BasicPoint& point,
 {
     const std::optional<Utility::RunLocation> location = Utility::LocatePointOnRun(point, openEnd);
     return location && !location->beyondTheEnd ? location : std::nullopt;
+}
+
+Topology::PortRef CutRunBackTo(const Kelvra::BasicPoint& point, const Topology::ConstPortRef& openEnd)
+{
+    const std::optional<Utility::RunLocation> cut = LocateCut(point, openEnd);
+    if (!cut) return nullptr;
+    std::vector<ObjectModel::MEPObjectRef> removed = Utility::CollectRunObjects(openEnd, cut->segment);
+    Utility::DisconnectPort(cut->entryPort);
+    Utility::DeleteAllObjects(removed);
+    cut->segment->MoveEndPortTo(cut->entryPort, point, {.keepSidePorts = true});
+    return cut->entryPort;
 }
 
 Utility::RigidSegmentParams MakeSegmentParamsForPort(const CurrentRoutingData& routingData,

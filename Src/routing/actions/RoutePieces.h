@@ -50,6 +50,10 @@ OwnedRun JoinFittings(OwnedRun bend, OwnedRun transition, TransitionRule rule);
 std::optional<Utility::RunLocation> LocateCut(const Kelvra::BasicPoint& point,
                                               const Topology::ConstPortRef& openEnd);
 
+/// Takes the open end of a route's straight run back to the point, and answers the new end. Null, with
+/// nothing changed, when the run is too short.
+Topology::PortRef CutRunBackTo(const Kelvra::BasicPoint& point, const Topology::ConstPortRef& openEnd);
+
 /// For straights that continue the port. The length is left to the caller.
 Utility::RigidSegmentParams MakeSegmentParamsForPort(const CurrentRoutingData& routingData,
                                                      const Topology::ConstPortRef& port);
