@@ -30,6 +30,12 @@ std::optional<Matrix3x3> TiltToHeight(const Vector3& axis, const Vector3& arm, c
     return Matrix3x3::RotationAboutAxis(levelAxis, arm.z * reach > target.z * armAcross ? -rise : rise);
 }
 
+/// The plain test alone lets very short vectors pass at a visible angle.
+bool AreInLine(const Vector3& a, const Vector3& b)
+{
+    return a.IsParallel(b) && a.Normalized().IsParallel(b.Normalized());
+}
+
 }  // namespace
 
 PivotFrame::PivotFrame(const Transformation& transformation, const Vector3& axis,
@@ -62,7 +68,7 @@ bool PivotFrame::SwingToTarget(BasicPoint pivot, BasicPoint& first, BasicPoint& 
     if (target.IsCoincident(middle)) return true;
     if (IsLessOrEqualWithin(pivot.DistanceTo(target), pivot.DistanceTo(first))) return false;
 
-    if ((middle - first).IsParallel(target - first)) {
+    if (AreInLine(middle - first, target - first)) {
         if (!(middle - first).IsCodirectional(target - first)) {
             const Matrix3x3 halfTurn = Matrix3x3::RotationAboutAxis(axis, Pi);
             for (BasicPoint* point : {&first, &middle, &last})

@@ -120,8 +120,8 @@ bool NodeEditNeighbour::AdjustToNode(const BasicPoint& node)
     if (!workingCopy) return true;
 
     const Vector3 leg = node - state.corner;
-    if (leg.IsParallel(farDirection)) {
-        const bool turnsBack = !leg.IsZero() && leg.IsCodirectional(farDirection);
+    if (leg.IsZero() || leg.Normalized().IsParallel(farDirection)) {
+        const bool turnsBack = !leg.IsZero() && leg.Dot(farDirection) > 0.0;
         state.dropped = !turnsBack;
         if (!turnsBack) state.corner = initial.corner;
         return !turnsBack;
@@ -130,7 +130,8 @@ bool NodeEditNeighbour::AdjustToNode(const BasicPoint& node)
     const Vector3 arrival = (-farDirection).SnapToAxis();
     const int farPortIndex = OtherEnd(nearPortIndex);
     const State before = state;
-    SetState({initial.corner, arrival.AngleTo(node - initial.corner), /*dropped=*/false, state.sectionSwapped});
+    SetState(
+        {initial.corner, arrival.AngleTo(node - initial.corner), /*dropped=*/false, state.sectionSwapped});
     if (!farPartner) return true;
     if (farStretchable &&
         IsLessOrEqualWithin(workingCopy->GetLegLength(farPortIndex), state.corner.DistanceTo(farLimit)))

@@ -1,0 +1,241 @@
+// Moving, inserting and elevating the nodes of rigid routes.
+
+#include "tests/editing/EditingScenario.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace testing;
+using Kelvra::BasicPoint;
+using Testing::At;
+using Testing::Json;
+using Testing::Near;
+
+auto Degrees(double angle)
+{
+    return DoubleNear(angle, 1e-3);
+}
+
+class RigidNodes : public Testing::EditingScenario {
+protected:
+    static auto EndsAt(const BasicPoint& a, const BasicPoint& b)
+    {
+        return UnorderedElementsAre(At(a.x, a.y, a.z), At(b.x, b.y, b.z));
+    }
+};
+
+TEST_F(RigidNodes, ARefusedPositionFallsBackToTheLastAcceptedOne)
+{
+    Run(Pipe({"0 0", "4 0", "4 4"}) +
+            "pick 4 0\naction Move Node\nprobe\nhover 3 1\nhover 2.02 1.98\nprobe\nclick 2.02 1.98",
+        {[] { EXPECT_EQ(Status(), "Reposition Node.     "); },
+         [] { EXPECT_EQ(Status(), "Reposition Node.     Bend angle limit reached."); }});
+
+    EXPECT_THAT(Corners(), ElementsAre(At(3, 1, 2.4)));
+    EXPECT_THAT(BendAngles(), ElementsAre(Degrees(53.130)));
+    EXPECT_THAT(FreePorts(), EndsAt({0, 0, 2.4}, {4, 4, 2.4}));
+    EXPECT_THAT(UndoNames(), ElementsAre("Routing", "Move Node"));
+    EXPECT_THAT(Dump()["selection"], UnorderedElementsAre(1, 2, 3));
+}
+
+TEST_F(RigidNodes, ABendDraggedIntoLineVanishes)
+{
+    Run(Pipe({"0 0", "4 0", "4 4"}) + Drag("4 0", "Move Node", "2 2"));
+    EXPECT_THAT(Tools(), ElementsAre("PRS", "PRS"));
+    EXPECT_THAT(StraightLengths(), Each(Near(2.828427)));
+    EXPECT_EQ(FreePortCount(), 2);
+}
+
+TEST_F(RigidNodes, TheNeighbouringBendsTurnAboutTheirCorners)
+{
+    Run(Duct({"0 -3", "0 0", "4 0", "4 4", "8 4"}) + Drag("4 0", "Move Node", "5 -1"));
+    EXPECT_THAT(Corners(), ElementsAre(At(0, 0, 2.4), At(5, -1, 2.4), At(4, 4, 2.4)));
+    EXPECT_THAT(BendAngles(), ElementsAre(Degrees(101.310), Degrees(112.620), Degrees(101.310)));
+    EXPECT_THAT(FreePorts(), EndsAt({0, -3, 2.4}, {8, 4, 2.4}));
+    EXPECT_THAT(StraightLengths(), Each(Le(1.95 + 1e-6)));
+}
+
+TEST_F(RigidNodes, ANeighbourThatIsNoLongerNeededVanishes)
+{
+    Run(Pipe({"0 -3", "0 0", "4 0", "4 4"}) + Drag("4 0", "Move Node", "0 4"));
+    EXPECT_THAT(Corners(), ElementsAre(At(0, 4, 2.4)));
+    EXPECT_THAT(FreePorts(), EndsAt({0, -3, 2.4}, {4, 4, 2.4}));
+}
+
+TEST_F(RigidNodes, AVeryShortStraightTurnsWithItsSection)
+{
+    Run(Duct({"0 0", "0.002 0"}) + Drag("0.002 0", "Stretch", "0.2 0.004"));
+    const Json port = Elements().at(0)["ports"][1];
+    EXPECT_THAT(port["widthDirection"][0].get<double>(), Near(-port["direction"][1].get<double>()));
+    EXPECT_THAT(PortPosition(Elements().at(0), 1), At(0.2, 0.004, 2.4));
+}
+
+TEST_F(RigidNodes, ABendDroppedOnItsNeighbourMergesWithIt)
+{
+    Run(Pipe({"0 -3", "0 0", "4 0", "4 4", "8 4"}));
+    for (const std::string corner : {"0 0", "4 4"}) {
+        Run(Drag("4 0", "Move Node", corner));
+        EXPECT_THAT(Corners(), ElementsAre(At(0, 0, 2.4), At(4, 4, 2.4)));
+        EXPECT_THAT(BendAngles(), Each(Degrees(45)));
+        EXPECT_THAT(FreePorts(), EndsAt({0, -3, 2.4}, {8, 4, 2.4}));
+        Run("undo");
+    }
+}
+
+TEST_F(RigidNodes, ANeighbourWithoutRoomUsesUpTheRunBeyondAndMovesItsCorner)
+{
+    Run(Duct({"0 -0.5", "0 0", "4 0"}) + "tool DFT\nclick 0 -0.5\n" + Drag("4 0", "Stretch", "3 -3"));
+    ASSERT_THAT(Corners(), ElementsAre(FieldsAre(Near(0), Gt(0.01), Near(2.4))));
+    EXPECT_THAT(FreePorts(), ElementsAre(At(3, -3, 2.4)));
+    EXPECT_EQ(Elements("DFT").front()["ports"][0]["partner"][0], Elements("DBF").front()["id"]);
+}
+
+TEST_F(RigidNodes, ABendIsMadeWhereAChainEndsAtATerminal)
+{
+    Run(Duct({"0 0", "4 0"}) + "tool DFT\nclick 4 0");
+    const Json terminal = Elements("DFT").front();
+
+    Run(Drag("0 0", "Stretch", "0 2"));
+    EXPECT_THAT(Corners(), ElementsAre(FieldsAre(Lt(4), Near(0), Near(2.4))));
+    EXPECT_THAT(FreePorts(), ElementsAre(At(0, 2, 2.4)));
+    EXPECT_EQ(Elements("DFT").front()["ports"][0]["position"], terminal["ports"][0]["position"]);
+
+    Run("undo\n" + Drag("0 0", "Stretch", "-1 0"));
+    EXPECT_THAT(Corners(), IsEmpty());
+    EXPECT_THAT(FreePorts(), ElementsAre(At(-1, 0, 2.4)));
+}
+
+TEST_F(RigidNodes, ANewBendOnARectangularDuctStandsUprightForAnElevation)
+{
+    Run(Duct({"0 0", "4 0"}) + "tool DFT\nclick 4 0\nwindow 3d\n" + Drag("0 0 2.4", "Elevate Node", "0 0 4"));
+    EXPECT_THAT(FreePorts(), ElementsAre(At(0, 0, 4)));
+    const Json straight = Elements("DRS").front()["ports"][0];
+    EXPECT_EQ(Elements("DBF").at(0)["ports"][0]["width"], straight["height"]);
+}
+
+TEST_F(RigidNodes, ABendWithUnequalThroatsStaysOnItsCorner)
+{
+    Run("tool DBF\ndefault MEP_BendTypeID 2\ndefault ConThroatLength_1 0.1\ndefault ConThroatLength_2 0.3\n" +
+        Duct({"0 0", "4 0"}) + "tool DBF\nclick 4 0\nclick 4 3");
+    const BasicPoint corner = Corners().at(0);
+    Run(Drag("0 0", "Stretch", "0 1"));
+    EXPECT_THAT(Corners(), ElementsAre(At(corner.x, corner.y, corner.z)));
+    EXPECT_EQ(Elements("DBF").front()["parameters"]["MEP_BendStyleID"], 2);
+    EXPECT_EQ(FreePortCount(), 2);
+}
+
+TEST_F(RigidNodes, ACornerIsElevatedOnItsVertical)
+{
+    Run(Pipe({"0 0", "4 0", "4 4"}) + "window 3d\n" + Drag("4 0 2.4", "Elevate Node", "4 0.2 3.4"));
+    EXPECT_THAT(Corners(), ElementsAre(At(4, 0, 3.4)));
+    EXPECT_THAT(BendAngles(), ElementsAre(Degrees(93.372)));
+    EXPECT_THAT(FreePorts(), EndsAt({0, 0, 2.4}, {4, 4, 2.4}));
+    EXPECT_THAT(UndoNames(), ElementsAre("Routing", "Elevate Node"));
+    EXPECT_EQ(Dump()["view"]["window"], "3d");
+}
+
+TEST_F(RigidNodes, AFreeEndDroppedOnTheLastCornerTakesTheLastLegAway)
+{
+    Run(Pipe({"0 0", "4 0", "4 4"}) + Drag("4 4", "Stretch", "4 0"));
+    EXPECT_THAT(Tools(), ElementsAre("PRS"));
+    EXPECT_THAT(UndoNames(), ElementsAre("Routing", "Move Node"));
+}
+
+TEST_F(RigidNodes, DevicesAndTakeOffsSwingWithTheirRunAndKeepTheirDistanceFromTheFixedEnd)
+{
+    Run(Pipe({"0 0", "5 0"}) + "tool PIL\nclick 3 0\ntool PTOJ\nclick 1 0\nclick 1 1");
+    const double device = PortPosition(Elements("PIL").front(), 0).x;
+    const std::size_t freePorts = FreePortCount();
+
+    Run(Drag("5 0", "Stretch", "0 6"));
+    EXPECT_THAT(PortPosition(Elements("PIL").front(), 0), At(0, device, 2.4));
+    EXPECT_THAT(PortPosition(Elements("PTOJ").front(), 1), FieldsAre(Lt(0), Near(1), Near(2.4)));
+    EXPECT_EQ(FreePortCount(), freePorts);
+
+    Run(Drag("0 6", "Stretch", "0 2.5"));
+    EXPECT_LT(PortPosition(Elements("PIL").front(), 1).y, 2.5 + 1e-6);
+    EXPECT_THAT(FreePorts(), Contains(At(0, 2.5, 2.4)));
+}
+
+TEST_F(RigidNodes, AnInsertedNodeLeavesEachTakeOffOnItsOwnLeg)
+{
+    Run(Pipe({"0 0", "6 0"}) + "tool PTOJ\nclick 1 0\nclick 1 1\nclick 5 0\nclick 5 1");
+    Run("pick 3 0\naction Insert Node\nprobe\nclick 3 4",
+        {[] { EXPECT_EQ(Status(), "Define new Node.     "); }});
+
+    EXPECT_THAT(Corners(), ElementsAre(At(3, 4, 2.4)));
+    EXPECT_EQ(FreePortCount(), 4);
+    for (const Json& straight : Elements("PRS")) EXPECT_THAT(straight["ports"], SizeIs(3));
+    EXPECT_EQ(UndoNames().back(), "Insert Node");
+}
+
+TEST_F(RigidNodes, ANodeInsertedInLineOnlySplitsTheStraight)
+{
+    Run(Pipe({"0 0", "4 0"}) + "tool PFT\nclick 4 0");
+    for (const double x : {1.0, 3.0}) {
+        Run(Drag("1 0", "Insert Node", std::to_string(x) + " 0"));
+        EXPECT_THAT(Tools(), ElementsAre("PRS", "PFT", "PRS"));
+        EXPECT_THAT(StraightLengths(), ElementsAre(Near(x), Near(4 - x)));
+        EXPECT_EQ(FreePortCount(), 1);
+        Run("undo");
+    }
+}
+
+TEST_F(RigidNodes, ASlopedRectangularRunStaysInItsUprightPlane)
+{
+    Run(Duct({"0 0", "4 0"}) + "tool DFT\nclick 0 0\nwindow 3d\n" + Drag("4 0 2.4", "Elevate Node", "4 0 4") +
+        "window plan");
+    Run(Drag("4 0", "Stretch", "6 1"));
+    EXPECT_THAT(Status(), EndsWith("Input limited by editing constraints."));
+    EXPECT_THAT(FreePorts(), ElementsAre(At(6, 0, 4)));
+}
+
+TEST_F(RigidNodes, EachRefusalSaysWhyAndChangesNothing)
+{
+    Run(Pipe({"0 0", "4 0", "4 4", "8 4"}));
+    const struct {
+        std::string from, item, to, message;
+    } refusals[]{
+        {"4 0", "Move Node", "4.01 3.95", "Segment too short, unable to insert fitting."},
+        {"4 0", "Move Node", "1 3.98", "Bend angle limit reached."},
+        {"4 0", "Move Node", "6 4", "No valid input position available."},
+        {"4 0", "Move Node", "100 -100", "Segment length limit reached."},
+        {"0 0", "Stretch", "3.99 0", "Segment too short, unable to insert fitting."},
+        {"0 0", "Stretch", "4.05 -4", "Bend angle limit reached."},
+        {"0 0", "Stretch", "4 2", "No valid input position available."},
+        {"0 0", "Stretch", "-100 0", "Segment length limit reached."},
+    };
+    for (const auto& [from, item, to, message] : refusals) {
+        RunWithoutChange(Drag(from, item, to));
+        EXPECT_EQ(Status(), "Reposition Node.     " + message) << item << " to " << to;
+    }
+}
+
+TEST_F(RigidNodes, AnEditThatIsGivenUpChangesNothing)
+{
+    Run(Pipe({"0 0", "4 0", "4 4", "8 4"}) + "tool PFT\nclick 0 0\nwindow 3d");
+    for (const std::string start : {"pick 4 0 2.4\naction Move Node\n", "pick 4 0 2.4\naction Elevate Node\n",
+                                    "pick 8 4 2.4\naction Stretch\n", "pick 8 4 2.4\naction Elevate Node\n",
+                                    "pick 2 0 2.4\naction Insert Node\n"}) {
+        RunWithoutChange(start + "cancel");
+        RunWithoutChange(start + "hover 5 -2 4\nback");
+        RunWithoutChange("switch refuse-planes on\n" + start + "switch refuse-planes off");
+    }
+    RunWithoutChange("pick 4 0 2.4\naction Move Node\nhover 5 -2 2.4\nclick 4 0 2.4");
+    RunWithoutChange(Drag("4 2 2.4", "Insert Node", "4 4 2.4"));
+}
+
+TEST_F(RigidNodes, TheFeedbackShowsBothLegsAtTheCursor)
+{
+    const auto expectLegs = [] {
+        const Json lines = Dump()["feedback"]["rubberBand"];
+        EXPECT_THAT(lines, Contains(Json::parse("[[0, 0, 2.4], [3, 1, 2.4]]")));
+        EXPECT_THAT(lines, Contains(Json::parse("[[4, 4, 2.4], [3, 1, 2.4]]")));
+        EXPECT_THAT(lines, SizeIs(Ge(2 * 12)));
+    };
+    Run(Pipe({"0 0", "4 0", "4 4"}) + "pick 4 0\naction Move Node\nhover 3 1\nprobe\ncancel", {expectLegs});
+}
+
+}  // namespace
