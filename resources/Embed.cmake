@@ -3,6 +3,9 @@ set(rows "")
 foreach(file IN LISTS FILES)
     file(READ ${file} hex HEX)
     string(REGEX REPLACE "(..)" "\\\\x\\1" escaped "${hex}")
+    if(IS_ABSOLUTE ${file})  # made by the build, and found by its name alone
+        get_filename_component(file ${file} NAME)
+    endif()
     string(APPEND rows "    {\"${file}\", \"${escaped}\"sv},\n")
 endforeach()
 

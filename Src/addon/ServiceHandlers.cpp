@@ -8,6 +8,7 @@
 #include "host/library/HostLibraryServices.h"
 #include "host/library/LibrarySet.h"
 #include "host/services/HostServices.h"
+#include "ifc/IFCImporter.h"
 #include "objectmodel/Lookups.h"
 #include "objectmodel/MEPObject.h"
 #include "topology/Port.h"
@@ -52,6 +53,31 @@ MEPObjectRef CreateFromToolDefault(const Elvo::Tool& tool)
 
 }  // namespace
 
+ErrorCode BeginImportService(const std::any& /*parameter*/, const std::any& /*result*/)
+{
+    IFC::IFCImporter::Instance().BeginImport();
+    return NoError;
+}
+
+ErrorCode EndImportService(const std::any& /*parameter*/, const std::any& /*result*/)
+{
+    IFC::IFCImporter::Instance().EndImport();
+    return NoError;
+}
+
+ErrorCode ConvertElementService(const std::any& parameter, const std::any& result)
+{
+    const auto* record = PointerIn<const IFC::IFCMEPElement>(parameter);
+    auto* id = PointerIn<Ledra::Id>(result);
+    return record && id ? IFC::IFCImporter::Instance().ConvertElement(*record, *id) : ErrBadData;
+}
+
+ErrorCode ConnectPortsService(const std::any& parameter, const std::any& /*result*/)
+{
+    const auto* record = PointerIn<const IFC::ConnectionRecord>(parameter);
+    return record ? IFC::IFCImporter::Instance().ConnectPorts(*record) : ErrBadData;
+}
+
 ErrorCode CountShowFlagsService(const std::any& /*parameter*/, const std::any& result)
 {
     if (auto* count = PointerIn<std::int32_t>(result))
@@ -79,7 +105,8 @@ ErrorCode SystemUsageService(const std::any& /*parameter*/, const std::any& resu
     if (!project) return ErrBadData;
 
     if (request->elementIndex != 0) {
-        const auto element = Ledra::DynamicCast<BexelElem::Symb>(project->GetIdSpace().Find({request->elementIndex}));
+        const auto element =
+            Ledra::DynamicCast<BexelElem::Symb>(project->GetIdSpace().Find({request->elementIndex}));
         if (const MEPObjectRef object = ObjectModel::MEPObjectOfSymbol(element))
             request->systems = GetUsedSystems(*object);
     } else if (const MEPObjectRef sample = CreateFromToolDefault(*tool)) {

@@ -218,10 +218,13 @@ ErrorCode ParameterBlock::Insert(std::int32_t index, std::string_view name, cons
     Layout::Entry entry{std::string(name), info.type, info.isArray};
 
     // Slots stay in parameter order, so that equal blocks have equal layouts however they were built.
-    for (std::int32_t i = 0; i < std::ssize(names.entries); ++i) {
-        Layout::Entry& other = names.entries[i];
-        if (other.HasTable() == entry.HasTable()) ++(i < index ? entry.slot : other.slot);
-        if (i >= index) ++names.indices[other.name];
+    entry.slot = static_cast<std::int32_t>(entry.HasTable() ? data.tables.size() : data.numbers.size());
+    for (std::int32_t i = index; i < std::ssize(names.entries); ++i) {
+        Layout::Entry& later = names.entries[i];
+        ++names.indices[later.name];
+        if (later.HasTable() != entry.HasTable()) continue;
+        ++later.slot;
+        --entry.slot;
     }
     if (entry.HasTable()) {
         const Table blank =

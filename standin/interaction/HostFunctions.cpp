@@ -114,7 +114,8 @@ public:
     {
         using enum Elvo::ElementType;
         if (type == None) return std::nullopt;
-        const bool isSolid = type == Wall || type == Slab || type == Column || type == Beam || type == CurtainWall;
+        const bool isSolid =
+            type == Wall || type == Slab || type == Column || type == Beam || type == CurtainWall;
         return ElementTypeDescriptor{.takesPartInCollisions = isSolid};
     }
 };
@@ -184,7 +185,12 @@ ErrorCode GetStoryInfo(StoryInfo& info)
 
 ErrorCode GetSpecialFolder(SpecialFolderInfo& info)
 {
-    info.path = info.folder == SpecialFolder::Application ? RunState<Switches>().applicationFolder : "Imported Parts";
+    const Switches& switches = RunState<Switches>();
+    if (info.folder == SpecialFolder::ImportedParts) {
+        info.path = switches.partFolder;
+        return info.path.empty() ? ErrNotFound : NoError;
+    }
+    info.path = switches.applicationFolder;
     if (info.path.empty()) info.path = Host::Current().GetOptions().module.parent_path();
     return NoError;
 }
@@ -192,7 +198,8 @@ ErrorCode GetSpecialFolder(SpecialFolderInfo& info)
 ErrorCode GetAttribute(AttributeRecord& record)
 {
     const AttributeSet& attributes = AttributeSet::Current();
-    const auto attribute = record.index != 0 ? attributes.Get(record.type, record.index) : attributes.FindByName(record.type, record.name);
+    const auto attribute = record.index != 0 ? attributes.Get(record.type, record.index)
+                                             : attributes.FindByName(record.type, record.name);
     if (!attribute) return Atrix::ErrAttributeNotFound;
     record = {record.type, attribute->GetIndex(), attribute->GetName(), attribute->GetFlags()};
     return NoError;
@@ -236,7 +243,8 @@ bool FindNeigAtPoint(const VM::Coord2& point, const NeigStore& filter, NeigData&
     const std::vector<Snap> snaps = FindSnaps({point}, SnapSpace::Plan, &filter);
     auto next = snaps.begin();
     if (record.IsValid()) {
-        next = std::ranges::find_if(snaps, [&](const Snap& snap) { return snap.record.GetElem() == record.GetElem(); });
+        next = std::ranges::find_if(
+            snaps, [&](const Snap& snap) { return snap.record.GetElem() == record.GetElem(); });
         if (next != snaps.end()) ++next;
     }
     if (next == snaps.end()) return false;
@@ -250,7 +258,8 @@ ErrorCode SearchLibraryPart(LibraryPartRecord& record)
     if (const ErrorCode error = id.ConvertFromString(record.ownUnID)) return error;
 
     const LoadedLibrary& library = LoadedLibrary::Get();
-    const Librix::LibPart* part = id.revision.IsNull() ? library.SearchAnySymbolByMainID(id.main) : library.SearchSymbolByUnID(id);
+    const Librix::LibPart* part =
+        id.revision.IsNull() ? library.SearchAnySymbolByMainID(id.main) : library.SearchSymbolByUnID(id);
     if (!part) return ErrParam;
     record.parentUnID = part->parent.ConvertToString();
     return NoError;
@@ -294,7 +303,8 @@ constexpr HostFunctionTable Functions{
     .isServiceSupported = &IsServiceSupported,
     .getDatabaseObject = [](DatabaseSelector) -> Elvo::ElementDatabase* { return &ModelDatabase::Get(); },
     .databaseControl = &DatabaseControl,
-    .interfaceControl = [](const Interface::Request& request) { return std::visit(InterfaceRequests{}, request); },
+    .interfaceControl =
+        [](const Interface::Request& request) { return std::visit(InterfaceRequests{}, request); },
     .viewControl = &ZoomTo,
     .getProjectInfo = &GetProjectInfo,
     .getStoryInfo = &GetStoryInfo,

@@ -23,7 +23,8 @@ struct Switches {
     bool mergeRunning = false;
     std::int16_t user = 0;
     InputConstraint constraint;
-    std::string applicationFolder;  // empty for the folder of the module
+    std::string applicationFolder;              // empty for the folder of the module
+    std::string partFolder = "Imported Parts";  // for generated parts; empty for none
 };
 
 }  // namespace Standin

@@ -1,0 +1,138 @@
+// The passes that finish an import, once all its elements and connections are known.
+
+#include "ifc/IFCImporter.h"
+#include "objectmodel/EndPorts.h"
+#include "objectmodel/fittings/TakeOff.h"
+#include "objectmodel/segments/RigidSegment.h"
+#include "topology/PipeConnector.h"
+
+namespace IFC {
+namespace {
+
+using namespace ObjectModel;
+using namespace Topology;
+
+/// A take-off is imported at the point of its host's surface where its port 1 belongs. The side port is
+/// brought there, and the take-off is then stood on it.
+bool SeatOnSidePort(TakeOff& takeOff, const PortRef& sidePort)
+{
+    const PortRef seat = takeOff.GetSecondPort();
+    const auto host = RigidSegment::CastFrom(Port::GetOwnerOf(sidePort));
+    if (!seat || !host || !host->IsBranchPort(sidePort)) return false;
+
+    const Kelvra::Vector3 inward = seat->GetDirection();
+    host->SetProgramFlag();
+    host->SetPortPosition(sidePort->GetIndex(), takeOff.GetLocation());
+    if (!inward.IsPerpendicular(host->GetDirection())) return false;
+
+    host->SetPortDirections(sidePort->GetIndex(), -inward);
+    sidePort->AdoptSettingsFrom(seat, /*swapSizes=*/false);
+    host->Regenerate();
+
+    takeOff.SetProgramFlag();
+    takeOff.MountOnSegment(host, sidePort);
+    takeOff.Regenerate();
+    takeOff.PlaceAtPort(seat, sidePort, /*roll=*/0.0);
+    return true;
+}
+
+bool HasJoint(const ConstPortRef& port, ConnectionClass joint)
+{
+    return port->GetConnectionType().GetClass() == joint;
+}
+
+/// The pipe keeps its diameter.
+void TakeOverFlange(const PortRef& end, const PortRef& flange)
+{
+    const double diameter = end->GetWidth();
+    end->AdoptSettingsFrom(flange, /*swapSizes=*/false);
+    const auto pipeEnd = PipeConnector::CastFrom(end);
+    const auto pipeFlange = PipeConnector::CastFrom(flange);
+    if (pipeEnd && pipeFlange) pipeEnd->SetConnectorWidth(pipeFlange->GetConnectorWidth());
+    end->SetWidth(diameter);
+}
+
+/// The other end and the side ports stay where they are.
+void Lengthen(RigidSegment& segment, const PortRef& end, double by)
+{
+    segment.SetStraightLength(segment.GetStraightLength() + by);
+    if (end->GetIndex() != 0) return;
+
+    const Kelvra::Vector3 shift = end->GetDirection() * by;
+    segment.MoveBy(shift, {.force = true});
+    for (int index = EndPortCount; index < segment.GetPortCount(); ++index)
+        segment.SetPortPosition(index, segment.GetPort(index)->GetPosition() - shift);
+}
+
+/// Merges the adapter into the pipe at its plain side, whose end then stands in for the flanged side.
+bool Absorb(const Ledra::Ref<RigidSegment>& adapter, int plainSide, PortPairQueue& queue)
+{
+    const PortRef plain = adapter->GetPort(plainSide);
+    const PortRef flange = adapter->GetOtherEndPort(plain);
+    if (!HasJoint(plain, ConnectionClass::Plain) || !HasJoint(flange, ConnectionClass::Flanged)) return false;
+
+    const PortRef end = queue.FindPartner(plain);
+    const Ledra::Ref<RigidSegment> pipe = PipeRigidSegment::CastFrom(Port::GetOwnerOf(end));
+    if (!pipe || pipe == adapter || pipe->IsBranchPort(end) || !HasJoint(end, ConnectionClass::Plain))
+        return false;
+
+    pipe->SetProgramFlag();
+    pipe->SetSameConnection(false);
+    TakeOverFlange(end, flange);
+    Lengthen(*pipe, end, adapter->GetStraightLength());
+    pipe->Regenerate();
+
+    queue.TakePartner(plain);
+    if (const PortRef beyond = queue.TakePartner(flange)) queue.Append(end, beyond);
+    MEPObject::DeleteElement(adapter);
+    return true;
+}
+
+}  // namespace
+
+/// One that cannot be placed stays in the model, but does not count as converted.
+void IFCImporter::PlaceTakeOffs()
+{
+    for (const auto& [takeOff, record] : tables.takeOffs)
+        if (!takeOff || PlaceTakeOff(takeOff, record) != NoError) --convertedCount;
+}
+
+ErrorCode IFCImporter::PlaceTakeOff(const Ledra::Ref<TakeOff>& takeOff, const IFCMEPElement& record)
+{
+    std::optional<PartIdentity> identity;
+    if (IdentifyObject(record, identity) != NoError || !identity) return ErrBadData;
+    if (!SeatOnSidePort(*takeOff, tables.portPairs.FindPartner(takeOff->GetSecondPort()))) return ErrBadData;
+
+    PortTable registeredAlready;
+    return ApplyRecord(record, *identity, takeOff, registeredAlready);
+}
+
+void IFCImporter::AbsorbAdapters()
+{
+    for (const MEPObjectRef& object : tables.adapters) {
+        const auto adapter = RigidSegment::CastFrom(object);
+        if (!adapter || adapter->GetPortCount() != EndPortCount) continue;
+        if (!Absorb(adapter, 0, tables.portPairs)) Absorb(adapter, 1, tables.portPairs);
+    }
+}
+
+/// Ports that do not fit together stay apart, without a message.
+void IFCImporter::ConnectQueuedPorts() const
+{
+    for (const auto& [first, second] : tables.portPairs.GetPairs())
+        if (first && second && first != second && first->CheckCompatibility(second, JoinedPortChecks))
+            first->ConnectTo(second);
+}
+
+void IFCImporter::RemoveUnusedSidePorts() const
+{
+    for (const MEPObjectRef& object : tables.createdObjects) {
+        const auto segment = RigidSegment::CastFrom(object);
+        if (!segment) continue;
+        for (int index = segment->GetPortCount() - 1; index >= EndPortCount; --index)
+            if (!segment->GetPort(index)->IsConnected())
+                segment->RemoveSidePort(index, /*updateSymbol=*/false);
+    }
+}
+
+}  // namespace IFC

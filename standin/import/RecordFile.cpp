@@ -1,0 +1,180 @@
+#include "standin/import/RecordFile.h"
+
+#include "host/core/Files.h"
+#include "standin/core/ScriptError.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <sstream>
+
+namespace Standin {
+namespace {
+
+using nlohmann::json;
+
+/// Every value of a series carries its name, so a long one would multiply the file's size in memory.
+constexpr std::size_t MaxParameterNameLength = 255;
+
+void Require(bool condition, std::string_view expectation)
+{
+    if (!condition) throw ScriptError(std::string(expectation));
+}
+
+/// Reads each item of a list, and adds the item's number to what `read` finds wrong with it.
+template <class Read>
+void ForEachItem(const json& list, std::string_view itemName, Read read)
+{
+    if (!list.is_array()) throw ScriptError(fmt::format("the {}s must be a list", itemName));
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        try {
+            read(list[i]);
+        } catch (const ScriptError& error) {
+            throw ScriptError(fmt::format("{} {}: {}", itemName, i + 1, error.what()));
+        }
+    }
+}
+
+template <class Integer>
+Integer Clamped(double number)
+{
+    using Limits = std::numeric_limits<Integer>;
+    return static_cast<Integer>(std::clamp<double>(number, Limits::min(), Limits::max()));
+}
+
+template <class Integer>
+Integer ReadWholeNumber(const json& value, std::string_view name)
+{
+    if (!value.is_number() || std::trunc(value.get<double>()) != value.get<double>())
+        throw ScriptError(fmt::format("the {} must be a whole number", name));
+    return Clamped<Integer>(value.get<double>());
+}
+
+/// Without a fallback the key must be there.
+VM::Coord3 ReadCoordinates(const json& object, const char* key, std::optional<VM::Coord3> fallback = {})
+{
+    const auto found = object.find(key);
+    if (found == object.end() && fallback) return *fallback;
+    if (found == object.end() || !found->is_array() || found->size() != 3 ||
+        !std::all_of(found->begin(), found->end(), [](const json& item) { return item.is_number(); }))
+        throw ScriptError(fmt::format("\"{}\" must be a list of three numbers", key));
+    return {(*found)[0].get<double>(), (*found)[1].get<double>(), (*found)[2].get<double>()};
+}
+
+std::string ReadGlobalId(const json& value)
+{
+    Require(value.is_string(), "a port's id must be a text");
+    const auto& id = value.get_ref<const std::string&>();
+    if (id.size() > IFC::MaxGlobalIdLength)
+        throw ScriptError(
+            fmt::format("a port's id must not be longer than {} bytes", IFC::MaxGlobalIdLength));
+    return id.substr(0, id.find('\0'));
+}
+
+IFC::IFCParameter MakeParameter(const std::string& name, const json& value, std::int32_t index)
+{
+    if (value.is_string()) return {.name = name, .index = index, .textValue = value.get<std::string>()};
+    Require(value.is_number() || value.is_boolean(),
+            "a value must be a text, a number or a flat list of them");
+    const double number = value.is_boolean() ? value.get<bool>() : value.get<double>();
+    return {.name = name, .index = index, .intValue = Clamped<std::int32_t>(number), .realValue = number};
+}
+
+std::vector<IFC::IFCParameter> ReadParameters(const json& object)
+{
+    std::vector<IFC::IFCParameter> parameters;
+    if (!object.contains("params")) return parameters;
+
+    ForEachItem(object["params"], "parameter", [&](const json& entry) {
+        Require(entry.is_array() && (entry.size() == 2 || entry.size() == 3) && entry[0].is_string(),
+                "it must be [name, value] or [name, value, index]");
+        const auto& name = entry[0].get_ref<const std::string&>();
+        if (name.size() > MaxParameterNameLength)
+            throw ScriptError(
+                fmt::format("its name must not be longer than {} bytes", MaxParameterNameLength));
+
+        const std::int32_t index = entry.size() == 3 ? ReadWholeNumber<std::int32_t>(entry[2], "index") : 0;
+        if (!entry[1].is_array()) return parameters.push_back(MakeParameter(name, entry[1], index));
+        for (std::int32_t place = 0; const json& value : entry[1])
+            parameters.push_back(MakeParameter(name, value, place++));
+    });
+    return parameters;
+}
+
+IFC::IFCMEPPort ReadPort(const json& object)
+{
+    Require(object.contains("id"), "it must be an object with an \"id\"");
+    IFC::IFCMEPPort port;
+    port.globalId = ReadGlobalId(object["id"]);
+    port.position = ReadCoordinates(object, "at");
+    port.direction = ReadCoordinates(object, "dir", port.direction);
+    port.widthDirection = ReadCoordinates(object, "width", port.widthDirection);
+    port.parameters = ReadParameters(object);
+    return port;
+}
+
+IFC::IFCMEPElement ReadElement(const json& object)
+{
+    IFC::IFCMEPElement element;
+    element.location = ReadCoordinates(object, "at");
+    element.xDirection = ReadCoordinates(object, "x", element.xDirection);
+    element.zDirection = ReadCoordinates(object, "z", element.zDirection);
+    if (object.contains("layer")) {
+        Require(object["layer"].is_string(), "the layer must be a text");
+        element.layerName = object["layer"].get<std::string>();
+    }
+    if (object.contains("story")) element.story = ReadWholeNumber<std::int16_t>(object["story"], "story");
+    element.parameters = ReadParameters(object);
+    if (object.contains("ports"))
+        ForEachItem(object["ports"], "port",
+                    [&](const json& port) { element.ports.push_back(ReadPort(port)); });
+    return element;
+}
+
+ImportRecord ReadRecord(const json& object)
+{
+    Require(object.is_object(), "it must be an object");
+    if (!object.contains("connect")) return ReadElement(object);
+
+    const json& ids = object["connect"];
+    Require(ids.is_array() && ids.size() == 2, "\"connect\" must be a list of two ids");
+    return IFC::ConnectionRecord{ReadGlobalId(ids[0]), ReadGlobalId(ids[1])};
+}
+
+/// Not every failure of the parser says where it happened, but the stream knows how far it was read.
+json Parse(const std::string& text)
+{
+    std::istringstream stream(text);
+    try {
+        return json::parse(stream);
+    } catch (const json::exception& failure) {
+        const std::string_view read(text.data(), stream.rdbuf()->pubseekoff(0, std::ios::cur, std::ios::in));
+        const std::size_t lineStart = read.rfind('\n') + 1;
+        const bool overflow = dynamic_cast<const json::out_of_range*>(&failure) != nullptr;
+        throw ScriptError(fmt::format("line {}, column {}: {}", std::ranges::count(read, '\n') + 1,
+                                      read.size() - lineStart,
+                                      overflow ? "the number is too large" : "this is not valid JSON"));
+    }
+}
+
+}  // namespace
+
+std::vector<ImportRecord> ReadRecordFile(const std::filesystem::path& file)
+{
+    const std::optional<std::string> text = Ferro::File(file).Read();
+    if (!text) throw ScriptError(fmt::format("cannot read \"{}\"", file.string()));
+
+    std::vector<ImportRecord> records;
+    try {
+        ForEachItem(Parse(*text), "record", [&](const json& entry) { records.push_back(ReadRecord(entry)); });
+    } catch (const ScriptError& error) {
+        throw ScriptError(fmt::format("cannot import \"{}\": {}", file.string(), error.what()));
+    }
+    return records;
+}
+
+}  // namespace Standin
