@@ -123,6 +123,8 @@ TEST_F(FlexibleEnd, AFlexibleRouteIsRefused)
         {"tool DIL\nclick 4 0", ahead, "is different shape!"},
         {round + "default connection Flanged\nclick 4 0", ahead, "target has a different connection type!"},
         {round + "click 4 0", ahead, "is different size!"},
+        // The duct that was made for the attempt goes also when the route is finished without a leg.
+        {round + "click 4 0", flexible + Click({"0 0", "4 0"}) + "back\nclick 0 0", "is different size!"},
         {round + "default diameter 0.2\nclick 3.7 0", ahead, "geometrical constraints!"},
     });
 }

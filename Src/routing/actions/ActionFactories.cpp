@@ -2,11 +2,11 @@
 
 #include "objectmodel/segments/RigidSegment.h"
 #include "routing/CurrentRoutingData.h"
-#include "routing/actions/FlexibleEnds.h"
-#include "routing/actions/FlexibleStarts.h"
-#include "routing/actions/PostRoutingForRigidsAction.h"
-#include "routing/actions/PostRoutingToFittingAction.h"
-#include "routing/actions/PreRoutingRigidFromRigidAction.h"
+#include "routing/actions/ends/FlexibleEnds.h"
+#include "routing/actions/ends/PostRoutingForRigidsAction.h"
+#include "routing/actions/ends/PostRoutingToFittingAction.h"
+#include "routing/actions/starts/FlexibleStarts.h"
+#include "routing/actions/starts/PreRoutingRigidFromRigidAction.h"
 #include "routing/run/PlacementContext.h"
 
 namespace Routing {

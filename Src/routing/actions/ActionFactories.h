@@ -1,7 +1,7 @@
 #pragma once
 
-#include "routing/actions/PostRoutingAction.h"
-#include "routing/actions/PreRoutingAction.h"
+#include "routing/actions/ends/PostRoutingAction.h"
+#include "routing/actions/starts/PreRoutingAction.h"
 
 #include <memory>
 

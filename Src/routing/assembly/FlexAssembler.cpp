@@ -56,6 +56,7 @@ FlexAssembler::~FlexAssembler()
 
 Utility::MepPortPair FlexAssembler::GetEndPorts()
 {
+    MEPObject::DeleteElement(std::exchange(duct, nullptr));
     if (!path.HasSegments()) return {};
 
     const Ledra::Ref<FlexibleSegment> created = CreateFlexibleDuct(routingData);
@@ -63,7 +64,7 @@ Utility::MepPortPair FlexAssembler::GetEndPorts()
         UI::ShowMissingLibraryPartsAlert();
         return {};
     }
-    MEPObject::DeleteElement(std::exchange(duct, created));
+    duct = created;
 
     ApplySettings(*created, routingData);
     LayAlongPath(*created, path);

@@ -10,7 +10,7 @@
 #include "host/services/HostServices.h"
 #include "objectmodel/MEPObject.h"
 #include "routing/actions/ActionFactories.h"
-#include "routing/actions/JunctionStart.h"
+#include "routing/actions/starts/JunctionStart.h"
 #include "routing/run/OneClick.h"
 #include "routing/run/PolygonRouteInput.h"
 #include "routing/run/RoutingAction.h"

@@ -4,7 +4,7 @@
 #include "host/services/HostServices.h"
 #include "host/services/InputService.h"
 #include "routing/actions/ActionFactories.h"
-#include "routing/actions/JunctionTarget.h"
+#include "routing/actions/ends/JunctionTarget.h"
 #include "routing/assembly/FlexAssembler.h"
 #include "routing/assembly/RoutePathAssembler.h"
 #include "routing/feedback/RouteFeedback.h"

@@ -1,7 +1,7 @@
-#include "routing/actions/PreRoutingForRigidsAction.h"
+#include "routing/actions/starts/PreRoutingForRigidsAction.h"
 
 #include "objectmodel/segments/RigidSegment.h"
-#include "routing/actions/StartFromPortAction.h"
+#include "routing/actions/starts/StartFromPortAction.h"
 #include "routing/assembly/RouteGeometry.h"
 #include "routing/feedback/FeedbackDrawContext.h"
 #include "routing/path/RouteSegments.h"

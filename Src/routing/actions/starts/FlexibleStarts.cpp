@@ -1,4 +1,4 @@
-#include "routing/actions/FlexibleStarts.h"
+#include "routing/actions/starts/FlexibleStarts.h"
 
 #include "objectmodel/fittings/Transition.h"
 #include "objectmodel/segments/FlexibleSegment.h"

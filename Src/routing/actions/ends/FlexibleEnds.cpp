@@ -1,10 +1,10 @@
-#include "routing/actions/FlexibleEnds.h"
+#include "routing/actions/ends/FlexibleEnds.h"
 
 #include "objectmodel/fittings/Transition.h"
 #include "objectmodel/segments/FlexibleSegment.h"
 #include "routing/CurrentRoutingData.h"
 #include "routing/actions/FlexibleCurve.h"
-#include "routing/actions/PostRoutingToFittingAction.h"
+#include "routing/actions/ends/PostRoutingToFittingAction.h"
 #include "utility/elements/Editability.h"
 #include "utility/network/UnitManager.h"
 #include "utility/ports/PortOperations.h"

@@ -1,8 +1,8 @@
-#include "routing/actions/PostRoutingAction.h"
+#include "routing/actions/ends/PostRoutingAction.h"
 
 #include "objectmodel/parameters/DomainSpecific.h"
 #include "routing/CurrentRoutingData.h"
-#include "routing/actions/PostRoutingMatcher.h"
+#include "routing/actions/ends/PostRoutingMatcher.h"
 #include "topology/Port.h"
 #include "utility/ports/PortOperations.h"
 

@@ -1,4 +1,4 @@
-#include "routing/actions/JunctionStart.h"
+#include "routing/actions/starts/JunctionStart.h"
 
 #include "objectmodel/Lookups.h"
 #include "objectmodel/fittings/TakeOff.h"

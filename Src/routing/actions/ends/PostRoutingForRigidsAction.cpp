@@ -1,4 +1,4 @@
-#include "routing/actions/PostRoutingForRigidsAction.h"
+#include "routing/actions/ends/PostRoutingForRigidsAction.h"
 
 #include "objectmodel/fittings/Bend.h"
 #include "objectmodel/fittings/Transition.h"

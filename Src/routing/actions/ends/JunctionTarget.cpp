@@ -1,4 +1,4 @@
-#include "routing/actions/JunctionTarget.h"
+#include "routing/actions/ends/JunctionTarget.h"
 
 #include "host/elements/NeigData.h"
 #include "objectmodel/Lookups.h"

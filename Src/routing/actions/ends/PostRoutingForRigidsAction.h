@@ -1,6 +1,6 @@
 #pragma once
 
-#include "routing/actions/PostRoutingAction.h"
+#include "routing/actions/ends/PostRoutingAction.h"
 #include "utility/edits/QueuedActions.h"
 
 #include <utility>

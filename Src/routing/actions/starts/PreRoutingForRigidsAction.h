@@ -1,6 +1,6 @@
 #pragma once
 
-#include "routing/actions/PreRoutingAction.h"
+#include "routing/actions/starts/PreRoutingAction.h"
 #include "routing/run/PreRoutingChain.h"
 #include "utility/edits/QueuedActions.h"
 

@@ -1,4 +1,4 @@
-#include "routing/actions/PreRoutingAction.h"
+#include "routing/actions/starts/PreRoutingAction.h"
 
 #include "routing/run/PlacementContext.h"
 #include "topology/Port.h"

@@ -1,4 +1,4 @@
-#include "routing/actions/PreRoutingRigidFromRigidAction.h"
+#include "routing/actions/starts/PreRoutingRigidFromRigidAction.h"
 
 #include "objectmodel/segments/RigidSegment.h"
 #include "routing/assembly/RouteGeometry.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "routing/actions/PreRoutingAction.h"
+#include "routing/actions/starts/PreRoutingAction.h"
 
 namespace Routing {
 

@@ -5,7 +5,7 @@
 #include "routing/CurrentRoutingData.h"
 #include "routing/actions/OwnedRun.h"
 #include "routing/actions/RoutePieces.h"
-#include "routing/actions/StartFromPortAction.h"
+#include "routing/actions/starts/StartFromPortAction.h"
 #include "routing/dialogs/VerticalRiseDlg.h"
 #include "routing/run/PreRoutingChain.h"
 #include "ui/common/TrackerItemSet.h"

@@ -2,7 +2,7 @@
 
 #include "host/services/InputService.h"
 #include "routing/CurrentRoutingDataFields.h"
-#include "routing/actions/FirstLeg.h"
+#include "routing/actions/starts/FirstLeg.h"
 #include "routing/feedback/BendAngleGuides.h"
 #include "utility/edits/QueuedActions.h"
 

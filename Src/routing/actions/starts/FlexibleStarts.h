@@ -1,6 +1,6 @@
 #pragma once
 
-#include "routing/actions/PreRoutingForRigidsAction.h"
+#include "routing/actions/starts/PreRoutingForRigidsAction.h"
 
 namespace ObjectModel {
 class FlexibleSegment;

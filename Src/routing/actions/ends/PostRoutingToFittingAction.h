@@ -1,8 +1,8 @@
 #pragma once
 
 #include "geometry/BasicPoint.h"
-#include "routing/actions/PostRoutingAction.h"
 #include "routing/actions/RoutePieces.h"
+#include "routing/actions/ends/PostRoutingAction.h"
 
 namespace Routing {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "routing/actions/PostRoutingAction.h"
 #include "routing/actions/RoutePieces.h"
+#include "routing/actions/ends/PostRoutingAction.h"
 #include "utility/edits/QueuedActions.h"
 
 #include <utility>

@@ -1,4 +1,4 @@
-#include "routing/actions/PostRoutingToFittingAction.h"
+#include "routing/actions/ends/PostRoutingToFittingAction.h"
 
 #include "objectmodel/Lookups.h"
 #include "objectmodel/fittings/Bend.h"

@@ -1,4 +1,4 @@
-#include "routing/actions/PostRoutingMatcher.h"
+#include "routing/actions/ends/PostRoutingMatcher.h"
 
 #include "routing/CurrentRoutingData.h"
 #include "topology/Port.h"

@@ -1,9 +1,9 @@
-#include "routing/actions/OneStepStarts.h"
+#include "routing/actions/starts/OneStepStarts.h"
 
 #include "objectmodel/fittings/Bend.h"
 #include "objectmodel/segments/RigidSegment.h"
 #include "routing/CurrentRoutingData.h"
-#include "routing/actions/PostRoutingForRigidsAction.h"
+#include "routing/actions/ends/PostRoutingForRigidsAction.h"
 #include "routing/assembly/ExtrudeOnPath.h"
 #include "routing/assembly/RouteGeometry.h"
 #include "utility/input/SnapQueries.h"

@@ -1,4 +1,4 @@
-#include "routing/actions/FirstLeg.h"
+#include "routing/actions/starts/FirstLeg.h"
 
 #include "routing/CurrentRoutingData.h"
 #include "routing/feedback/ProbeBend.h"
