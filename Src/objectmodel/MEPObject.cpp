@@ -3,8 +3,8 @@
 #include "objectmodel/MEPObject.h"
 
 #include "geometry/HostCoords.h"
+#include "geometry/services/IndexedStrings.h"
 #include "host/HostApi.h"
-#include "host/core/Resources.h"
 #include "host/elements/Label.h"
 #include "host/elements/Symb.h"
 #include "host/library/HostLibraryServices.h"
@@ -24,7 +24,7 @@ constexpr int DetailLevelNameList = 32808;
 std::string GetDetailLevelName(DetailLevel3D level)
 {
     const int item = static_cast<int>(level) - static_cast<int>(DetailLevel3D::NotDefined) + 1;
-    return RSGetIndString(DetailLevelNameList, item);
+    return LoadIndexedString(DetailLevelNameList, item);
 }
 
 void Rebuild(const Ledra::Ref<Symb>& element)

@@ -2,6 +2,7 @@
 
 #include "objectmodel/MEPObject.h"
 
+#include "geometry/services/IndexedStrings.h"
 #include "geometry/services/RegistryFlags.h"
 #include "host/core/Resources.h"
 #include "host/elements/Attributes.h"
@@ -26,7 +27,7 @@ constexpr HostText NoSystemText{5210, 30};
 
 std::string StartLine(Caption caption)
 {
-    return '\r' + RSGetIndString(CaptionList, caption);
+    return '\r' + LoadIndexedString(CaptionList, caption);
 }
 
 std::vector<ConstPortRef> CollectPortsAt(const MEPObject& object, const Kelvra::BasicPoint& point,

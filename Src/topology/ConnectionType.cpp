@@ -1,6 +1,6 @@
 #include "topology/ConnectionType.h"
 
-#include "host/core/Resources.h"
+#include "geometry/services/IndexedStrings.h"
 
 #include <algorithm>
 #include <iterator>
@@ -45,7 +45,8 @@ void RegisterConnectionTypes()
 {
     if (!registeredTypes.empty()) return;
     for (const BuiltInType& type : BuiltInTypes) {
-        registeredTypes.emplace_back(VM::Guid(type.guid), RSGetIndString(ConnectionTypeNameList, type.name),
+        registeredTypes.emplace_back(VM::Guid(type.guid),
+                                     LoadIndexedString(ConnectionTypeNameList, type.name),
                                      type.connectionClass, type.domain);
     }
 }

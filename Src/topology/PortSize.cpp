@@ -1,7 +1,7 @@
 #include "topology/PortSize.h"
 
 #include "geometry/Tolerance.h"
-#include "host/core/Resources.h"
+#include "geometry/services/IndexedStrings.h"
 
 namespace Topology {
 
@@ -13,7 +13,7 @@ constexpr int ShapeNameList = 13000;
 
 std::string GetPortShapeName(Shape shape)
 {
-    return RSGetIndString(ShapeNameList, shape);
+    return LoadIndexedString(ShapeNameList, shape);
 }
 
 bool PortSize::operator==(const PortSize& other) const

@@ -1,4 +1,5 @@
-// The clipboard. It lies outside the database, so it outlives the elements and the project it was filled from.
+// The clipboard. It lies outside the database, so it outlives the elements and the project it was filled
+// from.
 
 #include "standin/commands/Motion.h"
 #include "standin/core/Host.h"
@@ -6,7 +7,6 @@
 #include "standin/elements/ModelDatabase.h"
 #include "standin/elements/Selection.h"
 #include "standin/elements/Stories.h"
-#include "standin/interaction/Switches.h"
 #include "standin/script/Action.h"
 
 #include <memory>
@@ -22,7 +22,8 @@ public:
         : content(record.object->Clone()), ownership(ownership)
     {
         for (const Ledra::LinkEnd& link : record.links) {
-            if (link.side == Ledra::Side::Left && link.association->IsOwning()) owned.emplace_back(*link.other, link.association);
+            if (link.side == Ledra::Side::Left && link.association->IsOwning())
+                owned.emplace_back(*link.other, link.association);
         }
     }
 
@@ -30,7 +31,6 @@ public:
     Ledra::Ref<Ledra::Object> Unpack() const
     {
         const auto object = Ledra::Adopt(content->Clone());
-        object->SetOwnerUser(static_cast<Ledra::UserId>(RunState<Switches>().user));
         if (const ElementRef element = Ledra::DynamicCast<Elvo::GeneralElem>(object)) {
             element->SetFloorNumber(GetCurrentStory());
             element->SetLockId(0);

@@ -2,6 +2,7 @@
 
 #include "host/elements/Group.h"
 #include "standin/core/Host.h"
+#include "standin/database/CurrentUser.h"
 #include "standin/database/Journal.h"
 #include "standin/elements/AttributeSet.h"
 #include "standin/elements/ModelDatabase.h"
@@ -21,15 +22,17 @@ using BexelElem::Group;
 
 bool IsCurrentUsers(const ElementRef& element)
 {
-    return !element->IsProxy() && element->GetOwnerUser() == RunState<Switches>().user;
+    return !element->IsProxy() && element->GetOwnerUser() == RunState<CurrentUser>().id;
 }
 
 bool MayEdit(const ElementRef& element)
 {
     using BexelAttr::Layer;
-    const auto layerHas = [&](std::uint16_t flag) { return AttributeSet::Current().LayerHasFlag(element->GetLayer(), flag); };
-    return element->GetLockId() != Elvo::GeneralElem::LockedByUser && IsCurrentUsers(element) && !layerHas(Layer::Hidden) &&
-           !layerHas(Layer::Protected) && !layerHas(Layer::Locked);
+    const auto layerHas = [&](std::uint16_t flag) {
+        return AttributeSet::Current().LayerHasFlag(element->GetLayer(), flag);
+    };
+    return element->GetLockId() != Elvo::GeneralElem::LockedByUser && IsCurrentUsers(element) &&
+           !layerHas(Layer::Hidden) && !layerHas(Layer::Protected) && !layerHas(Layer::Locked);
 }
 
 bool IsHeldByGroup(const ElementRef& element)
@@ -67,10 +70,12 @@ Elements RequireEditableSelection(const Action& action)
     return elements;
 }
 
-void WithHooks(const ElementRef& element, const std::function<void(APIExtendedSymbolInterface&, const SymbolRef&)>& visit)
+void WithHooks(const ElementRef& element,
+               const std::function<void(APIExtendedSymbolInterface&, const SymbolRef&)>& visit)
 {
     const SymbolRef symbol = Ledra::DynamicCast<BexelElem::Symb>(element);
-    if (APIExtendedSymbolInterface* hooks = symbol ? Module::Get().FindHooks(*symbol) : nullptr) visit(*hooks, symbol);
+    if (APIExtendedSymbolInterface* hooks = symbol ? Module::Get().FindHooks(*symbol) : nullptr)
+        visit(*hooks, symbol);
 }
 
 MEPCallbackInterface::SymbolList ModuleElementsAmong(const Elements& elements)
@@ -91,14 +96,17 @@ void RunTrackedCommand(std::string name, const std::function<void(MEPCallbackInt
         steps(callbacks);
         callbacks.CollectTrackedSymbols(rewritten);
     });
-    for (const SymbolRef& symbol : rewritten) ModelDatabase::Get().NotifyElement(symbol, Elvo::ElementNotification::Changed);
+    for (const SymbolRef& symbol : rewritten)
+        ModelDatabase::Get().NotifyElement(symbol, Elvo::ElementNotification::Changed);
     command.Complete();
 }
 
 void ReportMoved(const Elements& elements, MEPCallbackInterface& callbacks)
 {
     for (const ElementRef& element : elements)
-        WithHooks(element, [](auto& hooks, const SymbolRef& symbol) { hooks.RecordCopiedElement(symbol, nullptr, {}); });
+        WithHooks(element, [](auto& hooks, const SymbolRef& symbol) {
+            hooks.RecordCopiedElement(symbol, nullptr, {});
+        });
     callbacks.ConnectPossibleConnections({.recomputeReferenceZ = true, .connectFreePorts = true});
 }
 
@@ -111,7 +119,8 @@ void DeleteElements(const Elements& elements, MEPCallbackInterface& callbacks)
     Ledra::RefList<Group> groups;
     for (const ElementRef& element : elements) {
         if (!element) continue;  // it went with its wall
-        if (const auto group = Group::GetGroupOf(element); group && met.insert(group).second) groups.push_back(group);
+        if (const auto group = Group::GetGroupOf(element); group && met.insert(group).second)
+            groups.push_back(group);
         ModelDatabase::Get().DeleteElement(element);
     }
     for (const auto& group : groups) {

@@ -37,7 +37,8 @@ bool Owns(Record& owner, const CommonRefUntyped& object)
 ErrorCode Connect(const Association& association, const CommonRefUntyped& left, const CommonRefUntyped& right,
                   const CommonRefUntyped& before)
 {
-    if (left == right || !CanStand(left, association, Side::Left) || !CanStand(right, association, Side::Right))
+    if (left == right || !CanStand(left, association, Side::Left) ||
+        !CanStand(right, association, Side::Right))
         return ErrParam;
     if (!before.IsNull() && !association.IsConnected(left, before)) return ErrParam;
     if (association.IsOwning() && Owns(*right.GetRecord(), left)) return ErrParam;
@@ -100,7 +101,8 @@ std::size_t Association::GetConnectionCount(const CommonRefUntyped& left) const
     return LinksOf(left, *this, Side::Left).size();
 }
 
-std::shared_ptr<Record> Association::GetPartner(const CommonRefUntyped& object, Side side, std::size_t index) const
+std::shared_ptr<Record> Association::GetPartner(const CommonRefUntyped& object, Side side,
+                                                std::size_t index) const
 {
     const auto links = LinksOf(object, *this, side);
     return index < links.size() ? links[index].other : nullptr;
@@ -108,10 +110,8 @@ std::shared_ptr<Record> Association::GetPartner(const CommonRefUntyped& object, 
 
 int Association::GetPosition(const CommonRefUntyped& right) const
 {
-    const auto left = GetPartner(right, Side::Right);
-    if (!left) return -1;
-    const auto links = left->GetLinks(*this, Side::Left);
-    return static_cast<int>(std::ranges::find(links, right.GetRecord(), &LinkEnd::other) - links.begin());
+    const auto place = right.IsNull() ? std::nullopt : right.GetRecord()->FindPlace(*this);
+    return place ? static_cast<int>(*place) : -1;
 }
 
 }  // namespace Ledra

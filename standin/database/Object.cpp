@@ -2,6 +2,8 @@
 
 #include "host/core/Channel.h"
 #include "host/core/Exceptions.h"
+#include "standin/core/Host.h"
+#include "standin/database/CurrentUser.h"
 #include "standin/database/Loading.h"
 #include "standin/database/Record.h"
 
@@ -9,7 +11,8 @@
 
 namespace Ledra {
 
-const VM::ClassInfo Object::classInfo{"Ledra::Object", VM::Guid("{6B1F0C52-7A44-4E0B-9C35-2D8E51A7F301}"), {1, 0}};
+const VM::ClassInfo Object::classInfo{
+    "Ledra::Object", VM::Guid("{6B1F0C52-7A44-4E0B-9C35-2D8E51A7F301}"), {1, 0}};
 
 std::unique_ptr<Object> Object::Clone() const
 {
@@ -88,7 +91,10 @@ void Object::WillChange()
 Ref<Object> Adopt(std::unique_ptr<VM::Object> object)
 {
     if (!dynamic_cast<Object*>(object.get())) return nullptr;
-    return Record::Make(std::unique_ptr<Object>(static_cast<Object*>(object.release())))->GetRef();
+
+    std::unique_ptr<Object> adopted(static_cast<Object*>(object.release()));
+    adopted->SetOwnerUser(Standin::RunState<Standin::CurrentUser>().id);
+    return Record::Make(std::move(adopted))->GetRef();
 }
 
 void Delete(const CommonRefUntyped& object)
@@ -104,11 +110,7 @@ Ref<Object> CloneWithOwned(const CommonRefUntyped& object)
 
     const auto family = original->WithOwned();
     std::unordered_map<const Record*, std::shared_ptr<Record>> copies;
-    for (const auto& member : family) {
-        auto copy = member->object->Clone();
-        copy->SetOwnerUser(LocalUser);
-        copies[member.get()] = Record::Make(std::move(copy));
-    }
+    for (const auto& member : family) copies[member.get()] = Adopt(member->object->Clone()).GetRecord();
     for (const auto& member : family)
         for (const LinkEnd& link : member->links)
             if (link.side == Side::Left && link.association->IsOwning() && link.other->Exists())

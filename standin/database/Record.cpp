@@ -134,7 +134,9 @@ void Record::Vanish()
 
 std::span<LinkEnd> Record::GetLinks(const Association& association, Side side)
 {
-    const auto inGroup = [&](const LinkEnd& link) { return link.association == &association && link.side == side; };
+    const auto inGroup = [&](const LinkEnd& link) {
+        return link.association == &association && link.side == side;
+    };
     const auto first = std::find_if(links.begin(), links.end(), inGroup);
     return {first, std::partition_point(first, links.end(), inGroup)};
 }
@@ -145,9 +147,29 @@ bool Record::IsOccupied(const Association& association, Side side)
     return std::ranges::find(links, &association, &LinkEnd::association) != links.end();
 }
 
-bool Record::Holds(const LinkEnd& link) const
+std::optional<std::size_t> Record::FindPlace(const Association& association)
 {
-    return std::ranges::find(links, link) != links.end();
+    const auto ends = GetLinks(association, Side::Right);
+    if (ends.empty()) return std::nullopt;
+
+    const LinkEnd& end = ends.front();
+    const auto list = end.other->GetLinks(association, Side::Left);
+    const auto isCurrent = [&] {
+        return end.lastPlace < list.size() && list[end.lastPlace].other.get() == this;
+    };
+    if (!isCurrent()) {
+        for (std::size_t place = 0; place < list.size(); ++place)
+            for (LinkEnd& member : list[place].other->GetLinks(association, Side::Right))
+                member.lastPlace = place;
+    }
+    return isCurrent() ? std::optional(end.lastPlace) : std::nullopt;
+}
+
+bool Record::IsMutual(const LinkEnd& link)
+{
+    if (link.side == Side::Right) return FindPlace(*link.association).has_value();
+    const auto farEnds = link.other->GetLinks(*link.association, Side::Right);
+    return !farEnds.empty() && farEnds.front().other.get() == this;
 }
 
 LinkEnd Record::Mirror(const LinkEnd& link)
@@ -179,7 +201,8 @@ void Record::DetachAll()
 void Record::AddEnd(const LinkEnd& link, const Record* before)
 {
     auto [first, place] = std::equal_range(links.begin(), links.end(), link, GroupedBefore);
-    if (before) place = std::find_if(first, place, [&](const LinkEnd& end) { return end.other.get() == before; });
+    if (before)
+        place = std::find_if(first, place, [&](const LinkEnd& end) { return end.other.get() == before; });
     links.insert(place, link);
 }
 

@@ -4,6 +4,7 @@
 #include "host/database/IdSpace.h"
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -14,8 +15,13 @@ struct LinkEnd {
     const Association* association;
     Side side;
     std::shared_ptr<Record> other;
+    /// On the right side, the object's place in the left one's list when it was last looked up.
+    std::size_t lastPlace = 0;
 
-    bool operator==(const LinkEnd&) const = default;
+    bool operator==(const LinkEnd& end) const
+    {
+        return association == end.association && side == end.side && other == end.other;
+    }
 };
 
 /// The identity of an object: what references point to. It outlives deletion for as long as a reference or
@@ -57,7 +63,11 @@ struct Record : std::enable_shared_from_this<Record> {
 
     std::span<LinkEnd> GetLinks(const Association& association, Side side);
     bool IsOccupied(const Association& association, Side side);
-    bool Holds(const LinkEnd& link) const;
+    /// This object's place in the list of the left one, if that lists it. A list is searched only after it
+    /// has changed, and then once for all its members.
+    std::optional<std::size_t> FindPlace(const Association& association);
+    /// Whether the object at the other end holds this link too.
+    bool IsMutual(const LinkEnd& link);
     /// The same link as the other object holds it.
     LinkEnd Mirror(const LinkEnd& link);
     /// Makes a link at both ends, without any check.

@@ -1,6 +1,8 @@
 #include "standin/database/Snapshot.h"
 
 #include <algorithm>
+#include <set>
+#include <tuple>
 #include <unordered_set>
 
 using namespace Ledra;
@@ -12,9 +14,10 @@ namespace {
 void CompleteLinks(Record& record)
 {
     for (const LinkEnd& link : std::vector(record.links)) {
+        if (record.IsMutual(link)) continue;
+
         const LinkEnd mirror = record.Mirror(link);
         Record& other = *link.other;
-        if (other.Holds(mirror)) continue;
         if (other.Exists() && !other.IsOccupied(*link.association, mirror.side)) {
             other.Touch();
             other.AddEnd(mirror);
@@ -27,10 +30,16 @@ void CompleteLinks(Record& record)
 /// Cuts the links to objects without a snapshot that the snapshot does not have.
 void CutOutwardLinks(const Snapshot& snapshot, const std::unordered_set<const Record*>& restored)
 {
+    const auto key = [](const LinkEnd& link) {
+        return std::tuple(link.other->creationNumber, link.association->GetId(), link.side);
+    };
+    std::set<std::tuple<std::uint64_t, VM::Guid, Side>> kept;
+    for (const LinkEnd& link : snapshot.links)
+        if (!restored.contains(link.other.get())) kept.insert(key(link));
+
     Record& record = *snapshot.record;
     for (const LinkEnd& link : record.links) {
-        if (restored.contains(link.other.get())) continue;
-        if (std::ranges::find(snapshot.links, link) != snapshot.links.end()) continue;
+        if (restored.contains(link.other.get()) || kept.contains(key(link))) continue;
         link.other->Touch();
         link.other->RemoveEnd(record.Mirror(link));
     }

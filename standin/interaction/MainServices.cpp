@@ -3,6 +3,7 @@
 #include "host/elements/Attributes.h"
 #include "host/elements/Symb.h"
 #include "standin/core/Host.h"
+#include "standin/database/CurrentUser.h"
 #include "standin/elements/AttributeSet.h"
 #include "standin/elements/LoadedLibrary.h"
 #include "standin/elements/ModelDatabase.h"
@@ -69,246 +70,247 @@ MainServices& MainServices::Get()
 
 void MainServices::RegisterMEPCallbacks(MEPCallbackInterface* callbacks)
 {
-Installed().callbacks = callbacks;
+    Installed().callbacks = callbacks;
 }
 
 void MainServices::AddAttributeObserver(AttributeEventObserver& observer)
 {
-AddOnce(Installed().attributeObservers, observer);
+    AddOnce(Installed().attributeObservers, observer);
 }
 
 void MainServices::RemoveAttributeObserver(AttributeEventObserver& observer)
 {
-std::erase(Installed().attributeObservers, &observer);
+    std::erase(Installed().attributeObservers, &observer);
 }
 
 void MainServices::AddCommandObserver(MEPCommandEventObserver& observer)
 {
-AddOnce(Installed().commandObservers, observer);
+    AddOnce(Installed().commandObservers, observer);
 }
 
 void MainServices::RemoveCommandObserver(MEPCommandEventObserver& observer)
 {
-std::erase(Installed().commandObservers, &observer);
+    std::erase(Installed().commandObservers, &observer);
 }
 
 void MainServices::DeferCall(std::function<void()> call)
 {
-Module::Get().Defer(std::move(call));
+    Module::Get().Defer(std::move(call));
 }
 
 std::unique_ptr<UndoableCommand> MainServices::CreateCommand(CommandCode, const VM::UniString& name)
 {
-return std::make_unique<ModuleCommand>(name);
+    return std::make_unique<ModuleCommand>(name);
 }
 
 BulkSwitches MainServices::ExchangeBulkSwitches(BulkSwitches switches)
 {
-return std::exchange(bulkSwitches, switches);
+    return std::exchange(bulkSwitches, switches);
 }
 
 void MainServices::UpdateView(ViewUpdate step)
 {
-if (step == ViewUpdate::Begin) ++openBrackets;
-if (step == ViewUpdate::End) --openBrackets;
+    if (step == ViewUpdate::Begin) ++openBrackets;
+    if (step == ViewUpdate::End) --openBrackets;
 }
 
 void MainServices::RefreshLayerVisibility()
 {
-RedrawInputFeedback();
+    RedrawInputFeedback();
 }
 
 void MainServices::NotifyElementsInserted(const ElementList& elements)
 {
-for (const auto& element : elements) ModelDatabase::Get().NotifyElement(element, Elvo::ElementNotification::Changed);
+    for (const auto& element : elements)
+        ModelDatabase::Get().NotifyElement(element, Elvo::ElementNotification::Changed);
 }
 
 void MainServices::HighlightElements(const ElementList& elements)
 {
-Views::Get().highlighted = elements;
+    Views::Get().highlighted = elements;
 }
 
 void MainServices::RemoveHighlight()
 {
-Views::Get().highlighted.clear();
+    Views::Get().highlighted.clear();
 }
 
 void MainServices::Zoom3DToElements(const ElementList& elements)
 {
-Views::Get().zoomedElements = elements;
+    Views::Get().zoomedElements = elements;
 }
 
 Modra::Camera MainServices::GetCamera() const
 {
-return Views::Get().GetCamera();
+    return Views::Get().GetCamera();
 }
 
 const Modra::Sight& MainServices::GetSight() const
 {
-return RunState<Modra::Sight>();
+    return RunState<Modra::Sight>();
 }
 
 void MainServices::ClearSelection()
 {
-Selection::Get().Clear();
+    Selection::Get().Clear();
 }
 
 void MainServices::AddToSelection(const Ledra::ConstRef<Elvo::GeneralElem>& element)
 {
-Selection::Get().Select(element);
+    Selection::Get().Select(element);
 }
 
 void MainServices::UpdateSelection()
 {
-Selection::Get().Prune();
+    Selection::Get().Prune();
 }
 
 HostServices::ElementList MainServices::GetSelectedElements() const
 {
-const auto selected = Selection::Get().GetElements();
-return {selected.begin(), selected.end()};
+    const auto selected = Selection::Get().GetElements();
+    return {selected.begin(), selected.end()};
 }
 
 bool MainServices::GetConnectionSnapping() const
 {
-return PointInput::Get().options.connectionSnapping;
+    return PointInput::Get().options.connectionSnapping;
 }
 
 void MainServices::SetConnectionSnapping(bool enabled)
 {
-PointInput::Get().options.connectionSnapping = enabled;
+    PointInput::Get().options.connectionSnapping = enabled;
 }
 
 DirectionLines MainServices::GetDirectionLines() const
 {
-return PointInput::Get().options.directionLines;
+    return PointInput::Get().options.directionLines;
 }
 
 void MainServices::SetDirectionLines(DirectionLines lines)
 {
-PointInput::Get().options.directionLines = lines;
+    PointInput::Get().options.directionLines = lines;
 }
 
 void MainServices::SetInputDirection(const VM::Coord3& /*point*/, double angle)
 {
-PointInput::Get().options.direction = angle;
+    PointInput::Get().options.direction = angle;
 }
 
 void MainServices::SetInputHint(InputHint hint)
 {
-PointInput::Get().options.hint = hint;
+    PointInput::Get().options.hint = hint;
 }
 
 NeigData MainServices::GetCurrentSnap() const
 {
-return PointInput::Get().GetSnap();
+    return PointInput::Get().GetSnap();
 }
 
 void MainServices::MoveInputPosition(const VM::Coord3& point)
 {
-PointInput::Get().MoveCursorTo(point);
+    PointInput::Get().MoveCursorTo(point);
 }
 
 void MainServices::RedrawInputFeedback()
 {
-PointInput::Get().Redraw();
+    PointInput::Get().Redraw();
 }
 
 void MainServices::ShowGuideLine(const VM::Coord3& from, const VM::Coord3& to)
 {
-Feedback::Get().ShowGuideLine(from, to);
+    Feedback::Get().ShowGuideLine(from, to);
 }
 
 void MainServices::RemoveGuideLine(const VM::Coord3& from, const VM::Coord3& to)
 {
-Feedback::Get().RemoveGuideLine(from, to);
+    Feedback::Get().RemoveGuideLine(from, to);
 }
 
 bool MainServices::IsPolygonInputWanted() const
 {
-return RunState<Switches>().polygonInput;
+    return RunState<Switches>().polygonInput;
 }
 
 std::optional<PolygonDetails> MainServices::InputPolygon(const VM::Coord3& start)
 {
-return PointInput::Get().InputPolygon(start);
+    return PointInput::Get().InputPolygon(start);
 }
 
 Elvo::Tool MainServices::GetCurrentTool() const
 {
-return Toolbox::Get().GetCurrentTool();
+    return Toolbox::Get().GetCurrentTool();
 }
 
 void MainServices::SetCurrentTool(const Elvo::Tool& tool)
 {
-Toolbox::Get().SetCurrentTool(tool);
+    Toolbox::Get().SetCurrentTool(tool);
 }
 
 const Librix::LibrarySet* MainServices::GetLibrarySet() const
 {
-return &LoadedLibrary::Get();
+    return &LoadedLibrary::Get();
 }
 
 VM::UnID MainServices::GetPlainObjectSubtype() const
 {
-return PartLibrary::Get().GetPlainObjectSubtype().GetId();
+    return PartLibrary::Get().GetPlainObjectSubtype().GetId();
 }
 
 VM::Coord2 MainServices::MeasureElement(const Ledra::ConstRef<BexelElem::Symb>& element) const
 {
-const Coord3 point = MeasuringPointOf(*element);
-return {point.x, point.y};
+    const Coord3 point = MeasuringPointOf(*element);
+    return {point.x, point.y};
 }
 
 void MainServices::ShowLibraryManager()
 {
-RunState<Transcript>().Print("The library manager opens.");
+    RunState<Transcript>().Print("The library manager opens.");
 }
 
 const LoadedAddOn* MainServices::FindAddOn(const AddOnIdentifier& identifier) const
 {
-const bool loaded = identifier == SupportAddOnIdentifier && RunState<Switches>().supportAddOn;
-return loaded ? &RunState<SupportAddOn>() : nullptr;
+    const bool loaded = identifier == SupportAddOnIdentifier && RunState<Switches>().supportAddOn;
+    return loaded ? &RunState<SupportAddOn>() : nullptr;
 }
 
 bool MainServices::DoNewElementsJoinGroups() const
 {
-return RunState<Switches>().joinGroups;
+    return RunState<Switches>().joinGroups;
 }
 
 bool MainServices::AreGroupsSuspended() const
 {
-return RunState<Switches>().suspendGroups;
+    return RunState<Switches>().suspendGroups;
 }
 
 bool MainServices::IsMergeRunning() const
 {
-return RunState<Switches>().mergeRunning;
+    return RunState<Switches>().mergeRunning;
 }
 
 std::int16_t MainServices::GetCurrentUser() const
 {
-return RunState<Switches>().user;
+    return static_cast<std::int16_t>(RunState<CurrentUser>().id);
 }
 
 VM::UniString MainServices::GetUserName(std::int16_t user) const
 {
-return fmt::format("User {}", user);
+    return fmt::format("User {}", user);
 }
 
 bool MainServices::HasAccessRight(AccessRight) const
 {
-return RunState<Switches>().markUpRights;
+    return RunState<Switches>().markUpRights;
 }
 
 bool MainServices::IsLayerExcluded(std::int16_t layer) const
 {
-return AttributeSet::Current().LayerHasFlag(layer, BexelAttr::Layer::Hidden);
+    return AttributeSet::Current().LayerHasFlag(layer, BexelAttr::Layer::Hidden);
 }
 
 void MainServices::SignalFailure()
 {
-RunState<Transcript>().Print("The host beeps.");
+    RunState<Transcript>().Print("The host beeps.");
 }
 
 }  // namespace Standin

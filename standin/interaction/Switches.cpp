@@ -1,6 +1,7 @@
 #include "standin/interaction/Switches.h"
 
 #include "standin/core/Host.h"
+#include "standin/database/CurrentUser.h"
 #include "standin/script/Action.h"
 
 #include <fmt/format.h>
@@ -50,7 +51,7 @@ std::int16_t ShortNumber(Action& action)
 
 void SetUser(Action& action)
 {
-    RunState<Switches>().user = ShortNumber(action);
+    RunState<CurrentUser>().id = static_cast<Ledra::UserId>(ShortNumber(action));
 }
 
 void SetConstraint(Action& action)

@@ -21,7 +21,6 @@ struct Switches {
     bool outdatedSupportAddOn = false;
     bool convertOnOpen = false;
     bool mergeRunning = false;
-    std::int16_t user = 0;
     InputConstraint constraint;
     std::string applicationFolder;              // empty for the folder of the module
     std::string partFolder = "Imported Parts";  // for generated parts; empty for none

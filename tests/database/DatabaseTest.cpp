@@ -37,6 +37,42 @@ TEST_F(Database, DeletionCascadesDownAndFreesThePartners)
     EXPECT_FALSE(Wires.IsConnectedOnRight(Pins.GetFirst(neighbour)));
 }
 
+TEST_F(Database, ThePlacesInAListFollowInsertionDeletionAndUndo)
+{
+    const BoxRef box = AddBox();
+    const PinRef first = Pins.GetAt(box, 0);
+    const PinRef second = Pins.GetAt(box, 1);
+    const PinRef inserted = New<Pin>();
+    const auto places = [&] {
+        return std::vector{Pins.GetIndex(first), Pins.GetIndex(second), Pins.GetIndex(inserted)};
+    };
+    EXPECT_THAT(places(), ElementsAre(0, 1, -1));
+
+    Command command("Edit");
+    Pins.Connect(box, inserted, /*before=*/first);
+    EXPECT_THAT(places(), ElementsAre(1, 2, 0));
+    Delete(first);
+    EXPECT_THAT(places(), ElementsAre(-1, 1, 0));
+    command.Complete();
+
+    project.Undo();
+    EXPECT_THAT(places(), ElementsAre(0, 1, -1));
+}
+
+TEST_F(Database, NewObjectsAndClonesBelongToWhoeverIsAtWork)
+{
+    const BoxRef older = AddBox();
+    Run("user 3");
+    const BoxRef clone = Clone(older);
+    IdSpace work("Work");
+    work.CopyObjects({older});
+
+    EXPECT_EQ(AddBox()->GetOwnerUser(), 3);
+    EXPECT_EQ(Pins.GetFirst(clone)->GetOwnerUser(), 3);
+    EXPECT_EQ(work.Rebind(older)->GetOwnerUser(), LocalUser)
+        << "a copy in a work space stands for its source";
+}
+
 TEST_F(Database, AMissingOrOccupiedEndIsRefused)
 {
     const BoxRef a = AddBox();
