@@ -1,0 +1,276 @@
+#include "tests/editing/EditingScenario.h"
+#include "tests/support/Screen.h"
+
+#include <cmath>
+
+namespace {
+
+using Testing::At;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using Testing::Json;
+using Testing::Near;
+using testing::Not;
+using testing::StartsWith;
+using testing::UnorderedElementsAre;
+
+const std::string Pipework = "choose 1 Pipework\nset Width 0.0889\n";
+
+class OffsetActions : public Testing::EditingScenario {
+protected:
+    static std::vector<std::string> Offered() { return Dump()["palette"]; }
+    static double BendLeg()
+    {
+        return PortPosition(Elements("PBF").at(0), 0).PlanDistanceTo(PortPosition(Elements("PBF").at(0), 1)) /
+               std::sqrt(2);
+    }
+
+    void RoutePipeLoop() { Run(Pipe({"0 0", "0 4", "5 4", "5 0"})); }
+    /// The valve is #3.
+    void RoutePipeWithValve() { Run(Pipe({"0 0", "6 0"}) + "tool PIL\nclick 3 0"); }
+    /// The take-off is #4, and faces +y.
+    void RouteDuctWithTakeOff() { Run(Route({"0 0", "5 0"}) + "tool DTOJ\nclick 3 0\nclick 3 2"); }
+};
+
+using OffsetEdge = OffsetActions;
+
+TEST_F(OffsetEdge, TheBendsFollowAndTheLegsStretch)
+{
+    RoutePipeLoop();
+    Run("pick 2 4\naction \"Offset Edge\"\nhover 2 5\nprobe\nclick 3 6", {[] {
+            EXPECT_THAT(Status(), StartsWith("Enter Offset."));
+            EXPECT_THAT(Dump()["feedback"]["rubberBand"].size(), testing::Gt(20u));
+            EXPECT_THAT(UndoNames(), ElementsAre("Routing"));
+        }});
+    const double leg = BendLeg();
+    EXPECT_THAT(StraightLengths(), ElementsAre(Near(6 - leg), Near(5 - 2 * leg), Near(6 - leg)));
+    EXPECT_THAT(FreePorts(), ElementsAre(At(0, 0, 2.4), At(5, 0, 2.4)));
+    EXPECT_THAT(UndoNames(), ElementsAre("Routing", "Move Edge"));
+    EXPECT_EQ(Dump()["selection"], Json({1, 2, 3, 4, 5}));
+}
+
+TEST_F(OffsetEdge, StopsWhereTheLegsVanish)
+{
+    RoutePipeLoop();
+    Run("pick 2 4\naction \"Offset Edge\"\nclick 2 -3");
+    EXPECT_THAT(Tools(), ElementsAre("PBF", "PRS", "PBF"));
+    EXPECT_THAT(FreePorts(), ElementsAre(At(0, 0, 2.4), At(5, 0, 2.4)));
+}
+
+TEST_F(OffsetEdge, CarriesTakeOffsAndStretchesTheirBranchesWithinTheLengthLimit)
+{
+    RouteDuctWithTakeOff();
+    Run("tool Duct\nclick 3 0.351\npick 1 0\naction \"Offset Edge\"\nclick 1 -1.5");
+    EXPECT_THAT(FreePorts(), UnorderedElementsAre(At(0, -1.5, 2.4), At(5, -1.5, 2.4), At(3, 1.351, 2.4)));
+    EXPECT_THAT(StraightLengths(),
+                UnorderedElementsAre(Near(1.95), Near(1.95), Near(1.1), Near(1.95), Near(0.55)));
+}
+
+TEST_F(OffsetEdge, AFlexibleDuctFollowsWithOneEndOnly)
+{
+    Run("press Circular\n" + Route({"0 0", "1 0"}) +
+        "tool FD\nclick 1 0\npick 0.5 0\naction \"Offset Edge\"\nclick 0.5 -1");
+    EXPECT_THAT(FreePorts(), ElementsAre(At(0, -1, 2.4), At(2, 0, 2.4)));
+}
+
+TEST_F(OffsetEdge, ALockedEdgeIsNotOfferedAndALockedNeighbourStays)
+{
+    RoutePipeLoop();
+    Run("select #1\nlock");
+    EXPECT_THAT(Offers("0 1"), IsEmpty());
+
+    Run(Drag("2 4", "Offset Edge", "2 6"));
+    const double leg = BendLeg();
+    EXPECT_THAT(FreePorts(),
+                ElementsAre(At(0, 0, 2.4), At(0, 4 - leg, 2.4), At(0, 6 - leg, 2.4), At(5, 0, 2.4)));
+}
+
+TEST_F(OffsetEdge, NothingChangesWithoutAUsableOffset)
+{
+    RoutePipeLoop();
+    for (const std::string input :
+         {"hover 2 6\ncancel", "hover 2 6\nback", "hover 2 6\nclick 2 4", "click 2 104.1"})
+        RunWithoutChange("pick 2 4\naction \"Offset Edge\"\n" + input);
+    RunWithoutChange("switch refuse-planes on\npick 2 4\naction \"Offset Edge\"");
+}
+
+TEST_F(OffsetEdge, IsOfferedOnTheAxisAndLeavesNoCopiesWhileThePaletteIsOpen)
+{
+    RoutePipeLoop();
+    Run("pick 2 4");
+    EXPECT_THAT(Offered(), ElementsAre("Elevate Edge", "Offset Edge", "Insert Node"));
+    EXPECT_EQ(Dump()["loose"], 0);
+
+    Run("pick 0 0");
+    EXPECT_THAT(Offered(), ElementsAre("Stretch"));
+}
+
+using ElevateEdge = OffsetActions;
+
+TEST_F(ElevateEdge, BetweenLevelBendsTheStraightRisesAlone)
+{
+    RoutePipeLoop();
+    const std::string open = "pick 2 4\naction \"Elevate Edge\"\n";
+    Run(open + "probe\npress 2\n" + open + "press 1",
+        {[] { EXPECT_THAT(Testing::Screen::Item(4).value, Near(2.4)); }});
+    EXPECT_THAT(TranscriptText(), HasSubstr("dialog: Elevate Edge\ncancelled"));
+    EXPECT_THAT(UndoNames(), ElementsAre("Routing"));
+
+    const double leg = BendLeg();
+    Run(open + "set 4 3\npress 1");
+    EXPECT_THAT(FreePorts(), ElementsAre(At(0, 0, 2.4), At(leg, 4, 2.4), At(leg, 4, 3), At(5 - leg, 4, 3),
+                                         At(5 - leg, 4, 2.4), At(5, 0, 2.4)));
+    EXPECT_EQ(UndoNames().back(), "Elevate Edge");
+}
+
+TEST_F(ElevateEdge, In3DTheRisersStretchAndCannotBeElevatedThemselves)
+{
+    Run(Pipework + R"(press 27
+                      click 0 0
+                      click 2 0
+                      press "Vertical Rise"
+                      set Elevation 4
+                      press OK
+                      click 5 0
+                      press 27
+                      window 3d
+                      pick 3 0 4
+                      action "Elevate Edge"
+                      hover 3.3 0 4.5
+                      type Elevation 5
+                      enter
+                      pick 2 0 3)");
+    EXPECT_THAT(FreePorts(), ElementsAre(At(0, 0, 2.4), At(5, 0, 5)));
+    EXPECT_THAT(Offered(), Not(Contains("Elevate Edge")));
+}
+
+using Terminals = OffsetActions;
+
+TEST_F(Terminals, ALevelTerminalDragsItsLastLegAlong)
+{
+    Run(Pipe({"0 0", "4 0", "4 3"}) +
+            "tool PFT\nclick 4 3\npick 4 3 #4\naction \"Move Terminal\"\nprobe\nclick 5 5",
+        {[] { EXPECT_THAT(Status(), StartsWith("Enter Drag-to Point.")); }});
+    EXPECT_THAT(Offered(), ElementsAre("Move Terminal"));
+    EXPECT_THAT(PortPosition(Elements("PFT").at(0), 0), At(5, 5, 2.4));
+    EXPECT_THAT(PortPosition(Elements("PBF").at(0), 0), At(5 - BendLeg(), 0, 2.4));
+    EXPECT_THAT(FreePorts(), ElementsAre(At(0, 0, 2.4)));
+    EXPECT_EQ(UndoNames().back(), "Move Terminal");
+}
+
+TEST_F(Terminals, AStraightIsInsertedWhereATerminalLeavesABend)
+{
+    Run(Pipe({"0 0", "4 0", "4 0.01"}));
+    const std::string port = "4 " + std::to_string(BendLeg());
+    Run("tool PFT\nclick " + port + "\npick " + port + " #3\naction \"Move Terminal\"\nclick 4 2");
+    EXPECT_THAT(Tools(), ElementsAre("PRS", "PBF", "PFT", "PRS"));
+    EXPECT_THAT(StraightLengths().back(), Near(2 - BendLeg()));
+    EXPECT_EQ(FreePortCount(), 1u);
+}
+
+TEST_F(Terminals, TheTypedElevationIsAbsoluteOnAnUpperStory)
+{
+    Run(R"(story add 3
+           story go 1
+           tool DFT
+           click 0 0
+           pick #1
+           action "Elevate Terminal"
+           set 6 "Project Zero"
+           probe
+           set 4 5
+           press 1)",
+        {[] { EXPECT_THAT(Testing::Screen::Item(4).value, Near(5.4)); }});
+    EXPECT_THAT(FreePorts(), ElementsAre(At(0, 0, 5)));
+    EXPECT_EQ(UndoNames().back(), "Elevate Terminal");
+}
+
+TEST_F(Terminals, In3DAHangingTerminalIsDraggedUnlessSeenFromAbove)
+{
+    Run(Pipework + R"(press 27
+                      click 0 0
+                      click 3 0
+                      press "Vertical Rise"
+                      set Elevation 1
+                      press OK
+                      press 27
+                      window 3d
+                      tool PFT
+                      click 3 0 1
+                      pick #4
+                      action "Elevate Terminal"
+                      click 3.2 0.2 0.5
+                      view 0 0 -1
+                      pick #4)");
+    EXPECT_THAT(PortPosition(Elements("PFT").at(0), 0), At(3, 0, 0.5));
+    EXPECT_EQ(FreePortCount(), 1u);
+    EXPECT_THAT(Offered(), IsEmpty());
+}
+
+using MoveInline = OffsetActions;
+
+TEST_F(MoveInline, ATypedDistanceGoesTheWayOfTheLastMove)
+{
+    RoutePipeWithValve();
+    const std::vector<double> before = StraightLengths();
+    Run("pick 2.9 0 #3\naction \"Move Inline\"\nhover 2.7 1\nprobe\ntype Distance 0.5\nenter",
+        {[] { EXPECT_THAT(Testing::Screen::TrackerNumber("Distance"), Near(0.2)); }});
+    EXPECT_THAT(StraightLengths(), ElementsAre(Near(before[0] - 0.5), Near(before[1] + 0.5)));
+    EXPECT_THAT(FreePorts(), ElementsAre(At(0, 0, 2.4), At(6, 0, 2.4)));
+    EXPECT_EQ(UndoNames().back(), "Move Inline");
+}
+
+TEST_F(MoveInline, ADeviceStopsAtTheEndOfItsRun)
+{
+    RoutePipeWithValve();
+    Run("pick #3\naction \"Move Inline\"\nclick 9 0");
+    EXPECT_THAT(Tools(), ElementsAre("PRS", "PIL"));
+    EXPECT_THAT(FreePorts(), ElementsAre(At(0, 0, 2.4), At(6, 0, 2.4)));
+}
+
+TEST_F(MoveInline, ATeeTakesItsBranchAlong)
+{
+    Run(Pipe({"0 0", "6 0"}) + "tool PTJ\nclick 3 0\nclick 3 2");
+    const std::string branch = "3 " + std::to_string(PortPosition(Elements("PTJ").at(0), 2).y);
+    Run("tool Pipe\ndefault MEP_StraightLength 2\nclick " + branch + "\npick " + branch +
+        " #3\naction \"Move Inline\"\nclick 4 1");
+    EXPECT_THAT(FreePorts(),
+                ElementsAre(At(0, 0, 2.4), At(6, 0, 2.4), testing::Field(&Kelvra::BasicPoint::x, Near(4))));
+}
+
+TEST_F(MoveInline, ATakeOffSlidesOntoTheNextStraight)
+{
+    RouteDuctWithTakeOff();
+    Run("pick 3 0.351\naction \"Move Inline\"\nhover 1 0\nclick 4.5 1");
+    const Json takeOff = Elements("DTOJ").at(0);
+    EXPECT_THAT(PortPosition(takeOff, 0), At(4.5, 0.351, 2.4));
+    EXPECT_EQ(takeOff["ports"][1]["partner"], Json({3, 2}));
+    EXPECT_THAT(StraightLengths(), ElementsAre(Near(1.95), Near(1.95), Near(1.1)));
+}
+
+TEST_F(MoveInline, InPlanATakeOffOnTopSlidesWithoutAnInputPlane)
+{
+    Run(Route({"0 0", "5 0"}) + R"(window 3d
+                                   tool DTOJ
+                                   click 3 0 2.4
+                                   click 3 0 4
+                                   window plan
+                                   pick #4
+                                   action "Move Inline"
+                                   click 1 1)");
+    EXPECT_THAT(PortPosition(Elements("DTOJ").at(0), 1), At(1, 0, 2.551));
+}
+
+TEST_F(MoveInline, IsNotOfferedForABendALoneDeviceOrARunSeenEndOn)
+{
+    RoutePipeWithValve();
+    Run(Route({"0 2", "2 2", "2 4"}) + "tool PIL\nclick 9 9");
+    for (const std::string pick : {"pick #5", "pick #7", "window 3d\nview 1 0 0\npick #3"}) {
+        Run(pick);
+        EXPECT_THAT(Offered(), IsEmpty()) << pick;
+    }
+}
+
+}  // namespace
