@@ -19,6 +19,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <set>
 
 namespace Standin {
@@ -37,13 +38,13 @@ public:
 };
 
 /// Objects are matched by id, and two users who both add objects give out the same ids.
-void RequireCommonOrigin(const IdSpace& incoming, const Action& action)
+bool HaveCommonOrigin(const IdSpace& theirs, const IdSpace& incoming)
 {
-    for (const auto& theirs : incoming.GetObjects()) {
-        const auto ours = CurrentJournal().Rebind(theirs);
-        if (ours && ours.GetClassInfo() != theirs.GetClassInfo())
-            action.Fail("the file has other objects under this project's ids; give a later copy of this project");
-    }
+    const auto agrees = [](const auto& object) {
+        const auto ours = CurrentJournal().Rebind(object);
+        return !ours || ours.GetClassInfo() == object.GetClassInfo();
+    };
+    return theirs.Rebind(GetStories()) && std::ranges::all_of(incoming.GetObjects(), agrees);
 }
 
 /// Takes their version of the elements. Ours of the neighbours come along with the connections to them, so
@@ -94,7 +95,7 @@ void ApplyDelta(const Ledra::Delta& delta, const IdSpace& theirs, const Objects&
     const RunningMerge running;
 
     callbacks.BeforeSharedMerge(delta, project, project.GetIdSpace());
-    if (delta.Merge() != NoError || !GetStories()) action.Fail("the file's changes do not fit this project");
+    if (delta.Merge() != NoError) action.Fail("the file's changes do not fit this project");
     if (GetStories()->GetStamp() != stamp) AnnounceFloorStructureChanged(/*postpone=*/true);
 
     if (const AttributeConversionTable table = MatchSystems(theirs); !table.empty()) {
@@ -124,7 +125,8 @@ void Merge(Action& action)
     ReadProjectObjects(file, theirs);
     if (!named.empty()) TakeElements(named, theirs, excerpt, action);
     const IdSpace& incoming = named.empty() ? theirs : excerpt;
-    RequireCommonOrigin(incoming, action);
+    if (!HaveCommonOrigin(theirs, incoming))
+        action.Fail("the objects of the file do not match ours; give a later copy of this project");
 
     const auto everything = named.empty() ? CurrentJournal().GetObjects() : Ledra::RefList<Ledra::Object>();
     const Ledra::Delta delta("Merge", incoming, named.empty() ? Objects(everything.begin(), everything.end()) : named, CurrentJournal());

@@ -1,0 +1,112 @@
+#include "tests/commands/EditScenario.h"
+
+namespace {
+
+using testing::ElementsAre;
+using Testing::Json;
+using Testing::Near;
+
+class Intersect : public Testing::EditScenario {
+protected:
+    static inline const std::string JoinAll = "select all\nintersect";
+
+    static std::string Narrow() { return "tool DRS\ndefault width 0.3\n"; }
+};
+
+// The corner is at (2, 0), and the bend's legs are 0.5.
+TEST_F(Intersect, TwoDuctsEndAtTheBendWhereverTheyEndedBefore)
+{
+    for (const double firstLength : {1.0, 1.5, 1.8, 2.0, 3.0}) {
+        for (const double secondStart : {1.0, 0.5, 0.2, 0.0, -0.5}) {
+            SCOPED_TRACE(fmt::format("{} and {}", firstLength, secondStart));
+            Edit("new\n" + Straight(0, 0, firstLength) + Straight(7, secondStart, 2 - secondStart, 90) +
+                 "select #2\nmove -5 0\n" + JoinAll);
+            EXPECT_THAT(Tools(), ElementsAre("DRS", "DRS", "DBF"));
+            EXPECT_THAT(StraightLengths(), ElementsAre(Near(1.5), Near(1.5)));
+            EXPECT_THAT(FreePorts(), ElementsAre(InPlan(0, 0), InPlan(2, 2)));
+            EXPECT_EQ(Dump()["selection"], Json({1, 2, 3}));
+            EXPECT_EQ(UndoNames().back(), "Intersect");
+        }
+    }
+}
+
+TEST_F(Intersect, EveryDomainIsJoinedAtAnyAngle)
+{
+    for (const char* tool : {"DRS", "PRS", "CRS"}) {
+        SCOPED_TRACE(tool);
+        Edit("new\n" + Straight(0, 0, 1, 0, tool) + Straight(3, 1, 1, 45, tool) + JoinAll);
+        EXPECT_EQ(FreePortCount(), 2);
+        EXPECT_THAT(Elements().back()["parameters"]["MEP_BendAngle"].get<double>(), Near(45));
+    }
+}
+
+TEST_F(Intersect, TheTransitionGoesWhereThereIsRoomForIt)
+{
+    const auto transitionEnds = [] {
+        return std::vector{PortPosition(Elements("DTF").at(0), 0), PortPosition(Elements("DTF").at(0), 1)};
+    };
+    Edit(Straight(0, 0, 1) + Narrow() + Straight(2, 1, 1, 90) + JoinAll);
+    EXPECT_THAT(transitionEnds(), ElementsAre(InPlan(1.7, 0), InPlan(1.4, 0)));
+
+    // The first duct ends exactly at the bend, or reaches into it, or runs past the corner.
+    for (const double length : {1.5, 1.8, 3.0}) {
+        Edit("new reset\n" + Straight(0, 0, length) + Narrow() + Straight(2, 1, 1, 90) + JoinAll);
+        EXPECT_THAT(transitionEnds(), ElementsAre(InPlan(2, 0.5), InPlan(2, 0.8))) << length;
+        EXPECT_EQ(FreePortCount(), 2);
+    }
+}
+
+TEST_F(Intersect, TheTransitionTakesTheFlangesOfItsNeighbours)
+{
+    Edit("tool DRS\ndefault connection Flanged\ndefault MEP_NumConnectionData[1][15] 0.045\n" + Straight(0, 0, 1) +
+         Narrow() + Straight(2, 1, 1, 90) + JoinAll);
+    EXPECT_EQ(FreePortCount(), 2);
+}
+
+TEST_F(Intersect, FreeTakeOffsGoWithThePieceThatIsCutOff)
+{
+    Edit(Straight(0, 0, 4) + TakeOff(3.5) + TakeOff(2.8) + TakeOff(1) + Straight(2.5, -1, 1, -90) + JoinAll);
+    EXPECT_THAT(Tools(), ElementsAre("DRS", "DTOJ", "DRS", "DBF"));
+    EXPECT_THAT(Neighbours(1), ElementsAre(0, 6, 4));
+}
+
+TEST_F(Intersect, AConnectedEndOrABranchHasTheOtherEndCut)
+{
+    Edit(Straight(0, 0, 4) + TakeOff(3.5) + Branch(3.5) + Straight(2.5, -1, 1, -90) + "select #1 #4\nintersect");
+    EXPECT_THAT(Port(1, 0), InPlan(3, 0));
+
+    Edit("new\n" + Straight(0, 0, 3) + Straight(7, -1, 3, 90) + Straight(7, 2, 1) + "select #2 #3\nmove -5 -1.2\nselect #1 #2\nintersect");
+    EXPECT_THAT(Port(2, 0), InPlan(2, 0.5));
+    EXPECT_EQ(FreePortCount(), 2);
+}
+
+TEST_F(Intersect, ARefusalLeavesNothingBehind)
+{
+    const std::string duct = Straight(0, 0, 3);
+    const std::pair<const char*, std::string> cases[] = {
+        {"one segment", duct},
+        {"three segments", duct + Straight(2, 1, 1, 90) + Straight(0, 9, 1)},
+        {"parallel", duct + Straight(0, 1, 1)},
+        {"skew", duct + "default level 3\n" + Straight(2, 1, 1, 90)},
+        {"two domains", duct + Straight(2, 1, 1, 90, "PRS")},
+        {"trays of two heights", Straight(0, 0, 1, 0, "CRS") + "default height 0.05\n" + Straight(2, 1, 1, 90, "CRS")},
+        {"too short to be cut", Straight(0, 0, 0.8) + Straight(0.4, 1, 1, 90)},
+        {"the other lies within the bend", duct + Straight(2, 0.1, 0.3, 90)},
+        {"no room for the transition", Straight(0, 0, 1.8) + Narrow() + Straight(2, 0.4, 1, 90)},
+        {"a connected end faces the corner", duct + Straight(2, 3, 1, -90) + "tool DTF\nclick 2 2\n"},
+    };
+    for (const auto& [name, model] : cases) {
+        SCOPED_TRACE(name);
+        Run("new reset\n" + model);
+        ExpectNoEffect(JoinAll);
+    }
+}
+
+TEST_F(Intersect, WithoutABendPartTheUserIsWarned)
+{
+    Run(Straight(0, 0, 1) + Straight(2, 1, 1, 90) + "tool DBF\npart Plain Object");
+    ExpectNoEffect(JoinAll + "\nanswer Cancel");
+    EXPECT_EQ(AlertTexts().size(), 2);
+}
+
+}  // namespace
