@@ -30,11 +30,14 @@ constexpr std::array<ElementTool, 25> Tools{{
     {Subtype::PipeTakeOff, 285, Component, 32686, 32575, 32576, 267, UndoName::CreatePipeTakeOff},
     {Subtype::PipeInlineDevice, 263, Component, 32687, 32589, 32590, 268, UndoName::CreatePipeInline},
     {Subtype::PipeFitting, 262, Component, 32688, 32577, 32578, 269, UndoName::CreatePipeFitting},
-    {Subtype::CableCarrierRigidSegment, 271, Component, 32690, 32579, 32580, 270, UndoName::CreateCableCarrier},
+    {Subtype::CableCarrierRigidSegment, 271, Component, 32690, 32579, 32580, 270,
+     UndoName::CreateCableCarrier},
     {Subtype::CableCarrierBend, 286, Component, 32692, 32581, 32582, 271, UndoName::CreateCableCarrierBend},
     {Subtype::CableCarrierTee, 290, Component, 32694, 32583, 32584, 272, UndoName::CreateCableCarrierTee},
-    {Subtype::CableCarrierTransition, 289, Component, 32696, 32585, 32586, 273, UndoName::CreateCableCarrierReducer},
-    {Subtype::CableCarrierFitting, 287, Component, 32698, 32587, 32588, 274, UndoName::CreateCableCarrierFitting},
+    {Subtype::CableCarrierTransition, 289, Component, 32696, 32585, 32586, 273,
+     UndoName::CreateCableCarrierReducer},
+    {Subtype::CableCarrierFitting, 287, Component, 32698, 32587, 32588, 274,
+     UndoName::CreateCableCarrierFitting},
 }};
 
 }  // namespace

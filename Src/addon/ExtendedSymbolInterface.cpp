@@ -1,10 +1,10 @@
 #include "addon/ExtendedSymbolInterface.h"
 
-#include "addon/reactions/refitting/Adjust.h"
 #include "addon/reactions/ConnectionTracker.h"
-#include "addon/reactions/refitting/Intersect.h"
 #include "addon/reactions/MellonMergeProcessor.h"
 #include "addon/reactions/SystemReapplication.h"
+#include "addon/reactions/refitting/Adjust.h"
+#include "addon/reactions/refitting/Intersect.h"
 #include "editing/TactoPaletteModifier.h"
 #include "geometry/HostCoords.h"
 #include "host/HostApi.h"

@@ -4,8 +4,8 @@
 
 namespace AddOn {
 
-/// The hooks of all the module's elements. They run inside the host's commands and open none of their own. For
-/// an element without an MEP object they do nothing, silently.
+/// The hooks of all the module's elements. They run inside the host's commands and open none of their own.
+/// For an element without an MEP object they do nothing, silently.
 class ExtendedSymbolInterface final : public APIExtendedSymbolInterface {
 public:
     static ExtendedSymbolInterface& Instance();
@@ -13,7 +13,8 @@ public:
     ErrorCode WriteElementData(VM::OChannel& channel, const VM::Guid& subtype) override;
     ErrorCode ReadElementData(VM::IChannel& channel) override;
 
-    void RecordCopiedElement(const SymbolRef& symbol, const ConstSymbolRef& source, CopyNotice notice) override;
+    void RecordCopiedElement(const SymbolRef& symbol, const ConstSymbolRef& source,
+                             CopyNotice notice) override;
     void OnElementCreated(const BexelElem::SymbDefault& origin, const SymbolRef& symbol) override;
     void RecordChangedElement(const SymbolRef& symbol) override;
     void SetDefaultFromElement(BexelElem::SymbDefault& target, const ConstSymbolRef& symbol) override;
@@ -23,7 +24,8 @@ public:
                            EditingLayer::TactoPaletteContent& content) override;
 
     void OnMEPSystemUsage(const SymbolRef& symbol, const AttributeConversionTable* table) override;
-    void EnumerateUsedAttributes(const ConstSymbolRef& symbol, const std::function<void(AttributeKey)>& add) override;
+    void EnumerateUsedAttributes(const ConstSymbolRef& symbol,
+                                 const std::function<void(AttributeKey)>& add) override;
     std::int32_t GetMaxSystemAttributeValue(const ConstSymbolRef& symbol) override;
     bool UsesListedAttribute(const ConstSymbolRef& symbol, const std::set<AttributeKey>* attributes) override;
     bool UsesMEPSystem(const ConstSymbolRef& symbol, std::int16_t system) override;
@@ -32,7 +34,8 @@ public:
 
     bool OnIntersect(std::vector<SymbolRef> symbols) override;
     bool OnAdjust(const SymbolRef& symbol, const VM::Coord2& point) override;
-    void DeleteMEPObject(const std::function<void(const SymbolRef&)>& prepare, const SymbolRef& symbol) override;
+    void DeleteMEPObject(const std::function<void(const SymbolRef&)>& prepare,
+                         const SymbolRef& symbol) override;
     SymbolRef PlaceFromDefault(const VM::Coord2& point, const BexelElem::SymbDefault& origin) override;
 };
 

@@ -5,8 +5,8 @@
 
 namespace AddOn {
 
-/// Answers the host's building-services support, mostly by passing each call on to the part of the module that
-/// does the work.
+/// Answers the host's building-services support, mostly by passing each call on to the part of the module
+/// that does the work.
 class MEPCallbackSet final : public MEPCallbackInterface {
 public:
     static MEPCallbackSet& Instance();
@@ -48,8 +48,8 @@ public:
     void CheckProjectConsistency(const std::optional<ProjectConversionRecord>& record) override;
     void BeforeSharedMerge(const Ledra::Delta& delta, Elvo::Project& project,
                            const Ledra::IdSpace& attributeSpace) override;
-    void AfterSharedMerge(const Ledra::Delta& delta, Elvo::Project& project, const Ledra::IdSpace& attributeSpace,
-                          ElementList* changed) override;
+    void AfterSharedMerge(const Ledra::Delta& delta, Elvo::Project& project,
+                          const Ledra::IdSpace& attributeSpace, ElementList* changed) override;
 
 private:
     Math::CubicSpline spline;  // a flexible duct's part builds its curve here, call by call

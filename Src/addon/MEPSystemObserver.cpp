@@ -58,7 +58,8 @@ MEPSystemObserver& MEPSystemObserver::Instance()
     return observer;
 }
 
-void MEPSystemObserver::OnAttributeEvent(BexelAttr::AttributeType type, const std::vector<std::int16_t>& indices)
+void MEPSystemObserver::OnAttributeEvent(BexelAttr::AttributeType type,
+                                         const std::vector<std::int16_t>& indices)
 {
     if (type != BexelAttr::idMEPSystem) return;
     changedSystems.insert(changedSystems.end(), indices.begin(), indices.end());

@@ -8,7 +8,8 @@
 
 namespace Editing {
 
-/// Gathers the MEP systems that the host changes, and updates their elements once, when the host has finished.
+/// Gathers the MEP systems that the host changes, and updates their elements once, when the host has
+/// finished.
 class MEPSystemObserver final : public AttributeEventObserver {
 public:
     static MEPSystemObserver& Instance();

@@ -14,7 +14,8 @@ public:
 
 /// Keeps the routing settings, the MEP preferences and the resize settings in the project, as one blob.
 /// The module start attaches it to the add-on event notifier.
-class SolvanePreferences : public Kelvra::IAddOnEventObserver, public Kelvra::TNotifier<IPreferencesObserver> {
+class SolvanePreferences : public Kelvra::IAddOnEventObserver,
+                           public Kelvra::TNotifier<IPreferencesObserver> {
 public:
     static SolvanePreferences& Instance();
 

@@ -22,7 +22,8 @@ using Topology::PortRef;
 ErrorCode ConnectAtFreePort(const MEPObjectRef& element, Subtype subtype, const PortRef& target,
                             const BasicPoint& point)
 {
-    const std::vector<PortRef> ownPorts = element->CollectPortsAtDefaultOffset(subtype, /*ofCurrentTool=*/false);
+    const std::vector<PortRef> ownPorts =
+        element->CollectPortsAtDefaultOffset(subtype, /*ofCurrentTool=*/false);
     if (ownPorts.empty()) {
         const auto segment = ObjectModel::RigidSegment::CastFrom(target->GetModifiableOwner());
         return segment ? Utility::ConnectPlacedElement(point, segment, element) : ErrBadData;
@@ -36,7 +37,8 @@ ErrorCode ConnectToWhatLiesAt(const MEPObjectRef& element, Subtype subtype, cons
 {
     if (!element->IsConsistent({.compatibility = true})) return ErrBadData;
 
-    const auto [freePorts, segments] = Utility::CollectPortsAtPoint(point, Utility::PortChoice::UnconnectedOnly);
+    const auto [freePorts, segments] =
+        Utility::CollectPortsAtPoint(point, Utility::PortChoice::UnconnectedOnly);
     if (!freePorts.empty()) return ConnectAtFreePort(element, subtype, freePorts.front(), point);
     if (!segments.empty()) return Utility::ConnectPlacedElement(point, segments.front(), element);
     return ErrBadData;

@@ -7,6 +7,7 @@
 namespace AddOn {
 
 /// Places the tool's default at the clicked point, and connects it to what lies there, in one undo step.
-void SubtypeElementHandler(const Kelvra::BasicPoint& point, ObjectModel::Subtype subtype, Utility::UndoName undoName);
+void SubtypeElementHandler(const Kelvra::BasicPoint& point, ObjectModel::Subtype subtype,
+                           Utility::UndoName undoName);
 
 }  // namespace AddOn

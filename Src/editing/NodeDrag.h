@@ -20,7 +20,8 @@ struct NodeDrag {
     /// Shows the height of the node in a tracker.
     bool elevate = false;
 
-    /// Where the filters leave the user's point; nothing when the user gives up or the host refuses the plane.
+    /// Where the filters leave the user's point; nothing when the user gives up or the host refuses the
+    /// plane.
     std::optional<Kelvra::BasicPoint> Run() const;
 };
 

@@ -68,7 +68,8 @@ std::vector<BendType> CurrentRoutingData::GetAllowedBendTypes() const
     switch (section.shape) {
     case Shape::Rectangle:
         if (domain == Domain::CableCarrier) return {Radius, Mitered};
-        return {Radius, SquareThroat, Mitered, Throat45Heel45, Throat45Heel90, Throat45RadiusHeel, RadiusThroatHeel90};
+        return {Radius,         SquareThroat,       Mitered,           Throat45Heel45,
+                Throat45Heel90, Throat45RadiusHeel, RadiusThroatHeel90};
     case Shape::Circle: return {Pleated, Stamped, Segmented, SegmentedStandingSeam};
     case Shape::Oval: return {Radius, Mitered, Segmented, SegmentedStandingSeam};
     }
@@ -129,10 +130,22 @@ bool CurrentRoutingData::StoreFlag(Field field, bool value)
     return true;
 }
 
-void CurrentRoutingData::SetDomain(Domain value) { Change(domain, value, Field::Domain); }
-void CurrentRoutingData::SetShape(Shape value) { Change(section.shape, value, Field::Shape); }
-void CurrentRoutingData::SetWidth(double value) { ChangeLength(section.width, std::max(value, SmallestSize), Field::Width); }
-void CurrentRoutingData::SetHeight(double value) { ChangeLength(section.height, std::max(value, SmallestSize), Field::Height); }
+void CurrentRoutingData::SetDomain(Domain value)
+{
+    Change(domain, value, Field::Domain);
+}
+void CurrentRoutingData::SetShape(Shape value)
+{
+    Change(section.shape, value, Field::Shape);
+}
+void CurrentRoutingData::SetWidth(double value)
+{
+    ChangeLength(section.width, std::max(value, SmallestSize), Field::Width);
+}
+void CurrentRoutingData::SetHeight(double value)
+{
+    ChangeLength(section.height, std::max(value, SmallestSize), Field::Height);
+}
 
 void CurrentRoutingData::SetSectionSize(const Topology::PortSize& size)
 {
@@ -143,9 +156,18 @@ void CurrentRoutingData::SetSectionSize(const Topology::PortSize& size)
     FieldsChanged(changed);
 }
 
-void CurrentRoutingData::SetInsulation(bool value) { Change(section.insulation, value, Field::Insulation); }
-void CurrentRoutingData::SetInsulationThickness(double value) { ChangeLength(section.insulationThickness, value, Field::InsulationThickness); }
-void CurrentRoutingData::SetTransitionRule(TransitionRule value) { Change(section.transitionRule, value, Field::TransitionRule); }
+void CurrentRoutingData::SetInsulation(bool value)
+{
+    Change(section.insulation, value, Field::Insulation);
+}
+void CurrentRoutingData::SetInsulationThickness(double value)
+{
+    ChangeLength(section.insulationThickness, value, Field::InsulationThickness);
+}
+void CurrentRoutingData::SetTransitionRule(TransitionRule value)
+{
+    Change(section.transitionRule, value, Field::TransitionRule);
+}
 
 void CurrentRoutingData::SetBendType(BendType value)
 {
@@ -153,11 +175,26 @@ void CurrentRoutingData::SetBendType(BendType value)
     Change(section.bendType, value, Field::BendType);
 }
 
-void CurrentRoutingData::SetLayerIndex(std::int16_t value) { Change(section.layerIndex, value, Field::LayerIndex); }
-void CurrentRoutingData::SetMEPSystemIndex(std::int16_t value) { Change(section.mepSystemIndex, value, Field::MEPSystemIndex); }
-void CurrentRoutingData::SetAlignment(int value) { Change(alignment, value, Field::Alignment); }
-void CurrentRoutingData::SetFlexible(bool value) { Change(flexible, value, Field::Flexible); }
-void CurrentRoutingData::SetElevation(double value) { ChangeLength(elevation, value, Field::Elevation); }
+void CurrentRoutingData::SetLayerIndex(std::int16_t value)
+{
+    Change(section.layerIndex, value, Field::LayerIndex);
+}
+void CurrentRoutingData::SetMEPSystemIndex(std::int16_t value)
+{
+    Change(section.mepSystemIndex, value, Field::MEPSystemIndex);
+}
+void CurrentRoutingData::SetAlignment(int value)
+{
+    Change(alignment, value, Field::Alignment);
+}
+void CurrentRoutingData::SetFlexible(bool value)
+{
+    Change(flexible, value, Field::Flexible);
+}
+void CurrentRoutingData::SetElevation(double value)
+{
+    ChangeLength(elevation, value, Field::Elevation);
+}
 
 void CurrentRoutingData::SetEnteredElevation(double value)
 {
@@ -165,7 +202,10 @@ void CurrentRoutingData::SetEnteredElevation(double value)
     FieldsChanged({Field::EnteredElevation});
 }
 
-void CurrentRoutingData::SetEnteredStoryElevation(double value) { SetEnteredElevation(Utility::CurrentStoryInfo().ToAbsolute(value)); }
+void CurrentRoutingData::SetEnteredStoryElevation(double value)
+{
+    SetEnteredElevation(Utility::CurrentStoryInfo().ToAbsolute(value));
+}
 
 void CurrentRoutingData::SetLoopElevation(double value)
 {
@@ -173,9 +213,18 @@ void CurrentRoutingData::SetLoopElevation(double value)
     FieldsChanged({Field::LoopElevation});
 }
 
-void CurrentRoutingData::SetLoopStoryElevation(double value) { SetLoopElevation(Utility::CurrentStoryInfo().ToAbsolute(value)); }
-void CurrentRoutingData::SetSlope(double value) { Change(slope, value, Field::Slope); }
-void CurrentRoutingData::SetConstructionMethod(ConstructionMethod value) { Change(constructionMethod, value, Field::ConstructionMethod); }
+void CurrentRoutingData::SetLoopStoryElevation(double value)
+{
+    SetLoopElevation(Utility::CurrentStoryInfo().ToAbsolute(value));
+}
+void CurrentRoutingData::SetSlope(double value)
+{
+    Change(slope, value, Field::Slope);
+}
+void CurrentRoutingData::SetConstructionMethod(ConstructionMethod value)
+{
+    Change(constructionMethod, value, Field::ConstructionMethod);
+}
 
 void CurrentRoutingData::SetRequestedConstructionMethod(std::optional<ConstructionMethod> value)
 {
@@ -198,9 +247,9 @@ void CurrentRoutingData::SetRoutingState(RoutingState value)
 
 void CurrentRoutingData::SetFlag(Field field, bool value)
 {
-    static const RoutingFieldMask settable{Field::DomainSelectable, Field::RectangularAllowed, Field::CircularAllowed,
-                                           Field::OvalAllowed,      Field::FlexibleAvailable,  Field::AlignmentEnabled,
-                                           Field::WidthEditable,    Field::WidthListEnabled};
+    static const RoutingFieldMask settable{
+        Field::DomainSelectable,  Field::RectangularAllowed, Field::CircularAllowed, Field::OvalAllowed,
+        Field::FlexibleAvailable, Field::AlignmentEnabled,   Field::WidthEditable,   Field::WidthListEnabled};
     if (settable.Test(field)) ChangeFlag(field, value);
 }
 
@@ -215,7 +264,8 @@ void CurrentRoutingData::NotifyAllFields()
 {
     RoutingFieldMask changed;
     changed.SetAll();
-    for (const Field field : {Field::RoutingState, Field::InputInterrupt, Field::LoopElevation}) changed.Clear(field);
+    for (const Field field : {Field::RoutingState, Field::InputInterrupt, Field::LoopElevation})
+        changed.Clear(field);
     FieldsChanged(changed);
 }
 
@@ -244,7 +294,8 @@ void CurrentRoutingData::FollowDomain(RoutingFieldMask& changed)
     ChooseConnectionType();
     changed.Set(Field::MEPSystemIndex);
 
-    const std::initializer_list<Field> shapeFlags{Field::RectangularAllowed, Field::CircularAllowed, Field::OvalAllowed};
+    const std::initializer_list<Field> shapeFlags{Field::RectangularAllowed, Field::CircularAllowed,
+                                                  Field::OvalAllowed};
     if (domain != Domain::None) changed.Set(shapeFlags);
     if (domain == Domain::Duct) flags.Set(shapeFlags);
     if (domain == Domain::Pipe) RestrictToShape(Shape::Circle, changed);
@@ -300,8 +351,10 @@ void CurrentRoutingData::FollowConstructionMethod(RoutingFieldMask& changed)
         SetConstructionMethod(ConstantElevation);
     }
 
-    if (StoreFlag(Field::TrackerItemShown, constructionMethod != ConstantSlope)) changed.Set(Field::TrackerItemShown);
-    if (StoreFlag(Field::TrackerFlag, constructionMethod != PerpendicularPlane && constructionMethod != VerticalRise))
+    if (StoreFlag(Field::TrackerItemShown, constructionMethod != ConstantSlope))
+        changed.Set(Field::TrackerItemShown);
+    if (StoreFlag(Field::TrackerFlag,
+                  constructionMethod != PerpendicularPlane && constructionMethod != VerticalRise))
         changed.Set(Field::TrackerFlag);
 }
 
@@ -310,6 +363,9 @@ void CurrentRoutingData::ChooseConnectionType()
     if (const auto types = GetAllowedConnectionTypes(); !types.empty()) connectionType = types.front();
 }
 
-void CurrentRoutingData::RecallBendType() { SetBendType(bendTypeByDomainAndShape[{domain, section.shape}]); }
+void CurrentRoutingData::RecallBendType()
+{
+    SetBendType(bendTypeByDomainAndShape[{domain, section.shape}]);
+}
 
 }  // namespace Routing

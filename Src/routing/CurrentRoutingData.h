@@ -163,7 +163,8 @@ public:
 
     /// For the fields from `DomainSelectable` to `TrackerItemShown`.
     bool GetFlag(Field field) const { return flags.Test(field); }
-    /// For `DomainSelectable` to `AlignmentEnabled`, `WidthEditable` and `WidthListEnabled`; ignores the others.
+    /// For `DomainSelectable` to `AlignmentEnabled`, `WidthEditable` and `WidthListEnabled`; ignores the
+    /// others.
     void SetFlag(Field field, bool value);
     /// A flexible route cannot have it enabled.
     void SetAlignmentEnabled(bool value);

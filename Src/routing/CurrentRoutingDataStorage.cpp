@@ -26,9 +26,9 @@ void CurrentRoutingData::VisitStoredValues(Self& self, Visitor visit)
     const auto visitEach = [&visit](auto&... values) { (visit(values), ...); };
     auto& section = self.section;
 
-    visitEach(self.domain, section.shape, self.alignment, self.constructionMethod, section.width, section.height,
-              section.insulation, section.insulationThickness, section.transitionRule, section.bendType,
-              section.layerIndex, section.mepSystemIndex, self.elevation, self.slope);
+    visitEach(self.domain, section.shape, self.alignment, self.constructionMethod, section.width,
+              section.height, section.insulation, section.insulationThickness, section.transitionRule,
+              section.bendType, section.layerIndex, section.mepSystemIndex, self.elevation, self.slope);
     for (const Field field : StoredFlags) {
         bool flag = self.GetFlag(field);
         visit(flag);
@@ -83,10 +83,12 @@ void CurrentRoutingData::ReplaceUnusableValues()
     CurrentRoutingData factory;
     factory.ReadFactoryValues();
 
-    if (domain != Domain::Duct && domain != Domain::Pipe && domain != Domain::CableCarrier) domain = factory.domain;
+    if (domain != Domain::Duct && domain != Domain::Pipe && domain != Domain::CableCarrier)
+        domain = factory.domain;
     if (!IsBetween(section.shape, Shape::Rectangle, Shape::Oval)) section.shape = factory.section.shape;
     if (!IsBetween(alignment, 0, AlignmentCount - 1)) alignment = factory.alignment;
-    if (!IsBetween(constructionMethod, ConstructionMethod::ConstantElevation, ConstructionMethod::VerticalRise))
+    if (!IsBetween(constructionMethod, ConstructionMethod::ConstantElevation,
+                   ConstructionMethod::VerticalRise))
         constructionMethod = factory.constructionMethod;
     if (!IsBetween(section.transitionRule, TransitionRule::BeforeBend, TransitionRule::AfterBend))
         section.transitionRule = factory.section.transitionRule;

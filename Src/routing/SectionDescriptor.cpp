@@ -12,8 +12,14 @@ void SectionDescriptor::Set(const SectionDescriptor& values)
     if (IsCircular()) height = width;
 }
 
-void SectionDescriptor::SwapWidthHeight() { std::swap(width, height); }
+void SectionDescriptor::SwapWidthHeight()
+{
+    std::swap(width, height);
+}
 
-bool SectionDescriptor::IsSquare() const { return Kelvra::IsEqualWithin(width, height); }
+bool SectionDescriptor::IsSquare() const
+{
+    return Kelvra::IsEqualWithin(width, height);
+}
 
 }  // namespace Routing

@@ -36,7 +36,8 @@ Ledra::Ref<Attribute> ReadAttribute(AttributeType type, Action& action)
 std::string ReadNewName(AttributeType type, Action& action)
 {
     std::string name = action.Word();
-    if (name.empty() || AttributeSet::Current().FindByName(type, name)) action.Fail("give a name that is not in use");
+    if (name.empty() || AttributeSet::Current().FindByName(type, name))
+        action.Fail("give a name that is not in use");
     return name;
 }
 
@@ -91,7 +92,8 @@ std::int16_t RenumberSystem(MEPSystem& system, Action& action)
     system.SetIndex(index);
     Module::Get().Call([&] {
         for (const ElementRef& element : ModelDatabase::Get().GetElements())
-            WithHooks(element, [&](auto& hooks, const SymbolRef& symbol) { hooks.OnMEPSystemUsage(symbol, &table); });
+            WithHooks(element,
+                      [&](auto& hooks, const SymbolRef& symbol) { hooks.OnMEPSystemUsage(symbol, &table); });
     });
     return index;
 }

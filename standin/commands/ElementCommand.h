@@ -31,7 +31,8 @@ Elements RequireSelection(const Action& action);
 Elements RequireEditableSelection(const Action& action);
 
 /// Calls `visit` with the module's hooks if the element is one of the module's.
-void WithHooks(const ElementRef& element, const std::function<void(APIExtendedSymbolInterface&, const SymbolRef&)>& visit);
+void WithHooks(const ElementRef& element,
+               const std::function<void(APIExtendedSymbolInterface&, const SymbolRef&)>& visit);
 /// The module's elements among them.
 MEPCallbackInterface::SymbolList ModuleElementsAmong(const Elements& elements);
 

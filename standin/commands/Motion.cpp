@@ -39,7 +39,8 @@ Motion Motion::Turn(Coord2 centre, double angle)
 Motion Motion::Mirror(const Line& axis)
 {
     const Coord3 along = axis.end - axis.start;
-    return About({axis.start.x, axis.start.y}, 2.0 * std::atan2(along.y, along.x) + std::numbers::pi, /*mirrored=*/true);
+    return About({axis.start.x, axis.start.y}, 2.0 * std::atan2(along.y, along.x) + std::numbers::pi,
+                 /*mirrored=*/true);
 }
 
 Coord2 Motion::Map(Coord2 point) const
@@ -97,7 +98,8 @@ void Motion::MoveBuildingElement(const ElementRef& element) const
 
 bool IsMovable(const ElementRef& element)
 {
-    return Ledra::Is<BexelElem::Symb>(element) || (Ledra::Is<BexelElem::BuildingElement>(element) && !WallOf(*element));
+    return Ledra::Is<BexelElem::Symb>(element) ||
+           (Ledra::Is<BexelElem::BuildingElement>(element) && !WallOf(*element));
 }
 
 Coord3 ReadOffset(Action& action)

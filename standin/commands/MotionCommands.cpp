@@ -64,7 +64,8 @@ void AddSetOfCopies(const Elements& sources, Coord3 offset)
             Group::AddElementToGroup(group, copy);
         }
         WithHooks(copy, [&](auto& hooks, const SymbolRef& symbol) {
-            hooks.RecordCopiedElement(symbol, Ledra::DynamicCast<BexelElem::Symb>(source), {.hasSource = true, .handBack = true});
+            hooks.RecordCopiedElement(symbol, Ledra::DynamicCast<BexelElem::Symb>(source),
+                                      {.hasSource = true, .handBack = true});
         });
     }
 }
@@ -75,7 +76,8 @@ void CopySelection(std::string name, int count, Action& action)
     const Elements sources = RequireMovableSelection(action);
     RunTrackedCommand(std::move(name), [&](MEPCallbackInterface& callbacks) {
         for (int set = 1; set <= count; ++set) AddSetOfCopies(sources, static_cast<double>(set) * offset);
-        callbacks.ConnectPossibleConnections({.useCopyAssociation = true, .recomputeReferenceZ = true, .connectFreePorts = true});
+        callbacks.ConnectPossibleConnections(
+            {.useCopyAssociation = true, .recomputeReferenceZ = true, .connectFreePorts = true});
     });
 }
 
@@ -87,7 +89,8 @@ void Copy(Action& action)
 void Multiply(Action& action)
 {
     const int count = action.Integer();
-    if (count < 1 || count > MostCopies) action.Fail(fmt::format("the count must be from 1 to {}", MostCopies));
+    if (count < 1 || count > MostCopies)
+        action.Fail(fmt::format("the count must be from 1 to {}", MostCopies));
     CopySelection("Multiply", count, action);
 }
 
@@ -95,7 +98,8 @@ void Delete(Action& action)
 {
     Elements elements = RequireEditableSelection(action);
     std::erase_if(elements, [](const ElementRef& element) { return element->IsSubElement(); });
-    RunTrackedCommand("Delete", [&](MEPCallbackInterface& callbacks) { DeleteElements(elements, callbacks); });
+    RunTrackedCommand("Delete",
+                      [&](MEPCallbackInterface& callbacks) { DeleteElements(elements, callbacks); });
 }
 
 const Actions actions{

@@ -13,7 +13,8 @@ namespace {
 
 using BexelElem::Group;
 
-void ChangeEach(std::string name, const Elements& elements, const std::function<void(const ElementRef&)>& change)
+void ChangeEach(std::string name, const Elements& elements,
+                const std::function<void(const ElementRef&)>& change)
 {
     Command command(std::move(name));
     for (const ElementRef& element : elements) change(element);
@@ -36,11 +37,13 @@ void Unlock(Action& action)
 void Reserve(Action& action)
 {
     const int user = action.Integer();
-    if (user < 0 || user > std::numeric_limits<std::int16_t>::max()) action.Fail("users are numbered from 0 to 32767");
+    if (user < 0 || user > std::numeric_limits<std::int16_t>::max())
+        action.Fail("users are numbered from 0 to 32767");
 
     ChangeEach("Reserve", RequireSelection(action), [user](const ElementRef& element) {
         element->SetOwnerUser(static_cast<Ledra::UserId>(user));
-        for (const auto& part : Ledra::GetOwnedObjects(element)) part->SetOwnerUser(static_cast<Ledra::UserId>(user));
+        for (const auto& part : Ledra::GetOwnedObjects(element))
+            part->SetOwnerUser(static_cast<Ledra::UserId>(user));
     });
 }
 
@@ -67,11 +70,8 @@ void Ungroup(Action& action)
 }
 
 const Actions actions{
-    {"lock", "", &Lock},
-    {"unlock", "", &Unlock},
-    {"reserve", "USER", &Reserve},
-    {"group", "", &MakeGroup},
-    {"ungroup", "", &Ungroup},
+    {"lock", "", &Lock},       {"unlock", "", &Unlock},   {"reserve", "USER", &Reserve},
+    {"group", "", &MakeGroup}, {"ungroup", "", &Ungroup},
 };
 
 }  // namespace

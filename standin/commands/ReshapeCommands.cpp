@@ -28,24 +28,28 @@ constexpr double VerticalLimit = 1e-5;
 VM::Box2 ReadMarquee(Action& action)
 {
     const auto [a, b] = ReadPlanLine(action);
-    return {std::min(a.x, b.x) - MarqueeSlack, std::min(a.y, b.y) - MarqueeSlack, std::max(a.x, b.x) + MarqueeSlack,
-            std::max(a.y, b.y) + MarqueeSlack};
+    return {std::min(a.x, b.x) - MarqueeSlack, std::min(a.y, b.y) - MarqueeSlack,
+            std::max(a.x, b.x) + MarqueeSlack, std::max(a.y, b.y) + MarqueeSlack};
 }
 
 bool Encloses(const VM::Box2& outer, const VM::Box2& inner)
 {
-    return outer.xMin <= inner.xMin && outer.yMin <= inner.yMin && inner.xMax <= outer.xMax && inner.yMax <= outer.yMax;
+    return outer.xMin <= inner.xMin && outer.yMin <= inner.yMin && inner.xMax <= outer.xMax &&
+           inner.yMax <= outer.yMax;
 }
 
 /// A group moves only when all of it lies inside.
 Elements FindElementsInside(const VM::Box2& marquee)
 {
-    const auto staysBehind = [&](const ElementRef& element) { return !Encloses(marquee, element->GetPlanBox()); };
+    const auto staysBehind = [&](const ElementRef& element) {
+        return !Encloses(marquee, element->GetPlanBox());
+    };
     Elements elements = WithGroupMates(FindElementsInPlan(marquee));
 
     std::unordered_set<Ledra::Ref<BexelElem::Group>> anchoredGroups;
     for (const ElementRef& element : elements) {
-        if (IsHeldByGroup(element) && staysBehind(element)) anchoredGroups.insert(BexelElem::Group::GetGroupOf(element));
+        if (IsHeldByGroup(element) && staysBehind(element))
+            anchoredGroups.insert(BexelElem::Group::GetGroupOf(element));
     }
     std::erase_if(elements, [&](const ElementRef& element) {
         return staysBehind(element) || !IsMovable(element) || !MayEdit(element) ||
@@ -59,7 +63,8 @@ void Stretch(Action& action)
     const VM::Box2 marquee = ReadMarquee(action);
     const Coord2 vector{action.Number(), action.Number()};
     const Elements elements = FindElementsInside(marquee);
-    if (elements.empty()) RunState<Transcript>().Print("stretch: nothing that may be edited lies inside the marquee");
+    if (elements.empty())
+        RunState<Transcript>().Print("stretch: nothing that may be edited lies inside the marquee");
 
     RunTrackedCommand("Stretch", [&](MEPCallbackInterface& callbacks) {
         for (const ElementRef& element : elements) Motion::Shift({vector.x, vector.y, 0.0}).ApplyTo(element);
@@ -99,13 +104,15 @@ std::optional<Coord2> FindCrossing(const BexelElem::Symb& symbol, const Line& ta
     if (parameters.GetPortCount() < 2) return std::nullopt;
 
     const auto portInPlan = [&](int port) {
-        const Coord3 position = placement.ToProject(parameters.Vector(Parameter::PortRows, port + 1, PortColumn::Position));
+        const Coord3 position =
+            placement.ToProject(parameters.Vector(Parameter::PortRows, port + 1, PortColumn::Position));
         return Coord3{position.x, position.y, 0.0};
     };
     const Coord3 start = portInPlan(0);
     const Coord3 axis = portInPlan(1) - start;
     const Coord3 across = Unit(target.end - target.start);
-    if (Length(axis) < VerticalLimit || std::abs(Cross(Unit(axis), across).z) < ParallelLimit) return std::nullopt;
+    if (Length(axis) < VerticalLimit || std::abs(Cross(Unit(axis), across).z) < ParallelLimit)
+        return std::nullopt;
 
     const Coord3 crossing = start + (Cross(target.start - start, across).z / Cross(axis, across).z) * axis;
     return Coord2{crossing.x, crossing.y};

@@ -11,8 +11,8 @@
 #include "standin/library/PartParameters.h"
 #include "standin/script/Action.h"
 
-#include "host/elements/Attributes.h"
 #include "host/database/Transaction.h"
+#include "host/elements/Attributes.h"
 
 #include <algorithm>
 #include <array>
@@ -29,7 +29,8 @@ constexpr int FirstSidePort = 2;
 
 Elvo::Tool ToolOf(const BexelElem::Symb& symbol)
 {
-    const auto tool = symbol.IsExtended() ? Toolbox::Get().GetToolOfUnID(symbol.GetCreatorToolUnID()) : std::nullopt;
+    const auto tool =
+        symbol.IsExtended() ? Toolbox::Get().GetToolOfUnID(symbol.GetCreatorToolUnID()) : std::nullopt;
     return tool.value_or(Toolbox::ObjectTool);
 }
 
@@ -67,7 +68,8 @@ double OuterHalfSize(const PartParameters& straight, Coord3 direction)
     const Coord3 widthDirection = straight.Vector(Parameter::PortRows, 1, PortColumn::WidthDirection);
     const bool alongWidth = std::abs(Dot(direction, widthDirection)) > 0.5;
     const bool hasWall = straight.GetDomain(0) == PartDomain::Duct;
-    return (alongWidth ? section.width : section.height) / 2.0 + (hasWall ? straight.PortValue(0, PortColumn::WallThickness) : 0.0);
+    return (alongWidth ? section.width : section.height) / 2.0 +
+           (hasWall ? straight.PortValue(0, PortColumn::WallThickness) : 0.0);
 }
 
 /// A straight's side ports keep their own sizes, and follow its surface in or out.
@@ -76,7 +78,8 @@ void CarrySidePorts(const ParameterBlock& former, ParameterBlock& block)
     const PartParameters before(former, {});
     PartEditor after(block, {});
     for (int port = FirstSidePort; port < std::min(before.GetPortCount(), after.GetPortCount()); ++port) {
-        for (int column = 1; column <= PortColumn::Count; ++column) after.SetPortValue(port, column, before.PortValue(port, column));
+        for (int column = 1; column <= PortColumn::Count; ++column)
+            after.SetPortValue(port, column, before.PortValue(port, column));
 
         const Coord3 outward = before.Vector(Parameter::PortRows, port + 1, PortColumn::Direction);
         const double growth = OuterHalfSize(after, outward) - OuterHalfSize(before, outward);
@@ -89,15 +92,18 @@ std::vector<PartDomain> PortDomains(const ParameterBlock& block)
 {
     const PartParameters parameters(block, {});
     std::vector<PartDomain> domains;
-    for (int port = 0; port < parameters.GetPortCount(); ++port) domains.push_back(parameters.GetDomain(port));
+    for (int port = 0; port < parameters.GetPortCount(); ++port)
+        domains.push_back(parameters.GetDomain(port));
     return domains;
 }
 
 void StoreSettings(const SymbolRef& symbol, const SymbDefault& settings)
 {
     ParameterBlock block = settings.GetAddPar();
-    const bool madeAnew = settings.GetLibPartId() != symbol->GetLibPartId() || PortDomains(block) != PortDomains(symbol->GetAddPar());
-    if (!madeAnew && std::ranges::count(StraightTools, ToolOf(*symbol).GetSubtype()) > 0) CarrySidePorts(symbol->GetAddPar(), block);
+    const bool madeAnew = settings.GetLibPartId() != symbol->GetLibPartId() ||
+                          PortDomains(block) != PortDomains(symbol->GetAddPar());
+    if (!madeAnew && std::ranges::count(StraightTools, ToolOf(*symbol).GetSubtype()) > 0)
+        CarrySidePorts(symbol->GetAddPar(), block);
 
     symbol->SetLibPartId(settings.GetLibPartId());
     symbol->SetStoredAddParHDL(std::move(block));
@@ -107,12 +113,18 @@ void StoreSettings(const SymbolRef& symbol, const SymbDefault& settings)
     symbol->SetReflected(settings.IsReflected());
     Toolbox::Get().RebuildElement(symbol);
 
-    if (madeAnew) WithHooks(symbol, [&](auto& hooks, const SymbolRef&) { hooks.OnElementCreated(SettingsOf(*symbol), symbol); });
-    WithHooks(symbol, [&](auto& hooks, const SymbolRef&) { hooks.RecordCopiedElement(symbol, nullptr, {.handBack = true}); });
+    if (madeAnew)
+        WithHooks(symbol, [&](auto& hooks, const SymbolRef&) {
+            hooks.OnElementCreated(SettingsOf(*symbol), symbol);
+        });
+    WithHooks(symbol, [&](auto& hooks, const SymbolRef&) {
+        hooks.RecordCopiedElement(symbol, nullptr, {.handBack = true});
+    });
 }
 
 /// Gives each library-part element among them the settings that `edit` makes of its present ones.
-void ChangeSettings(std::string name, const Elements& elements, const std::function<void(const SymbolRef&, SymbDefault&)>& edit)
+void ChangeSettings(std::string name, const Elements& elements,
+                    const std::function<void(const SymbolRef&, SymbDefault&)>& edit)
 {
     RunTrackedCommand(std::move(name), [&](MEPCallbackInterface& callbacks) {
         for (const ElementRef& element : elements) {
@@ -122,7 +134,8 @@ void ChangeSettings(std::string name, const Elements& elements, const std::funct
             edit(symbol, settings);
             StoreSettings(symbol, settings);
         }
-        callbacks.ConnectPossibleConnections({.recomputeReferenceZ = true, .checkTrackedPairs = true, .connectFreePorts = true});
+        callbacks.ConnectPossibleConnections(
+            {.recomputeReferenceZ = true, .checkTrackedPairs = true, .connectFreePorts = true});
     });
 }
 
@@ -165,9 +178,12 @@ void KeepExcludedParameters(const SymbolRef& symbol, SymbDefault& settings)
 {
     ParameterBlock block = settings.GetAddPar();
     VM::Array<bool> transfer(static_cast<std::size_t>(block.Count()), true);
-    WithHooks(symbol, [&](auto& hooks, const SymbolRef&) { hooks.ExcludeConnectionParameters(symbol, block, transfer); });
+    WithHooks(symbol, [&](auto& hooks, const SymbolRef&) {
+        hooks.ExcludeConnectionParameters(symbol, block, transfer);
+    });
     for (std::int32_t index = 0; index < block.Count(); ++index) {
-        if (!transfer[static_cast<std::size_t>(index)]) CopyParameter(*symbol->GetAddParPtr(), settings.GetAddPar().NameAt(index), block);
+        if (!transfer[static_cast<std::size_t>(index)])
+            CopyParameter(*symbol->GetAddParPtr(), settings.GetAddPar().NameAt(index), block);
     }
     settings.SetAddPar(std::move(block));
 }
@@ -213,7 +229,8 @@ void MakePlain(Action& action)
     RunTrackedCommand("Make Plain Objects", [&](MEPCallbackInterface& callbacks) {
         for (const ElementRef& element : elements) {
             WithHooks(element, [](auto& hooks, const SymbolRef& symbol) {
-                hooks.DeleteMEPObject([&](const SymbolRef& leaving) { hooks.RecordChangedElement(leaving); }, symbol);
+                hooks.DeleteMEPObject([&](const SymbolRef& leaving) { hooks.RecordChangedElement(leaving); },
+                                      symbol);
                 symbol->SetAsExtended(false);
                 symbol->SetCreatorToolUnID(Toolbox::Get().GetToolUnID(Toolbox::ObjectTool));
             });

@@ -81,7 +81,8 @@ AttributeConversionTable MatchSystems(const IdSpace& theirs)
     AttributeConversionTable table;
     for (const auto& ours : AttributeSet::Current().GetAll(BexelAttr::idMEPSystem)) {
         const auto system = theirs.Rebind(ours);
-        if (system && system->GetIndex() != ours->GetIndex()) table[{BexelAttr::idMEPSystem, system->GetIndex()}] = ours->GetIndex();
+        if (system && system->GetIndex() != ours->GetIndex())
+            table[{BexelAttr::idMEPSystem, system->GetIndex()}] = ours->GetIndex();
     }
     return table;
 }
@@ -100,7 +101,8 @@ void ApplyDelta(const Ledra::Delta& delta, const IdSpace& theirs, const Objects&
 
     if (const AttributeConversionTable table = MatchSystems(theirs); !table.empty()) {
         for (const auto& element : named)
-            WithHooks(ElementOf(element), [&](auto& hooks, const SymbolRef& symbol) { hooks.OnMEPSystemUsage(symbol, &table); });
+            WithHooks(ElementOf(element),
+                      [&](auto& hooks, const SymbolRef& symbol) { hooks.OnMEPSystemUsage(symbol, &table); });
     }
 
     MEPCallbackInterface::ElementList changed;
@@ -129,7 +131,9 @@ void Merge(Action& action)
         action.Fail("the objects of the file do not match ours; give a later copy of this project");
 
     const auto everything = named.empty() ? CurrentJournal().GetObjects() : Ledra::RefList<Ledra::Object>();
-    const Ledra::Delta delta("Merge", incoming, named.empty() ? Objects(everything.begin(), everything.end()) : named, CurrentJournal());
+    const Ledra::Delta delta("Merge", incoming,
+                             named.empty() ? Objects(everything.begin(), everything.end()) : named,
+                             CurrentJournal());
 
     Command command("Merge");
     Module::Get().Call([&] { ApplyDelta(delta, theirs, named, action); });

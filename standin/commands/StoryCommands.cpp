@@ -24,7 +24,8 @@ constexpr auto StepName = "Story Settings";
 Floors::iterator ReadStory(Floors& floors, Action& action)
 {
     const auto story = std::ranges::find(floors, action.Integer(), &Floor::number);
-    if (story == floors.end()) action.Fail(fmt::format("the stories are {} to {}", floors.front().number, floors.back().number));
+    if (story == floors.end())
+        action.Fail(fmt::format("the stories are {} to {}", floors.front().number, floors.back().number));
     return story;
 }
 
@@ -57,7 +58,8 @@ int AwayFromZero(int number)
 void AddStory(Floors floors, Action& action)
 {
     Floor added{.number = 0, .level = action.Number(), .name = action.HasMore() ? action.Rest() : ""};
-    if (std::ranges::count(floors, added.level, &Floor::level) > 0) action.Fail("there is a story at that level");
+    if (std::ranges::count(floors, added.level, &Floor::level) > 0)
+        action.Fail("there is a story at that level");
 
     const auto above = std::ranges::upper_bound(floors, added.level, {}, &Floor::level);
     const bool isBasement = above != floors.end() && above->number <= 0;
@@ -89,7 +91,8 @@ void DeleteStory(Floors floors, Action& action)
     const int number = story->number;
     const Elements elements = story->GetElements();
     if (number == 0) action.Fail("story 0 cannot be deleted");
-    if (!std::ranges::all_of(elements, MayEdit)) action.Fail("the story holds elements that may not be edited");
+    if (!std::ranges::all_of(elements, MayEdit))
+        action.Fail("the story holds elements that may not be edited");
 
     floors.erase(story);
     RunTrackedCommand(StepName, [&](MEPCallbackInterface& callbacks) {

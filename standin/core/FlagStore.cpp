@@ -15,7 +15,8 @@ FlagStore::FlagStore() : file(Host::Current().GetOptions().settingsFile)
 {
     if (Ferro::File(file).Exists()) Load();
     for (const auto& [name, text] : Host::Current().GetOptions().flags) Set(name, text);
-    if (Store() != NoError) throw ScriptError(fmt::format("cannot write the settings file {}", file.string()));
+    if (Store() != NoError)
+        throw ScriptError(fmt::format("cannot write the settings file {}", file.string()));
 }
 
 std::optional<std::int32_t> FlagStore::ParseValue(std::string_view text)
@@ -56,7 +57,8 @@ void FlagStore::Load()
     for (std::string line; lines >> line;) {
         const std::size_t sign = line.find('=');
         if (sign == line.npos)
-            throw ScriptError(fmt::format("{} is no settings file; each line must be NAME=VALUE", file.string()));
+            throw ScriptError(
+                fmt::format("{} is no settings file; each line must be NAME=VALUE", file.string()));
         Set(line.substr(0, sign), line.substr(sign + 1));
     }
 }

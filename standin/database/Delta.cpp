@@ -25,7 +25,8 @@ std::vector<Delta::Link> LinksMissingFrom(const IdSpace& other, const IdSpace& s
     std::vector<Delta::Link> missing;
     for (const Id id : ids) {
         for (const LinkEnd& end : space.Find(id).GetRecord()->links) {
-            if (end.side != Side::Left || end.other->space != &space || !ids.contains(end.other->id)) continue;
+            if (end.side != Side::Left || end.other->space != &space || !ids.contains(end.other->id))
+                continue;
             const Delta::Link link{end.association, id, end.other->id};
             if (!HasLink(other, link)) missing.push_back(link);
         }
@@ -112,7 +113,8 @@ ErrorCode Delta::Apply() const
     }
 
     for (const Link& link : newLinks)
-        if (const ErrorCode error = Connect(*link.association, target.Find(link.left), target.Find(link.right)))
+        if (const ErrorCode error =
+                Connect(*link.association, target.Find(link.left), target.Find(link.right)))
             return error;
     for (const auto& copy : workSpace.GetObjects())
         if (const auto object = target.Rebind(copy)) TakeOverOrder(*object.GetRecord(), *copy.GetRecord());

@@ -109,7 +109,8 @@ struct Journal::History {
             Frame joined{};
             joined.Absorb(undo.back().snapshots);
             joined.Absorb(frame.before);
-            for (Snapshot& snapshot : joined.before) snapshot.needsObject = snapshot.record->space == &project;
+            for (Snapshot& snapshot : joined.before)
+                snapshot.needsObject = snapshot.record->space == &project;
             undo.back().snapshots = std::move(joined.before);
         }
     }
@@ -176,7 +177,8 @@ void Journal::Rollback(Level level)
 
 bool Journal::IsCommandOpen() const
 {
-    return std::ranges::any_of(history->frames, [](const Frame& frame) { return frame.kind != Kind::Transaction; });
+    return std::ranges::any_of(history->frames,
+                               [](const Frame& frame) { return frame.kind != Kind::Transaction; });
 }
 
 std::vector<Change> Journal::GetChanges(Level level) const

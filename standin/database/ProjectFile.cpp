@@ -156,7 +156,8 @@ void ReadSections(Sqlite::Database& database, bool beforeObjects)
     for (const FileSection& section : FileSections::InOrder()) {
         if ((section.order < 0) != beforeObjects) continue;
         const auto data = stored.find(section.name);
-        if (data == stored.end()) throw std::runtime_error(fmt::format("the section \"{}\" is missing", section.name));
+        if (data == stored.end())
+            throw std::runtime_error(fmt::format("the section \"{}\" is missing", section.name));
         VM::IMemChannel channel(data->second);
         if (section.read(channel) != NoError || channel.GetStatus() != NoError)
             throw std::runtime_error(fmt::format("the section \"{}\" is damaged", section.name));

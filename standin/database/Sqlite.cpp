@@ -54,21 +54,24 @@ void Statement::Bind(int parameter, std::int64_t value)
 
 void Statement::Bind(int parameter, std::string_view text)
 {
-    Check(sqlite3_bind_text64(statement.get(), parameter, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8),
-          connection);
+    Check(
+        sqlite3_bind_text64(statement.get(), parameter, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8),
+        connection);
 }
 
 void Statement::Bind(int parameter, std::span<const std::byte> blob)
 {
-    Check(sqlite3_bind_blob64(statement.get(), parameter, blob.data(), blob.size(), SQLITE_STATIC), connection);
+    Check(sqlite3_bind_blob64(statement.get(), parameter, blob.data(), blob.size(), SQLITE_STATIC),
+          connection);
 }
 
 Database::Database(const std::filesystem::path& file, Access access) : connection(nullptr, &sqlite3_close)
 {
     sqlite3* opened = nullptr;
     // An absolute path cannot be taken for a URI or for ":memory:".
-    const int result = sqlite3_open_v2(std::filesystem::absolute(file).c_str(), &opened,
-                                       access == Access::Read ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, nullptr);
+    const int result =
+        sqlite3_open_v2(std::filesystem::absolute(file).c_str(), &opened,
+                        access == Access::Read ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, nullptr);
     connection.reset(opened);
     Check(result, opened);
     if (access == Access::Write) return;

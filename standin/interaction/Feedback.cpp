@@ -19,7 +19,8 @@ void Feedback::ClearRubberBand()
 
 void Feedback::RemoveGuideLine(const Coord3& from, const Coord3& to)
 {
-    const auto found = std::ranges::find_if(guideLines, [&](const Stroke& line) { return line.from == from && line.to == to; });
+    const auto found = std::ranges::find_if(
+        guideLines, [&](const Stroke& line) { return line.from == from && line.to == to; });
     if (found != guideLines.end()) guideLines.erase(found);
 }
 

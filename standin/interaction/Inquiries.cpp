@@ -60,7 +60,8 @@ ModuleElement ReadModuleElement(Action& action)
 
 const Installations::Subtype& CurrentModuleTool(const Action& action)
 {
-    const auto* tool = Module::Get().GetInstallations().FindSubtype(Toolbox::Get().GetCurrentTool().GetSubtype());
+    const auto* tool =
+        Module::Get().GetInstallations().FindSubtype(Toolbox::Get().GetCurrentTool().GetSubtype());
     if (!tool || !tool->hooks) action.Fail("the current tool is no MEP tool; choose one with `tool`");
     return *tool;
 }
@@ -103,7 +104,8 @@ void ListUsedAttributes(Action& action)
     std::set<std::int16_t> systems;
     hooks.EnumerateUsedAttributes(symbol, [&](AttributeKey key) { systems.insert(key.index); });
     Print(fmt::format("attributes: systems {}; main system {}; highest material {}", SystemNames(systems),
-                      SystemName(hooks.GetMEPSystem(symbol).value_or(0)), hooks.GetMaxSystemAttributeValue(symbol)));
+                      SystemName(hooks.GetMEPSystem(symbol).value_or(0)),
+                      hooks.GetMaxSystemAttributeValue(symbol)));
 }
 
 void SelectWhere(const std::function<bool(APIExtendedSymbolInterface&, const SymbolRef&)>& matches)
@@ -127,13 +129,15 @@ void SelectUsersOfSystems(Action& action)
     std::set<AttributeKey> systems;
     do systems.insert({BexelAttr::idMEPSystem, ReadAttributeIndex(BexelAttr::idMEPSystem, action)});
     while (action.HasMore());
-    SelectWhere([&](auto& hooks, const SymbolRef& symbol) { return hooks.UsesListedAttribute(symbol, &systems); });
+    SelectWhere(
+        [&](auto& hooks, const SymbolRef& symbol) { return hooks.UsesListedAttribute(symbol, &systems); });
 }
 
 void ShowChosenConnection(Action& action)
 {
     const auto position = Callbacks(action).GetCurrentConnectionPosition(CurrentDefault());
-    Print(position ? fmt::format("connection: at {:.3f} {:.3f}", position->x, position->y) : "connection: none is chosen");
+    Print(position ? fmt::format("connection: at {:.3f} {:.3f}", position->x, position->y)
+                   : "connection: none is chosen");
 }
 
 void ShowValueLists(Action& action)
@@ -166,7 +170,8 @@ void ResetHiddenMessages(Action&)
     std::int32_t count = 0;
     Module::Get().CallService(VM::FourCC("GNFL"), ShowFlagsVersion, {}, &count);
     const ErrorCode result = Module::Get().CallService(VM::FourCC("PFLG"), ShowFlagsVersion);
-    Print(result == NoError ? fmt::format("messages: {} switched on", count) : "messages: they could not be switched on");
+    Print(result == NoError ? fmt::format("messages: {} switched on", count)
+                            : "messages: they could not be switched on");
 }
 
 void RefreshSettings(Action& action)

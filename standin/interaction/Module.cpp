@@ -39,7 +39,8 @@ Installations::Menu* Installations::FindMenu(std::int16_t listId)
 
 Installations::Subtype* Installations::FindSubtype(std::uint32_t code)
 {
-    const auto found = std::ranges::find(subtypes, code, [](const Subtype& subtype) { return subtype.record.code; });
+    const auto found =
+        std::ranges::find(subtypes, code, [](const Subtype& subtype) { return subtype.record.code; });
     return found == subtypes.end() ? nullptr : &*found;
 }
 
@@ -50,7 +51,8 @@ Module& Module::Get()
 
 void Module::Load(const std::filesystem::path& file)
 {
-    // The code stays mapped after closing, because the project may still hold objects of the module's classes.
+    // The code stays mapped after closing, because the project may still hold objects of the module's
+    // classes.
     void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_NODELETE);
     if (!handle) throw ScriptError(fmt::format("cannot load the module: {}", dlerror()));
     library.reset(handle, &dlclose);
@@ -65,9 +67,12 @@ void Module::Load(const std::filesystem::path& file)
 
 void Module::Start()
 {
-    Require(FindExport<decltype(SetImportedFuncAddrs)>(library, "SetImportedFuncAddrs")(&GetHostFunctions()), "take the function table");
-    Require(FindExport<decltype(GetExportedFuncAddrs)>(library, "GetExportedFuncAddrs")(&entryPoints), "name its entry points");
-    if (entryPoints.interfaceVersion != AddOnInterfaceVersion) throw ScriptError("the module was built for another version of the host");
+    Require(FindExport<decltype(SetImportedFuncAddrs)>(library, "SetImportedFuncAddrs")(&GetHostFunctions()),
+            "take the function table");
+    Require(FindExport<decltype(GetExportedFuncAddrs)>(library, "GetExportedFuncAddrs")(&entryPoints),
+            "name its entry points");
+    if (entryPoints.interfaceVersion != AddOnInterfaceVersion)
+        throw ScriptError("the module was built for another version of the host");
 
     AddOnIdentityRecord identity{.hostVersion = {3001, "INT", "FULL"}};
     if (entryPoints.reportAddOnIdentity(identity) != static_cast<ErrorCode>(AddOnKind::Normal))
@@ -89,7 +94,8 @@ void Module::Unload()
 
 MEPCallbackInterface& Module::RequireCallbacks() const
 {
-    if (!installations.callbacks) throw ScriptError("the module has registered no building-services callbacks");
+    if (!installations.callbacks)
+        throw ScriptError("the module has registered no building-services callbacks");
     return *installations.callbacks;
 }
 
@@ -120,7 +126,8 @@ void Module::Call(const std::function<void()>& callback)
     }
 }
 
-ErrorCode Module::CallService(std::uint32_t code, int version, const std::any& parameter, const std::any& result)
+ErrorCode Module::CallService(std::uint32_t code, int version, const std::any& parameter,
+                              const std::any& result)
 {
     const auto service = installations.services.find({code, version});
     if (service == installations.services.end() || !service->second)
@@ -136,7 +143,8 @@ void Module::Send(HostEvent event)
     // A change of window is a class of its own, which a handler of all project events does not receive.
     const HostEventMask mask = MaskOf(event);
     for (const auto& [events, handler] : installations.notificationHandlers) {
-        const bool wanted = events == AllHostEvents ? event != HostEvent::WindowChanged : (events & mask) != 0;
+        const bool wanted =
+            events == AllHostEvents ? event != HostEvent::WindowChanged : (events & mask) != 0;
         if (wanted) Call([&, notify = handler] { notify(mask); });
     }
 }
@@ -159,7 +167,8 @@ bool Module::RunNextDeferredCall()
 
 void Module::RunDeferredCalls()
 {
-    while (RunNextDeferredCall()) {}
+    while (RunNextDeferredCall()) {
+    }
 }
 
 }  // namespace Standin

@@ -65,7 +65,8 @@ public:
     /// Runs a callback that may ask for input. What the module throws becomes a ScriptError.
     void Call(const std::function<void()>& callback);
     /// Throws ScriptError when the module does not offer the service.
-    ErrorCode CallService(std::uint32_t code, int version, const std::any& parameter = {}, const std::any& result = {});
+    ErrorCode CallService(std::uint32_t code, int version, const std::any& parameter = {},
+                          const std::any& result = {});
     void Send(HostEvent event);
     void SendAttributeEvent(BexelAttr::AttributeType type, const std::vector<std::int16_t>& indices);
 

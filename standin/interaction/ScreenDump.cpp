@@ -38,7 +38,9 @@ Json DumpFeedback()
     const Feedback& feedback = Feedback::Get();
     Json kept = Json::array();
     for (const Feedback::Drawing& drawing : feedback.GetKeptDrawings()) kept.push_back(ToJson(drawing));
-    return {{"rubberBand", ToJson(feedback.GetRubberBand())}, {"kept", kept}, {"guides", ToJson(feedback.GetGuideLines())}};
+    return {{"rubberBand", ToJson(feedback.GetRubberBand())},
+            {"kept", kept},
+            {"guides", ToJson(feedback.GetGuideLines())}};
 }
 
 Json DumpView()
@@ -49,7 +51,9 @@ Json DumpView()
         if (menu.flags & Interface::MenuItemChecked) checkedMenus.push_back(menu.listId);
 
     const auto& box = views.zoomBox;
-    return {{"window", views.In3D() ? "3d" : views.window == DatabaseType::FloorPlan ? "plan" : "section"},
+    return {{"window", views.In3D()                              ? "3d"
+                       : views.window == DatabaseType::FloorPlan ? "plan"
+                                                                 : "section"},
             {"highlight", ToJson(views.highlighted)},
             {"zoomBox", box ? Json{box->xMin, box->yMin, box->xMax, box->yMax} : Json()},
             {"zoomElements", ToJson(views.zoomedElements)},

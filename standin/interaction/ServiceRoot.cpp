@@ -30,7 +30,8 @@ HostMarkUpServices* ServiceRoot::GetMarkUpServices()
 
 ReferenceLevel ServiceRoot::GetReferenceLevel(int number) const
 {
-    return number == 1 ? ReferenceLevel{"1st Reference Level", 1.0} : ReferenceLevel{"2nd Reference Level", -1.0};
+    return number == 1 ? ReferenceLevel{"1st Reference Level", 1.0}
+                       : ReferenceLevel{"2nd Reference Level", -1.0};
 }
 
 }  // namespace Standin

@@ -25,7 +25,8 @@ constexpr double Resolution = 1e-9;
 class Probe {
 public:
     Probe(const PointerPosition& position, SnapSpace space)
-        : point{position.plan.x, position.plan.y, position.z.value_or(0.0)}, withHeight(space == SnapSpace::Model && position.z)
+        : point{position.plan.x, position.plan.y, position.z.value_or(0.0)},
+          withHeight(space == SnapSpace::Model && position.z)
     {
     }
 
@@ -37,13 +38,17 @@ public:
         const double squaredLength = Dot(AsSeen(run), AsSeen(run));
         if (squaredLength < Resolution * Resolution) return line.start;
 
-        const Coord3 foot = line.start + std::clamp(Dot(point - line.start, AsSeen(run)) / squaredLength, 0.0, 1.0) * run;
+        const Coord3 foot =
+            line.start + std::clamp(Dot(point - line.start, AsSeen(run)) / squaredLength, 0.0, 1.0) * run;
         // A position on the line keeps its very numbers.
         return DistanceTo(foot) < Resolution ? Coord3{point.x, point.y, foot.z} : foot;
     }
 
 private:
-    Coord3 AsSeen(const Coord3& vector) const { return withHeight ? vector : Coord3{vector.x, vector.y, 0.0}; }
+    Coord3 AsSeen(const Coord3& vector) const
+    {
+        return withHeight ? vector : Coord3{vector.x, vector.y, 0.0};
+    }
 
     Coord3 point;
     bool withHeight;
@@ -74,7 +79,8 @@ std::optional<Snap> SnapToHotspot(const SymbolRef& symbol, const Probe& probe, N
 {
     NearestSnap nearest(probe);
     std::int32_t index = 0;
-    for (const Coord3& hotspot : HotspotsOf(*symbol)) nearest.Offer({{symbol, kind, ++index, hotspot}, hotspot});
+    for (const Coord3& hotspot : HotspotsOf(*symbol))
+        nearest.Offer({{symbol, kind, ++index, hotspot}, hotspot});
     return nearest.Get();
 }
 
@@ -96,12 +102,15 @@ std::vector<Snap> FindSnaps(const PointerPosition& position, SnapSpace space, co
     const Probe probe(position, space);
     const NeigKind hotspotKind = space == SnapSpace::Plan ? NeigKind::Hotspot : NeigKind::Hotspot3D;
     const NeigKind lineKind = space == SnapSpace::Plan ? NeigKind::Line : NeigKind::Line3D;
-    const auto admits = [&](NeigKind kind) { return !filter || filter->Admits(Elvo::ElementType::Symb, kind); };
+    const auto admits = [&](NeigKind kind) {
+        return !filter || filter->Admits(Elvo::ElementType::Symb, kind);
+    };
 
     std::vector<Snap> snaps;
     for (const auto& element : FindElementsInPlan(position.plan, SnapDistance)) {
         const SymbolRef symbol = Ledra::DynamicCast<BexelElem::Symb>(element);
-        if (!symbol || AttributeSet::Current().LayerHasFlag(symbol->GetLayer(), BexelAttr::Layer::Hidden)) continue;
+        if (!symbol || AttributeSet::Current().LayerHasFlag(symbol->GetLayer(), BexelAttr::Layer::Hidden))
+            continue;
 
         std::optional<Snap> snap;
         if (admits(hotspotKind)) snap = SnapToHotspot(symbol, probe, hotspotKind);

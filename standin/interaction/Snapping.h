@@ -24,9 +24,10 @@ struct Snap {
 
 enum class SnapSpace { Plan, Model };
 
-/// One snap for each element at the position: its hotspot if it has one there, else a point on one of its lines.
-/// Hotspots come before lines, and older elements before newer ones. Without a filter all kinds count.
-std::vector<Snap> FindSnaps(const PointerPosition& position, SnapSpace space, const NeigStore* filter = nullptr);
+/// One snap for each element at the position: its hotspot if it has one there, else a point on one of its
+/// lines. Hotspots come before lines, and older elements before newer ones. Without a filter all kinds count.
+std::vector<Snap> FindSnaps(const PointerPosition& position, SnapSpace space,
+                            const NeigStore* filter = nullptr);
 /// What the pointer snaps to in the current window.
 std::optional<Snap> FindSnapInWindow(const PointerPosition& position);
 

@@ -64,7 +64,8 @@ Coord3 Views::GetViewDirection() const
 Modra::Camera Views::GetCamera() const
 {
     using enum Modra::ProjectionType;
-    return {RunState<Switches>().perspective ? Perspective : Parallel, -CameraDistance * viewVector, viewVector, WindowScale};
+    return {RunState<Switches>().perspective ? Perspective : Parallel, -CameraDistance * viewVector,
+            viewVector, WindowScale};
 }
 
 }  // namespace Standin

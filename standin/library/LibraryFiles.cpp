@@ -1,4 +1,5 @@
-// The stand-in's parts are built in, so its library file holds only a version: "BUILD PROJECT-BUILD LANGUAGE".
+// The stand-in's parts are built in, so its library file holds only a version: "BUILD PROJECT-BUILD
+// LANGUAGE".
 
 #include "host/library/LibraryFiles.h"
 
@@ -10,7 +11,8 @@ VM::Array<Ferro::Location> Ferro::ListFolder(const Location& folder)
 {
     VM::Array<Location> entries;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) entries.push_back(entry.path());
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        entries.push_back(entry.path());
     std::sort(entries.begin(), entries.end());
     return entries;
 }

@@ -6,10 +6,10 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
-#include <utility>
 #include <istream>
 #include <ostream>
 #include <set>
+#include <utility>
 
 namespace Standin {
 namespace {
@@ -121,7 +121,8 @@ private:
 
         const ActionType& type = RequireType(action);
         if (reply == Reply::Pass && type.when == When::Idle)
-            throw ScriptError(fmt::format("`{}` does not work while {} waits; use {}", type.name, wait.what, wait.expected));
+            throw ScriptError(fmt::format("`{}` does not work while {} waits; use {}", type.name, wait.what,
+                                          wait.expected));
         action.Rewind();
         type.run(action);
         return false;

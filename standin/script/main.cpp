@@ -81,7 +81,8 @@ int main(int argc, char** argv)
         ->type_name("NAME=VALUE")
         ->allow_extra_args(false)
         ->check(FlagProblem);
-    run.add_option("--settings", arguments.settings, "Keep the flags in this file between runs")->type_name("FILE");
+    run.add_option("--settings", arguments.settings, "Keep the flags in this file between runs")
+        ->type_name("FILE");
     run.add_flag("--keep-going", arguments.keepGoing, "Report a failed action and read on");
     run.add_flag("--quiet", arguments.quiet, "Print no transcript");
 

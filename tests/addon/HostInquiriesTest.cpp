@@ -28,13 +28,15 @@ protected:
 
     static Ledra::Ref<BexelAttr::MEPSystem> System(const char* name)
     {
-        return Ledra::DynamicCast<BexelAttr::MEPSystem>(Standin::AttributeSet::Current().FindByName(BexelAttr::idMEPSystem, name));
+        return Ledra::DynamicCast<BexelAttr::MEPSystem>(
+            Standin::AttributeSet::Current().FindByName(BexelAttr::idMEPSystem, name));
     }
 };
 
 TEST_F(HostInquiries, TheInfoTagNamesAConnectionOnlyAtItsHotspot)
 {
-    const std::string duct = "tool DRS\ndefault system Supply\ndefault MEP_StrConnectionData[1][3] \"End 1\"\nclick 0 0\n";
+    const std::string duct =
+        "tool DRS\ndefault system Supply\ndefault MEP_StrConnectionData[1][3] \"End 1\"\nclick 0 0\n";
     const auto infoAt = [this](const std::string& pointer) {
         Run(pointer);
         return Dump()["view"]["info"];
@@ -46,7 +48,8 @@ TEST_F(HostInquiries, TheInfoTagNamesAConnectionOnlyAtItsHotspot)
 
     Restart({{"DebugInfoTag", "1"}});
     Run(duct);
-    EXPECT_EQ(infoAt("hover 0 0"), "\rConnection: End 1\rMEP System: Supply\rSymb\rMEP Object\rPort #1\rPort #2");
+    EXPECT_EQ(infoAt("hover 0 0"),
+              "\rConnection: End 1\rMEP System: Supply\rSymb\rMEP Object\rPort #1\rPort #2");
 }
 
 TEST_F(HostInquiries, DefaultsAndElementsTellTheirSystems)
@@ -58,16 +61,20 @@ TEST_F(HostInquiries, DefaultsAndElementsTellTheirSystems)
 
     Run("default system Return 2\nclick 0 0\ndefault system Supply");
     EXPECT_EQ(Ask("used-systems #1"), "systems: Return, Supply\n");
-    EXPECT_EQ(Ask("used-attributes #1"), "attributes: systems Return, Supply; main system Supply; highest material 9\n");
+    EXPECT_EQ(Ask("used-attributes #1"),
+              "attributes: systems Return, Supply; main system Supply; highest material 9\n");
 }
 
 TEST_F(HostInquiries, TheSystemServicePassesOverWhatIsNotMeantForIt)
 {
-    const auto call = [](const std::any& result) { return Standin::Module::Get().CallService(VM::FourCC("AMUS"), 1, {}, result); };
+    const auto call = [](const std::any& result) {
+        return Standin::Module::Get().CallService(VM::FourCC("AMUS"), 1, {}, result);
+    };
     EXPECT_EQ(call({}), ErrBadData);
 
-    for (SystemUsageRequest request : {SystemUsageRequest{5, VM::FourCC("DRS "), 0, {7}},
-                                       SystemUsageRequest{SystemUsageRequest::ListUsedSystems, VM::FourCC("WALL"), 0, {7}}}) {
+    for (SystemUsageRequest request :
+         {SystemUsageRequest{5, VM::FourCC("DRS "), 0, {7}},
+          SystemUsageRequest{SystemUsageRequest::ListUsedSystems, VM::FourCC("WALL"), 0, {7}}}) {
         EXPECT_EQ(call(&request), NoError);
         EXPECT_THAT(request.systems, ElementsAre(7));
     }
@@ -96,17 +103,20 @@ TEST_F(HostInquiries, TheChosenConnectionIsShownOnlyOnTheConnectionPage)
 {
     EXPECT_EQ(Ask("tool DBF\ndefault ui_current_con 2\nconnection-page"), "connection: none is chosen\n");
     EXPECT_EQ(Ask("default hx_mep_connectionpage_active 1\nconnection-page"), "connection: at 0.500 0.500\n");
-    EXPECT_EQ(Ask("default angle 90\ndefault mirrored on\nconnection-page"), "connection: at -0.500 -0.500\n");
+    EXPECT_EQ(Ask("default angle 90\ndefault mirrored on\nconnection-page"),
+              "connection: at -0.500 -0.500\n");
 }
 
 TEST_F(HostInquiries, EachDomainOffersItsConnectionTypes)
 {
-    EXPECT_THAT(Ask("value-lists pipe"),
-                testing::StartsWith("domain code: 2\n"
-                                    "connection type: Flanged {6673ACFC-285D-4CE0-8F7B-07AF1318B092}, class 2\n"
-                                    "connection type: Welded {B58525F9-A8D8-454D-A768-BF66DE95BC32}, class 1\n"
-                                    "bend types: Radius, Square Throat, "));
-    EXPECT_THAT(Ask("value-lists cable"), HasSubstr("domain code: 4\nconnection type: Simple Body {81BB1508-"));
+    EXPECT_THAT(
+        Ask("value-lists pipe"),
+        testing::StartsWith("domain code: 2\n"
+                            "connection type: Flanged {6673ACFC-285D-4CE0-8F7B-07AF1318B092}, class 2\n"
+                            "connection type: Welded {B58525F9-A8D8-454D-A768-BF66DE95BC32}, class 1\n"
+                            "bend types: Radius, Square Throat, "));
+    EXPECT_THAT(Ask("value-lists cable"),
+                HasSubstr("domain code: 4\nconnection type: Simple Body {81BB1508-"));
 }
 
 TEST_F(HostInquiries, HiddenMessagesCanBeSwitchedOnAgain)
@@ -118,7 +128,8 @@ TEST_F(HostInquiries, HiddenMessagesCanBeSwitchedOnAgain)
 
 TEST_F(HostInquiries, TheLibraryHasItsNameEvenWhenItIsNotInstalled)
 {
-    EXPECT_EQ(Ask("application-folder .\nlibrary-version"), "library: Conveyra Library, build 0 (0), language \"\"\n");
+    EXPECT_EQ(Ask("application-folder .\nlibrary-version"),
+              "library: Conveyra Library, build 0 (0), language \"\"\n");
 
     std::filesystem::create_directory("Conveyra Library");
     WriteFile("Conveyra Library/about.txt", "1 2 GER");

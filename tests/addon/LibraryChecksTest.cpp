@@ -23,8 +23,10 @@ protected:
 TEST_F(LibraryChecks, TheBasePartsComeFromASupportAddOnOfTheRightVersion)
 {
     EXPECT_TRUE(AreBaseLibraryPartIdsKnown());
-    EXPECT_EQ(Library().SearchSymbolByUnID(CustomKindBasePartIds().front())->id.GetName(), "Custom Duct Fitting Base");
-    EXPECT_EQ(Library().SearchSymbolByUnID(CustomKindBasePartIds().back())->id.GetName(), "Custom Equipment Base");
+    EXPECT_EQ(Library().SearchSymbolByUnID(CustomKindBasePartIds().front())->id.GetName(),
+              "Custom Duct Fitting Base");
+    EXPECT_EQ(Library().SearchSymbolByUnID(CustomKindBasePartIds().back())->id.GetName(),
+              "Custom Equipment Base");
 
     EXPECT_THAT(RunFailing("switch outdated-support-add-on on\nreload"), testing::HasSubstr("error -7003"));
     EXPECT_FALSE(AreBaseLibraryPartIdsKnown());
@@ -46,7 +48,8 @@ TEST_F(LibraryChecks, OnlyAnEarlierVersionOrNoneMakesAPartLegacy)
 {
     Run("tool PRS\nclick 0 0\npart \"Pipe Straight 12\"\nclick 0 1");
     const auto isLegacy = [](int id) {
-        return LegacyPartTest().HasLegacyMEPLibraryPart(Ledra::DynamicCast<BexelElem::Symb>(Standin::FindElement(id)));
+        return LegacyPartTest().HasLegacyMEPLibraryPart(
+            Ledra::DynamicCast<BexelElem::Symb>(Standin::FindElement(id)));
     };
     EXPECT_FALSE(isLegacy(1));
     EXPECT_TRUE(isLegacy(2));
@@ -54,7 +57,8 @@ TEST_F(LibraryChecks, OnlyAnEarlierVersionOrNoneMakesAPartLegacy)
 
     using enum MEPVersionCode;
     const Librix::LibPart* part = Library().SearchSymbolDocuName("Pipe Straight 13");
-    for (const auto& [version, code] : {std::pair{-1, Unknown}, {0, Legacy}, {3, Legacy}, {4, Current}, {5, Unknown}}) {
+    for (const auto& [version, code] :
+         {std::pair{-1, Unknown}, {0, Legacy}, {3, Legacy}, {4, Current}, {5, Unknown}}) {
         MEPVersionCache cache{{part, version}};
         EXPECT_EQ(GetMEPVersionCode(part, cache), code) << version;
     }

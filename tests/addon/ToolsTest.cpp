@@ -71,7 +71,8 @@ protected:
     EachTool()
     {
         const bool needsRoundDuct = tool.code == "FD" || tool.code == "DFT";
-        const std::string straight = tool.code[0] == 'F' ? (needsRoundDuct ? "DRS" : "PRS") : tool.code.substr(0, 1) + "RS";
+        const std::string straight =
+            tool.code[0] == 'F' ? (needsRoundDuct ? "DRS" : "PRS") : tool.code.substr(0, 1) + "RS";
         Run(fmt::format("tool {}\n{}default MEP_StraightLength {}\nclick 0 0\ntool {}", straight,
                         needsRoundDuct ? "default shape round\n" : "", FreeEnd, tool.code));
     }
@@ -161,6 +162,7 @@ TEST_P(EachTool, GoesIntoASegmentIfItCan)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Tools, EachTool, testing::ValuesIn(ToolCases), [](const auto& row) { return row.param.code; });
+INSTANTIATE_TEST_SUITE_P(Tools, EachTool, testing::ValuesIn(ToolCases),
+                         [](const auto& row) { return row.param.code; });
 
 }  // namespace

@@ -29,9 +29,10 @@ TEST_F(Repair, PlainObjectsOfMEPPartsAreConvertedWhereTheyStand)
     const Json bystander = Element(3);
     Edit(Convert);
 
-    EXPECT_THAT(ReportLines(), IsSupersetOf({"Conversion of Objects to MEP elements begin.", "Checked elements: 3.",
-                                             "MEP compatible elements converted: 2/2.",
-                                             "Conversion of Objects to MEP elements end."}));
+    EXPECT_THAT(ReportLines(),
+                IsSupersetOf({"Conversion of Objects to MEP elements begin.", "Checked elements: 3.",
+                              "MEP compatible elements converted: 2/2.",
+                              "Conversion of Objects to MEP elements end."}));
     EXPECT_EQ(AlertTexts().front(), "Conversion of Objects to MEP elements succeeded.");
     EXPECT_EQ(UndoNames().back(), "Convert Objects to MEP Elements");
     EXPECT_THAT(Neighbours(1), ElementsAre(0, 0));
@@ -43,7 +44,8 @@ TEST_F(Repair, PlainObjectsOfMEPPartsAreConvertedWhereTheyStand)
 
 TEST_F(Repair, OpeningConvertsSilentlyOnRequestAndPassesOverOtherUsersObjects)
 {
-    Run("object 0 0 2 Duct Straight 13\nobject 0 2 2 Duct Straight 13\nselect #2\nreserve 7\nsave a.cvp\nopen a.cvp");
+    Run("object 0 0 2 Duct Straight 13\nobject 0 2 2 Duct Straight 13\nselect #2\nreserve 7\nsave "
+        "a.cvp\nopen a.cvp");
     EXPECT_THAT(Tools(), ElementsAre("", ""));
     RunUnchecked("switch convert-on-open on\nopen a.cvp");
     EXPECT_THAT(Tools(), ElementsAre("DRS", ""));
@@ -65,12 +67,19 @@ TEST_F(Repair, TheCheckOnlyReportsEachFlawAndTheConversionRepairsIt)
         const char* repair;
     };
     const auto addHole = [](double x) {
-        RigidSegment::CastFrom(Object(1))->AddSidePort({.position = {x, 0.251, 2.4}, .direction = Kelvra::UnitY, .name = "Hole"});
-        Object(1)->GetPort(Object(1)->GetPortCount() - 1)->AdoptSettingsFrom(Object(2)->GetPort(0), /*swapSizes=*/false);
+        RigidSegment::CastFrom(Object(1))->AddSidePort(
+            {.position = {x, 0.251, 2.4}, .direction = Kelvra::UnitY, .name = "Hole"});
+        Object(1)
+            ->GetPort(Object(1)->GetPortCount() - 1)
+            ->AdoptSettingsFrom(Object(2)->GetPort(0), /*swapSizes=*/false);
         Object(1)->UpdateConnectedConnectionData();
     };
     const Flaw flaws[] = {
-        {[] { Object(2)->MoveBy({0, 1, 0}); }, {1, 2}, "Inconsistent elements: 1/1."},
+        {[] {
+             Object(2)->MoveBy({0, 1, 0});
+         },
+         {1, 2},
+         "Inconsistent elements: 1/1."},
         {[] { Object(2)->GetPort(0)->Disconnect(); }, {1, 2}, "Derived data updated: 2/2."},
         {[] { Ledra::Delete(Object(2)); }, {1, 2}, "MEP structure created: 1/1."},
         {[] { Ledra::Delete(Object(2)->GetPort(1)); }, {2}, "Inconsistent elements: 1/1."},

@@ -20,9 +20,11 @@ protected:
     static constexpr auto CheckFailed = "MEP topology check failed!";
 
     /// The script that places a straight from a plan point; on a free port it continues the run.
-    static std::string Straight(double x, double y, double length, double angle = 0.0, std::string_view tool = "DRS")
+    static std::string Straight(double x, double y, double length, double angle = 0.0,
+                                std::string_view tool = "DRS")
     {
-        return fmt::format("tool {}\ndefault MEP_StraightLength {}\ndefault angle {}\nclick {} {}\n", tool, length, angle, x, y);
+        return fmt::format("tool {}\ndefault MEP_StraightLength {}\ndefault angle {}\nclick {} {}\n", tool,
+                           length, angle, x, y);
     }
 
     /// A take-off on the side of a default duct along the x axis, pointing to +y.
@@ -65,7 +67,8 @@ protected:
     static Json Element(int id)
     {
         const std::vector<Json> elements = Elements();
-        const auto found = std::ranges::find_if(elements, [id](const Json& element) { return element["id"] == id; });
+        const auto found =
+            std::ranges::find_if(elements, [id](const Json& element) { return element["id"] == id; });
         return found == elements.end() ? Json() : *found;
     }
 
@@ -74,14 +77,18 @@ protected:
     {
         const Json element = Element(id);
         std::vector<int> neighbours;
-        for (const Json& port : element.at("ports")) neighbours.push_back(port["partner"].is_null() ? 0 : port["partner"][0].get<int>());
+        for (const Json& port : element.at("ports"))
+            neighbours.push_back(port["partner"].is_null() ? 0 : port["partner"][0].get<int>());
         return neighbours;
     }
 
     static Kelvra::BasicPoint Port(int id, int port) { return PortPosition(Element(id), port); }
     static auto InPlan(double x, double y) { return testing::FieldsAre(Near(x), Near(y), testing::_); }
 
-    static Ledra::Ref<BexelElem::Symb> Symbol(int id) { return Ledra::DynamicCast<BexelElem::Symb>(Standin::RequireElement(id)); }
+    static Ledra::Ref<BexelElem::Symb> Symbol(int id)
+    {
+        return Ledra::DynamicCast<BexelElem::Symb>(Standin::RequireElement(id));
+    }
     static ObjectModel::MEPObjectRef Object(int id) { return ObjectModel::MEPObjectOfSymbol(Symbol(id)); }
 };
 

@@ -58,8 +58,8 @@ TEST_F(Intersect, TheTransitionGoesWhereThereIsRoomForIt)
 
 TEST_F(Intersect, TheTransitionTakesTheFlangesOfItsNeighbours)
 {
-    Edit("tool DRS\ndefault connection Flanged\ndefault MEP_NumConnectionData[1][15] 0.045\n" + Straight(0, 0, 1) +
-         Narrow() + Straight(2, 1, 1, 90) + JoinAll);
+    Edit("tool DRS\ndefault connection Flanged\ndefault MEP_NumConnectionData[1][15] 0.045\n" +
+         Straight(0, 0, 1) + Narrow() + Straight(2, 1, 1, 90) + JoinAll);
     EXPECT_EQ(FreePortCount(), 2);
 }
 
@@ -72,10 +72,12 @@ TEST_F(Intersect, FreeTakeOffsGoWithThePieceThatIsCutOff)
 
 TEST_F(Intersect, AConnectedEndOrABranchHasTheOtherEndCut)
 {
-    Edit(Straight(0, 0, 4) + TakeOff(3.5) + Branch(3.5) + Straight(2.5, -1, 1, -90) + "select #1 #4\nintersect");
+    Edit(Straight(0, 0, 4) + TakeOff(3.5) + Branch(3.5) + Straight(2.5, -1, 1, -90) +
+         "select #1 #4\nintersect");
     EXPECT_THAT(Port(1, 0), InPlan(3, 0));
 
-    Edit("new\n" + Straight(0, 0, 3) + Straight(7, -1, 3, 90) + Straight(7, 2, 1) + "select #2 #3\nmove -5 -1.2\nselect #1 #2\nintersect");
+    Edit("new\n" + Straight(0, 0, 3) + Straight(7, -1, 3, 90) + Straight(7, 2, 1) +
+         "select #2 #3\nmove -5 -1.2\nselect #1 #2\nintersect");
     EXPECT_THAT(Port(2, 0), InPlan(2, 0.5));
     EXPECT_EQ(FreePortCount(), 2);
 }
@@ -89,7 +91,8 @@ TEST_F(Intersect, ARefusalLeavesNothingBehind)
         {"parallel", duct + Straight(0, 1, 1)},
         {"skew", duct + "default level 3\n" + Straight(2, 1, 1, 90)},
         {"two domains", duct + Straight(2, 1, 1, 90, "PRS")},
-        {"trays of two heights", Straight(0, 0, 1, 0, "CRS") + "default height 0.05\n" + Straight(2, 1, 1, 90, "CRS")},
+        {"trays of two heights",
+         Straight(0, 0, 1, 0, "CRS") + "default height 0.05\n" + Straight(2, 1, 1, 90, "CRS")},
         {"too short to be cut", Straight(0, 0, 0.8) + Straight(0.4, 1, 1, 90)},
         {"the other lies within the bend", duct + Straight(2, 0.1, 0.3, 90)},
         {"no room for the transition", Straight(0, 0, 1.8) + Narrow() + Straight(2, 0.4, 1, 90)},

@@ -5,9 +5,9 @@
 
 namespace {
 
+using Testing::At;
 using testing::ElementsAre;
 using testing::HasSubstr;
-using Testing::At;
 using Testing::Json;
 using Testing::Near;
 
@@ -176,7 +176,8 @@ TEST_F(MoveCopyDelete, AGroupGoesAsOneUnlessGroupsAreSuspended)
 
 TEST_F(MoveCopyDelete, NoCommandChangesWhatTheUserMayNotEdit)
 {
-    for (const std::string protection : {"lock", "reserve 7", "layer lock 19", "layer protect 19", "layer hide 19"}) {
+    for (const std::string protection :
+         {"lock", "reserve 7", "layer lock 19", "layer protect 19", "layer hide 19"}) {
         SCOPED_TRACE(protection);
         Run("new\n" + Straight(0, 0, 1.5) + Straight(3, 1, 1.5, 90) + "select all\n" + protection);
         ExpectNoEffect(R"(move 1 0

@@ -6,20 +6,20 @@
 
 namespace {
 
+using Testing::At;
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::Not;
-using Testing::At;
 using Testing::Json;
 using Testing::Near;
+using testing::Not;
 
 class ProjectEdits : public Testing::EditScenario {
 protected:
     /// #1 on story 0 and #2 on story 1, joined at the elevation 2.5.
     static std::string DuctsOnTwoStories()
     {
-        return "story add 3\ntool DRS\ndefault level 2.5\n" + Straight(0, 0, 1.5) + "story go 1\ndefault level -0.5\n" +
-               Straight(1.5, 1, 1.5) + "select #2\nmove 0 -1\n";
+        return "story add 3\ntool DRS\ndefault level 2.5\n" + Straight(0, 0, 1.5) +
+               "story go 1\ndefault level -0.5\n" + Straight(1.5, 1, 1.5) + "select #2\nmove 0 -1\n";
     }
 
     static std::string LegacyPipeCurrentPipeAndDuct()
@@ -105,7 +105,8 @@ TEST_F(ProjectEdits, ATakeOffIsToldWhenTheMergedDuctHasLostItsSidePort)
 
 TEST_F(ProjectEdits, AWholeMergeBringsElementsStoriesAndSystems)
 {
-    Run(LegacyPipeCurrentPipeAndDuct() + "save ours.cvp\nstory level 0 1\n" + Straight(1, 2, 1) + "system delete 3\nsave theirs.cvp");
+    Run(LegacyPipeCurrentPipeAndDuct() + "save ours.cvp\nstory level 0 1\n" + Straight(1, 2, 1) +
+        "system delete 3\nsave theirs.cvp");
     const Json theirs = Elements();
 
     Edit("open ours.cvp\nmerge theirs.cvp");

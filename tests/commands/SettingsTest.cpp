@@ -45,7 +45,8 @@ TEST_F(Settings, TheSidePortFollowsAResizedTakeOff)
 
 TEST_F(Settings, AnotherPartGivesANewObjectThatConnectsWhereItFits)
 {
-    Edit(Straight(0, 0, 1, 0, "PRS") + Straight(1, 0, 1, 0, "PRS") + "select #2\nchange part Pipe Straight 12");
+    Edit(Straight(0, 0, 1, 0, "PRS") + Straight(1, 0, 1, 0, "PRS") +
+         "select #2\nchange part Pipe Straight 12");
     EXPECT_EQ(Element(2)["part"], "Pipe Straight 12");
     EXPECT_THAT(Neighbours(1), ElementsAre(0, 2));
 

@@ -122,7 +122,8 @@ TEST_F(Adjust, WhatCannotEndAtTheLineIsLeftAlone)
     Run(TwoDucts() + "tool DBF\nclick 0 5\n" + Straight(0, 9, 1) +
         "select #4\nchange MEP_Position[2][3] 1\nchange MEP_Position[2][1] 0\nselect #1 #3 #4");
     ASSERT_TRUE(Port(4, 0).IsCoincidentInPlan(Port(4, 1)));
-    for (const std::string line : {"2 0 2 1", "1.5 0 1.5 1", "0 3 1 3", "-2e6 0 -2e6 1"}) ExpectNoEffect("adjust " + line);
+    for (const std::string line : {"2 0 2 1", "1.5 0 1.5 1", "0 3 1 3", "-2e6 0 -2e6 1"})
+        ExpectNoEffect("adjust " + line);
 }
 
 }  // namespace

@@ -217,8 +217,9 @@ TEST_F(DialogActions, TheSaveDialogIsAnsweredWithAFileOrCancelled)
         {"cancel", std::nullopt},
     };
     for (const auto& row : cases)
-        Run(std::string("probe\n") + row.first,
-            {[&] { EXPECT_EQ(PankoGetSaveFile("Export", {"Resource File", "qrs"}), row.second); }});
+        Run(std::string("probe\n") + row.first, {[&] {
+                EXPECT_EQ(PankoGetSaveFile("Export", {"Resource File", "qrs"}), row.second);
+            }});
 }
 
 TEST_F(DialogActions, StopIsPressedAtTheAnnouncedPollAndHoldsUntilCleared)
@@ -241,9 +242,11 @@ TEST(NumberFormats, LengthsAnglesAndInchesReadAsAUserWritesThem)
     EXPECT_EQ(PankoDoubleToString(1.95, NumberFormat::Length), "1.950");
     EXPECT_EQ(PankoDoubleToString(-1e-12, NumberFormat::Length), "0.000");
     EXPECT_EQ(PankoDoubleToString(59.99999999999999, NumberFormat::Angle), "60");
-    EXPECT_EQ(PankoStringToDouble(PankoDoubleToString(0.1413002, NumberFormat::Length), NumberFormat::Length), 0.1413002);
+    EXPECT_EQ(PankoStringToDouble(PankoDoubleToString(0.1413002, NumberFormat::Length), NumberFormat::Length),
+              0.1413002);
 
-    for (const auto& [inches, text] : {std::pair{-1.5, "-1 1/2\""}, {0.25, "1/4\""}, {14.0, "14\""}, {-0.001, "0\""}})
+    for (const auto& [inches, text] :
+         {std::pair{-1.5, "-1 1/2\""}, {0.25, "1/4\""}, {14.0, "14\""}, {-0.001, "0\""}})
         EXPECT_EQ(PankoDoubleToStringUnit(inches * 0.0254, LengthUnit::Inch), text);
 }
 

@@ -55,7 +55,10 @@ protected:
     UI::MEPPreferences& preferences = UI::MEPPreferences::Instance();
 };
 
-TEST_F(StoredPreferences, TheFactoryListsHoldTheBuiltInDefaults) { EXPECT_EQ(preferences, UI::MEPPreferences()); }
+TEST_F(StoredPreferences, TheFactoryListsHoldTheBuiltInDefaults)
+{
+    EXPECT_EQ(preferences, UI::MEPPreferences());
+}
 
 TEST_F(StoredPreferences, AllThreeRecordsComeBackWithTheChosenBendType)
 {
@@ -83,7 +86,8 @@ TEST_F(StoredPreferences, EachUnusableValueTakesItsOwnDefault)
     Patch(expected, expected.size() - 12, 0.6);
 
     VM::Bytes damaged = expected;
-    for (const std::size_t offset : {ShapeAt, AlignmentAt, TransitionRuleAt, ElevationReferenceAt, SlopeUnitAt, damaged.size() - 4})
+    for (const std::size_t offset :
+         {ShapeAt, AlignmentAt, TransitionRuleAt, ElevationReferenceAt, SlopeUnitAt, damaged.size() - 4})
         Patch(damaged, offset, std::int32_t{9});
     Patch(damaged, DomainAt, std::int32_t{3});
     Patch(damaged, DuctLimitAt, -1.0);

@@ -9,10 +9,7 @@ using Testing::Near;
 
 class PreferencesDialog : public Testing::Scenario {
 protected:
-    void RunInDialog(const std::string& script)
-    {
-        Run("menu \"MEP Preferences\"\n" + script);
-    }
+    void RunInDialog(const std::string& script) { Run("menu \"MEP Preferences\"\n" + script); }
 
     std::vector<double> BendAnglesInDegrees() const
     {
@@ -65,7 +62,8 @@ TEST_F(PreferencesDialog, BendAnglesStayInOrderAndADuplicateKeepsTheAddDialogOpe
                    choose "Standard Bend Angles" 60
                    press Remove
                    press OK)");
-    EXPECT_THAT(BendAnglesInDegrees(), ElementsAre(Near(90), Near(45.01), Near(45), Near(30), Near(22.5), Near(15)));
+    EXPECT_THAT(BendAnglesInDegrees(),
+                ElementsAre(Near(90), Near(45.01), Near(45), Near(30), Near(22.5), Near(15)));
     EXPECT_THAT(AlertTexts(), ElementsAre("An item with size <45.003> already exists."));
 }
 

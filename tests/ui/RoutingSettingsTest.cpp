@@ -20,7 +20,10 @@ protected:
         settings.Attach(this);
     }
 
-    void Update(const CurrentRoutingData&, const RoutingFieldMask& changed) override { heard.push_back(changed); }
+    void Update(const CurrentRoutingData&, const RoutingFieldMask& changed) override
+    {
+        heard.push_back(changed);
+    }
 
     CurrentRoutingData settings;
     std::vector<RoutingFieldMask> heard;
@@ -79,7 +82,8 @@ TEST_F(RoutingSettings, EachDomainAndShapeRemembersItsBendType)
 TEST_F(RoutingSettings, TheConstructionMethodFollowsTheRouteAndTheWindow)
 {
     const auto availability = [](bool slope, bool rise) {
-        return std::vector<MethodAvailability>{{ConstantElevation, true}, {ConstantSlope, slope}, {VerticalRise, rise}};
+        return std::vector<MethodAvailability>{
+            {ConstantElevation, true}, {ConstantSlope, slope}, {VerticalRise, rise}};
     };
     EXPECT_EQ(settings.GetConstructionMethodAvailability(), availability(false, false));
     settings.SetStartKind(StartKind::VerticalPort);

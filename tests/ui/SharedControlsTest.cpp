@@ -37,13 +37,15 @@ TEST_F(SharedControls, AnAlertAnswersTheIdOfThePressedButton)
         {AlertButtons::YesNo, "cancel", AlertButton::No},
     };
     for (const auto& [buttons, script, expected] : cases) {
-        const AlertBuilder alert = AlertBuilder(buttons).SetTitle(AlertTitle::Warning).SetMessageText("Go on?");
+        const AlertBuilder alert =
+            AlertBuilder(buttons).SetTitle(AlertTitle::Warning).SetMessageText("Go on?");
         AlertButton answer = AlertButton::None;
         Run(std::string("probe\n") + script, {[&] { answer = alert.ShowWarning(); }});
         EXPECT_EQ(answer, expected) << script;
     }
     EXPECT_THAT(AlertTexts(), testing::AllOf(testing::SizeIs(5), testing::Each("Go on?")));
-    EXPECT_EQ(AlertBuilder(AlertButtons::YesNo).ShowWarning(), AlertButton::No) << "nobody is there to answer";
+    EXPECT_EQ(AlertBuilder(AlertButtons::YesNo).ShowWarning(), AlertButton::No)
+        << "nobody is there to answer";
 }
 
 TEST_F(SharedControls, TheStatusLineIsWrittenOnlyWhenItChanges)
@@ -122,10 +124,12 @@ TEST_F(SharedControls, TheSlopeFieldSetsTheRoutingSlopeAndFollowsTheUnit)
 
 TEST_F(SharedControls, SwitchingOneHintOffSwitchesBothOff)
 {
-    Run("probe\npress OK\nprobe\nset 3 on\ncancel", {&Utility::ShowInputNotInterpretedHint, &Utility::ShowConstructionMethodHint});
+    Run("probe\npress OK\nprobe\nset 3 on\ncancel",
+        {&Utility::ShowInputNotInterpretedHint, &Utility::ShowConstructionMethodHint});
     EXPECT_TRUE(Utility::ShowDontShowKeyList::IsShown(0));
 
-    Run("probe\nshow\nset 3 on\npress OK\nprobe", {&Utility::ShowInputNotInterpretedHint, &Utility::ShowConstructionMethodHint});
+    Run("probe\nshow\nset 3 on\npress OK\nprobe",
+        {&Utility::ShowInputNotInterpretedHint, &Utility::ShowConstructionMethodHint});
     EXPECT_FALSE(Utility::ShowDontShowKeyList::IsShown(0));
     EXPECT_THAT(TranscriptText(), HasSubstr("Program cannot interpret your last input."));
 }

@@ -47,16 +47,24 @@ TEST_F(TrackerFields, TypingReachesTheModulesItemsAndTheHostsOwnMoveTheCursor)
     Run("type Elevation 2.5\ntype Length 4\ntype Angle 90");
     EXPECT_EQ(elevation.value, 2.5);
     EXPECT_EQ(elevation.kind, ChangeKind::Typed);
-    EXPECT_THAT((std::vector{cursor.x, cursor.y, cursor.z}), ElementsAre(Testing::Near(-3.0), Testing::Near(1.0), 3.0));
-    EXPECT_THAT(RunFailing("type Slope 1"), HasSubstr(R"("Distance:", "Elevation to current story:" or "Angle:")"));
+    EXPECT_THAT((std::vector{cursor.x, cursor.y, cursor.z}),
+                ElementsAre(Testing::Near(-3.0), Testing::Near(1.0), 3.0));
+    EXPECT_THAT(RunFailing("type Slope 1"),
+                HasSubstr(R"("Distance:", "Elevation to current story:" or "Angle:")"));
 }
 
 TEST_F(TrackerFields, AFieldWithAMenuTakesTheNameOfACommand)
 {
     struct MenuItem : StringTrackerItem {
         std::optional<ExtraIcon> GetExtraIcon() const override { return ExtraIcon{272, 14, 15}; }
-        std::optional<Panko::Rect> GetActiveRectFromPoint(Panko::Point, int) const override { return Panko::Rect{}; }
-        void ExtraIconClicked() override { chosen = Panko::ShowContextMenu(Panko::ReadCommandResource(1100)); }
+        std::optional<Panko::Rect> GetActiveRectFromPoint(Panko::Point, int) const override
+        {
+            return Panko::Rect{};
+        }
+        void ExtraIconClicked() override
+        {
+            chosen = Panko::ShowContextMenu(Panko::ReadCommandResource(1100));
+        }
         std::optional<Panko::Command> chosen;
     } method;
     method.SetText("Construction method:");

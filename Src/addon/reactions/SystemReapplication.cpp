@@ -44,7 +44,8 @@ bool ReapplyChangedPortSystems::operator()(const MEPObjectRef& object) const
     for (const ConstPortRef& port : object->GetConstPorts()) {
         if (!UsesOneOf(changedSystems, port)) continue;
         const std::int16_t system = port->GetSystemIndex();
-        pairs.push_back({port, Utility::IsMEPSystemUsableForDomain(system, port->GetDomain()) ? system : NoSystem});
+        pairs.push_back(
+            {port, Utility::IsMEPSystemUsableForDomain(system, port->GetDomain()) ? system : NoSystem});
     }
     if (!ApplyPortSystems(pairs, object, modification)) return true;
 

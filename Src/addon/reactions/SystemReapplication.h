@@ -23,7 +23,8 @@ class ReapplyChangedPortSystems {
 public:
     ReapplyChangedPortSystems(const SystemIndices& changedSystems, Modification modification)
         : changedSystems(changedSystems), modification(modification)
-    {}
+    {
+    }
 
     bool operator()(const MEPObjectRef& object) const;
 
@@ -36,7 +37,9 @@ private:
 /// For current parts, which read their system whenever they are rebuilt.
 class RefreshIfUsingChangedSystem {
 public:
-    explicit RefreshIfUsingChangedSystem(const SystemIndices& changedSystems) : changedSystems(changedSystems) {}
+    explicit RefreshIfUsingChangedSystem(const SystemIndices& changedSystems) : changedSystems(changedSystems)
+    {
+    }
 
     bool operator()(const ConstMEPObjectRef& object) const;
 

@@ -15,11 +15,13 @@ std::optional<BasicPoint> FlexPath::GetPointBeside(int steps) const
     return points[index];
 }
 
-std::optional<BasicPoint> FlexPath::FindNeighbourAt(const BasicPoint& point, bool in3D, double tolerance) const
+std::optional<BasicPoint> FlexPath::FindNeighbourAt(const BasicPoint& point, bool in3D,
+                                                    double tolerance) const
 {
     for (const int step : {-1, 1}) {
         const std::optional<BasicPoint> neighbour = GetPointBeside(step);
-        if (neighbour && (in3D ? point.IsCoincident(*neighbour, tolerance) : point.IsCoincidentInPlan(*neighbour, tolerance)))
+        if (neighbour && (in3D ? point.IsCoincident(*neighbour, tolerance)
+                               : point.IsCoincidentInPlan(*neighbour, tolerance)))
             return neighbour;
     }
     return std::nullopt;

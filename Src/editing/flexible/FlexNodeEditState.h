@@ -16,7 +16,8 @@ struct FlexPath {
     std::vector<Kelvra::BasicPoint> points;
     /// The control point that is dragged.
     std::size_t editedIndex = 0;
-    /// How the start and the end must lie to meet what they connect to. A free end takes the curve's direction.
+    /// How the start and the end must lie to meet what they connect to. A free end takes the curve's
+    /// direction.
     std::array<std::optional<Topology::PortAxes>, 2> endAxes;
     /// What the dragged end is to be connected to.
     ConstPortRef targetPort;
@@ -27,7 +28,8 @@ struct FlexPath {
     /// The control point that many places after the dragged one; nothing beyond the ends.
     std::optional<Kelvra::BasicPoint> GetPointBeside(int steps) const;
     /// The control point next to the dragged one on which `point` lies, in space or else in plan.
-    std::optional<Kelvra::BasicPoint> FindNeighbourAt(const Kelvra::BasicPoint& point, bool in3D, double tolerance) const;
+    std::optional<Kelvra::BasicPoint> FindNeighbourAt(const Kelvra::BasicPoint& point, bool in3D,
+                                                      double tolerance) const;
     void RemoveEditedPoint();
 };
 

@@ -20,20 +20,23 @@ std::optional<std::size_t> MoveFlexibleEndAction::PrepareVertices(std::vector<Ba
 bool MoveFlexibleEndAction::IsFreePortAtClick(const ConstPortRef& port) const
 {
     if (!port || port->IsConnected()) return false;
-    return in3D ? clickPoint.IsCoincident(port->GetPosition()) : clickPoint.IsCoincidentInPlan(port->GetPosition());
+    return in3D ? clickPoint.IsCoincident(port->GetPosition())
+                : clickPoint.IsCoincidentInPlan(port->GetPosition());
 }
 
 std::optional<std::size_t> ElevateFlexibleNodeAction::PrepareVertices(std::vector<BasicPoint>& points)
 {
     const std::optional<std::size_t> index = in3D ? GetClickedVertexIndex(points) : std::nullopt;
-    return index && !Topology::Port::IsRefConnected(GetEndPortAt(*index, points.size())) ? index : std::nullopt;
+    return index && !Topology::Port::IsRefConnected(GetEndPortAt(*index, points.size())) ? index
+                                                                                         : std::nullopt;
 }
 
 /// The new point follows the last control point that the curve has passed.
 std::optional<std::size_t> InsertFlexibleNodeAction::PrepareVertices(Points& points)
 {
     const Points curve = duct->GetFlexibleDuctPoints();
-    const std::optional<std::size_t> place = pick.IsOnNeig() ? LocatePickedLine(curve) : LocatePickedHotspot(curve, points);
+    const std::optional<std::size_t> place =
+        pick.IsOnNeig() ? LocatePickedLine(curve) : LocatePickedHotspot(curve, points);
     if (!place) return std::nullopt;
 
     for (std::size_t passed = *place + 1; passed-- > 0;) {
@@ -60,9 +63,11 @@ std::optional<std::size_t> InsertFlexibleNodeAction::LocatePickedLine(const Poin
     return number - 1;
 }
 
-std::optional<std::size_t> InsertFlexibleNodeAction::LocatePickedHotspot(const Points& curve, const Points& controlPoints)
+std::optional<std::size_t> InsertFlexibleNodeAction::LocatePickedHotspot(const Points& curve,
+                                                                         const Points& controlPoints)
 {
-    if (!IsHotspotPicked() || !FindVertexIndices(controlPoints, clickPoint, in3D).empty()) return std::nullopt;
+    if (!IsHotspotPicked() || !FindVertexIndices(controlPoints, clickPoint, in3D).empty())
+        return std::nullopt;
 
     const std::vector<std::size_t> matches = FindVertexIndices(curve, clickPoint, in3D);
     if (matches.empty() || (!in3D && matches.size() > 1)) return std::nullopt;

@@ -8,7 +8,8 @@ namespace Editing {
 void MoveFlexDrawer::DrawTracking(const Kelvra::BasicPoint&, const Kelvra::BasicPoint&)
 {
     FlexPath path = state.path;
-    if (path.FindNeighbourAt(path.GetEditedPoint(), /*in3D=*/true, Kelvra::Tolerance)) path.RemoveEditedPoint();
+    if (path.FindNeighbourAt(path.GetEditedPoint(), /*in3D=*/true, Kelvra::Tolerance))
+        path.RemoveEditedPoint();
 
     Utility::FlexOutlineDrawer outline(path.points, width, /*hideLines=*/false);
     const auto& [start, end] = path.endAxes;

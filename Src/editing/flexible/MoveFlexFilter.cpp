@@ -47,8 +47,9 @@ std::optional<UI::EditingMessage> MoveFlexFilter::TryPosition(BasicPoint& point)
         path.ductToMerge ? std::nullopt : path.FindNeighbourAt(point, in3D, FlexPathTolerance);
     if (neighbour) point = *neighbour;
 
-    const bool invalid = neighbour ? path.points.size() <= 2 || FoldsWithoutEditedPoint()
-                                   : Routing::IsDuplicateVertex(path.points, point, path.editedIndex) || FoldsAt(point);
+    const bool invalid =
+        neighbour ? path.points.size() <= 2 || FoldsWithoutEditedPoint()
+                  : Routing::IsDuplicateVertex(path.points, point, path.editedIndex) || FoldsAt(point);
     if (invalid || RunsBackIntoEnd(point)) return UI::EditingMessage::InvalidPosition;
 
     path.GetEditedPoint() = point;
@@ -72,7 +73,8 @@ bool MoveFlexFilter::FoldsAt(const BasicPoint& point) const
         const std::optional<BasicPoint> neighbour = path.GetPointBeside(side);
         const std::optional<BasicPoint> opposite = path.GetPointBeside(-side);
         return IsOnRay(point, neighbour, path.GetPointBeside(2 * side)) ||
-               (neighbour && opposite && IsOnRay(point, neighbour, *neighbour + (*neighbour - *opposite).InPlan()));
+               (neighbour && opposite &&
+                IsOnRay(point, neighbour, *neighbour + (*neighbour - *opposite).InPlan()));
     };
     return foldsOn(1) || foldsOn(-1);
 }
@@ -85,8 +87,10 @@ bool MoveFlexFilter::RunsBackIntoEnd(const BasicPoint& point) const
     };
     const std::size_t edited = path.editedIndex;
     const std::size_t last = path.points.size() - 1;
-    return (edited > 0 && IsStraightBetween(0, edited - 1) && liesBehind(path.points.front(), path.endAxes[0])) ||
-           (edited < last && IsStraightBetween(edited + 1, last) && liesBehind(path.points.back(), path.endAxes[1]));
+    return (edited > 0 && IsStraightBetween(0, edited - 1) &&
+            liesBehind(path.points.front(), path.endAxes[0])) ||
+           (edited < last && IsStraightBetween(edited + 1, last) &&
+            liesBehind(path.points.back(), path.endAxes[1]));
 }
 
 bool MoveFlexFilter::IsStraightBetween(std::size_t first, std::size_t last) const

@@ -66,7 +66,8 @@ Vector3 GetPlanDirectionAtEditedPoint(const FlexPath& path)
 
 }  // namespace
 
-std::vector<std::size_t> FindVertexIndices(const std::vector<BasicPoint>& points, const BasicPoint& point, bool in3D)
+std::vector<std::size_t> FindVertexIndices(const std::vector<BasicPoint>& points, const BasicPoint& point,
+                                           bool in3D)
 {
     std::vector<std::size_t> indices;
     for (std::size_t i = 0; i < points.size(); ++i) {
@@ -89,7 +90,8 @@ bool MoveFlexibleNodeAction::IsApplicable(bool wholeElement)
 
     FlexPath path;
     path.points = duct->GetControlPoints();
-    const std::optional<std::size_t> index = path.points.size() < 2 ? std::nullopt : PrepareVertices(path.points);
+    const std::optional<std::size_t> index =
+        path.points.size() < 2 ? std::nullopt : PrepareVertices(path.points);
     if (!index) return false;
 
     path.editedIndex = *index;
@@ -108,7 +110,8 @@ std::optional<std::size_t> MoveFlexibleNodeAction::PrepareVertices(std::vector<B
     return index && !GetEndPortAt(*index, points.size()) ? index : std::nullopt;
 }
 
-std::optional<std::size_t> MoveFlexibleNodeAction::GetClickedVertexIndex(const std::vector<BasicPoint>& points) const
+std::optional<std::size_t>
+MoveFlexibleNodeAction::GetClickedVertexIndex(const std::vector<BasicPoint>& points) const
 {
     if (!IsHotspotPicked()) return std::nullopt;
 
@@ -204,7 +207,8 @@ Utility::MEPObjectSet MoveFlexibleNodeAction::WriteDuct(const FlexNodeEditState&
     Utility::MEPObjectSet modified;
     modified.Add(edited);
     if (const MEPObjectRef merged = Ledra::ConstCast(path.ductToMerge)) {
-        for (const PortRef& port : merged->GetPorts()) Utility::ReconnectPortsToEachOther(&modified, port, nullptr);
+        for (const PortRef& port : merged->GetPorts())
+            Utility::ReconnectPortsToEachOther(&modified, port, nullptr);
         Utility::DeleteMEPElement(merged);
     }
     if (path.targetPort) {

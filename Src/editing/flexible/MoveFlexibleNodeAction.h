@@ -36,8 +36,8 @@ protected:
     /// Where the control point was dropped, if not somewhere new.
     enum class SpecialTarget { Start, Neighbour };
 
-    /// Which of the control points is to be dragged, after adding it if it is new. Nothing when the action does
-    /// not apply.
+    /// Which of the control points is to be dragged, after adding it if it is new. Nothing when the action
+    /// does not apply.
     virtual std::optional<std::size_t> PrepareVertices(std::vector<Kelvra::BasicPoint>& points);
     /// False refuses the target.
     virtual bool HandleSpecialTarget(SpecialTarget kind, FlexPath& path) const;

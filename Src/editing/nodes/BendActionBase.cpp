@@ -132,7 +132,8 @@ ErrorCode BendActionBase::Apply(const BasicPoint& target)
     }
     if (!CommitSides()) return ErrAborted;
 
-    const bool join = sides.HasBothSides() && (kind == NodeTarget::Start || kind == NodeTarget::BetweenFarEnds);
+    const bool join =
+        sides.HasBothSides() && (kind == NodeTarget::Start || kind == NodeTarget::BetweenFarEnds);
     if (join) {
         Utility::ReconnectPortsToEachOtherConst(&changes, sides[1].chain.GetEndPort(sides[1].endIndex),
                                                 sides[0].chain.GetEndPort(sides[0].endIndex));
@@ -223,7 +224,8 @@ void BendActionBase::ConnectFreeEnds()
 {
     for (const NodeEditSide& side : sides) {
         ConnectFreePort(side.chain.GetEndPort(side.GetFarIndex()));
-        const bool isOnlySide = !sides.HasBothSides() || sides[0].chain.IsCollapsed() || sides[1].chain.IsCollapsed();
+        const bool isOnlySide =
+            !sides.HasBothSides() || sides[0].chain.IsCollapsed() || sides[1].chain.IsCollapsed();
         if (isOnlySide) ConnectFreePort(side.chain.GetEndPort(side.endIndex));
     }
 }
@@ -233,7 +235,8 @@ void BendActionBase::ConnectFreePort(const ConstPortRef& port)
     if (!port || port->IsConnected()) return;
 
     for (const ConstPortRef& other : Utility::FindConstPortsAtPoint(port->GetConnectionPoint())) {
-        if (other == port || other->IsConnected() || !port->CheckCompatibility(other, Topology::JoinedPortChecks) ||
+        if (other == port || other->IsConnected() ||
+            !port->CheckCompatibility(other, Topology::JoinedPortChecks) ||
             UnitManager(other->GetOwner()).HasBlockedMember())
             continue;
         Utility::ReconnectPortsToEachOtherConst(&changes, port, other);

@@ -33,7 +33,7 @@ void SwapBendSection(const BendRef& bend);
 
 /// Puts the corner of the bend at a point, with its first leg along `direction` and turning towards
 /// `towards`, and regenerates it.
-void PlaceBendAtCorner(const BendRef& bend, const Kelvra::BasicPoint& corner, const Kelvra::Vector3& direction,
-                       const Kelvra::BasicPoint& towards);
+void PlaceBendAtCorner(const BendRef& bend, const Kelvra::BasicPoint& corner,
+                       const Kelvra::Vector3& direction, const Kelvra::BasicPoint& towards);
 
 }  // namespace Editing

@@ -23,7 +23,8 @@ using ObjectModel::RigidSegment;
 class LocalInsertBendFilter : public AxisFilterForNode {
 public:
     LocalInsertBendFilter(const ConstRigidSegmentRef& segment, int portIndex)
-        : AxisFilterForNode(/*elevate=*/false), stopObject(segment->GetConstPort(portIndex)->GetConnectedOwnerConst())
+        : AxisFilterForNode(/*elevate=*/false),
+          stopObject(segment->GetConstPort(portIndex)->GetConnectedOwnerConst())
     {
     }
 
@@ -41,8 +42,8 @@ private:
     ConstMEPObjectRef stopObject;
 };
 
-/// Answers a copy of the segment that carries the take-offs beyond the point. Both keep the whole length until
-/// their chains are committed.
+/// Answers a copy of the segment that carries the take-offs beyond the point. Both keep the whole length
+/// until their chains are committed.
 RigidSegmentRef SplitSegmentAtPoint(const RigidSegmentRef& segment, const BasicPoint& point)
 {
     const RigidSegmentRef copy = RigidSegment::CastFrom(segment->CloneElement(/*keepLabel=*/false));

@@ -23,7 +23,8 @@ std::optional<Kelvra::LocusPair> MoveBendAction::FindLoci()
     clickPoint = bend->GetControlPoint();
     const NodeEditChain first = MakeChain(GetPartner(0));
     const NodeEditChain second = MakeChain(GetPartner(1));
-    return FindNodeFreedom(clickPoint, IsElevate(), {&first, &second}, {first.GetOuterPort(1), second.GetOuterPort(1)});
+    return FindNodeFreedom(clickPoint, IsElevate(), {&first, &second},
+                           {first.GetOuterPort(1), second.GetOuterPort(1)});
 }
 
 /// In the plan a vertical leg hides the corner.

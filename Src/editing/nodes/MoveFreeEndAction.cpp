@@ -30,7 +30,8 @@ ConstPortRef MoveFreeEndAction::FindPickedFreePort() const
     if (Utility::Is3DDatabase()) return segment->FindConstPortAt(clickPoint, /*onlyFree=*/true);
     if (!Utility::IsFloorPlanDatabase() || segment->GetWorldPositionAxes().first.IsVertical()) return nullptr;
 
-    const std::vector<ConstPortRef> ports = segment->CollectConstPortsAtPlanPoint(clickPoint, /*onlyFree=*/true);
+    const std::vector<ConstPortRef> ports =
+        segment->CollectConstPortsAtPlanPoint(clickPoint, /*onlyFree=*/true);
     return ports.size() == 1 ? ports.front() : nullptr;
 }
 
@@ -48,9 +49,10 @@ std::unique_ptr<Utility::IFilter> MoveFreeEndAction::MakeNodeFilter(UI::StatusBa
 bool MoveFreeEndAction::HandleSpecialTarget(NodeTarget kind)
 {
     NodeEditSide& side = sides[0];
-    return kind == NodeTarget::Neighbour0 && JoinChainAtNeighbours({.chain = side.chain,
-                                                                    .neighbours = {&*side.neighbour, nullptr},
-                                                                    .endIndices = {side.GetFarIndex(), side.endIndex}});
+    return kind == NodeTarget::Neighbour0 &&
+           JoinChainAtNeighbours({.chain = side.chain,
+                                  .neighbours = {&*side.neighbour, nullptr},
+                                  .endIndices = {side.GetFarIndex(), side.endIndex}});
 }
 
 std::optional<Kelvra::LocusPair> ElevateFreeEndAction::FindLoci()

@@ -22,7 +22,8 @@ bool PlaceNeighbourAtChainEnd(NodeEditNeighbour& neighbour, NodeEditChain& chain
 
 bool IsInNeighbourBendPlane(const NodeEditNeighbour& neighbour, const NodeEditChain& chain, int end)
 {
-    return GetBendPlaneNormal(neighbour.GetBend()).IsPerpendicular(chain.GetAxialPoint(end) - neighbour.GetCorner());
+    return GetBendPlaneNormal(neighbour.GetBend())
+        .IsPerpendicular(chain.GetAxialPoint(end) - neighbour.GetCorner());
 }
 
 bool AcceptsChainEnd(const NodeEditNeighbour& neighbour, const NodeEditChain& chain, int end)
@@ -40,7 +41,8 @@ bool SettleCorners(const JoinRecord& record)
         chain.MoveBothEndPoints(ends[0], corners[0], corners[1]);
         const bool firstTurned = neighbours[0]->AdjustToNode(chain.GetAxialPoint(ends[1]));
         const bool secondTurned = neighbours[1]->AdjustToNode(chain.GetAxialPoint(ends[0]));
-        if (corners[0].IsCoincident(neighbours[0]->GetCorner()) && corners[1].IsCoincident(neighbours[1]->GetCorner()))
+        if (corners[0].IsCoincident(neighbours[0]->GetCorner()) &&
+            corners[1].IsCoincident(neighbours[1]->GetCorner()))
             return firstTurned && secondTurned;
     }
     return false;
@@ -53,7 +55,8 @@ bool JoinChainAtNeighbours(const JoinRecord& record)
     const auto& [chain, neighbours, ends] = record;
     if (!neighbours[0] || !neighbours[1]) {
         const int only = neighbours[0] ? 0 : 1;
-        return neighbours[only]->IsStraightAllowed() && PlaceNeighbourAtChainEnd(*neighbours[only], chain, ends[only]);
+        return neighbours[only]->IsStraightAllowed() &&
+               PlaceNeighbourAtChainEnd(*neighbours[only], chain, ends[only]);
     }
 
     for (NodeEditNeighbour* neighbour : neighbours) {

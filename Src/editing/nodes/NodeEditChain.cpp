@@ -160,7 +160,8 @@ void NodeEditChain::ChangeReferenceDirection(const Vector3& direction)
     if (direction.IsZero() || direction.IsCodirectional(GetReferenceDirection())) return;
 
     const Transformation former = initialFrame;
-    frame = initialFrame = Transformation::FromAxes(former.ToGlobal({}), former.VectorToGlobal(UnitX), direction);
+    frame = initialFrame =
+        Transformation::FromAxes(former.ToGlobal({}), former.VectorToGlobal(UnitX), direction);
     for (Element& element : elements) {
         for (Vector3* vector : {&element.firstAxis, &element.secondAxis, &element.entryOffset,
                                 &element.exitOffset, &element.locationOffset})

@@ -19,8 +19,8 @@ constexpr int OtherEnd(int end)
 }
 
 /// What lies along one axis between two nodes: straight runs, which stretch, and rigid elements, which slide.
-/// Its ends are 0 and 1. It is kept in a frame whose x axis runs from end 0 along the chain, so moving the ends
-/// touches nothing in the model; `NodeEditChainCommit` does that.
+/// Its ends are 0 and 1. It is kept in a frame whose x axis runs from end 0 along the chain, so moving the
+/// ends touches nothing in the model; `NodeEditChainCommit` does that.
 class NodeEditChain {
 public:
     /// A rigid element or a run. Its vectors are in the chain frame, its offsets from (position, 0, 0).
@@ -50,7 +50,8 @@ public:
         ConstPortRef GetPort(int index) const;
     };
 
-    /// End 0 lies on the side of the start port. The chain is empty when the filter refuses that port's owner.
+    /// End 0 lies on the side of the start port. The chain is empty when the filter refuses that port's
+    /// owner.
     NodeEditChain(const ConstPortRef& startPort, const IAxisFilter& filter);
 
     bool HasRun() const;

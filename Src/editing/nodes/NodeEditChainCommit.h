@@ -12,7 +12,8 @@ class NodeEditChainCommit {
 public:
     explicit NodeEditChainCommit(NodeEditChain& chain) : chain(chain) {}
 
-    /// A collapsed chain is removed. False, with nothing changed, when the chain does not fit between its ends.
+    /// A collapsed chain is removed. False, with nothing changed, when the chain does not fit between its
+    /// ends.
     bool Commit();
     void PropagateConnections(ConnectionPropagator& propagator) const;
 

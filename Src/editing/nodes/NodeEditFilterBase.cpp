@@ -87,7 +87,8 @@ bool NodeEditFilterBase::FitBothSides(const BasicPoint& point)
 
     // With the node on its corner, a neighbour turns towards the other one.
     const auto fit = [&](NodeEditSide& side, const NodeEditSide& other) {
-        return FitSide(side, point.IsCoincident(side.neighbour->GetCorner()) ? other.neighbour->GetCorner() : point);
+        return FitSide(side, point.IsCoincident(side.neighbour->GetCorner()) ? other.neighbour->GetCorner()
+                                                                             : point);
     };
     return fit(sides[0], sides[1]) && fit(sides[1], sides[0]);
 }
@@ -117,11 +118,12 @@ bool NodeEditFilterBase::FitSide(NodeEditSide& side, const BasicPoint& point)
 
 BasicPoint NodeEditFilterBase::GetFarNodePoint(const NodeEditSide& side)
 {
-    return side.neighbour->GetCorner() + (side.GetFarAxialPoint() - side.chain.GetEndPoint(side.GetFarIndex()));
+    return side.neighbour->GetCorner() +
+           (side.GetFarAxialPoint() - side.chain.GetEndPoint(side.GetFarIndex()));
 }
 
-NodeEditFilterBase::AngleRecord NodeEditFilterBase::MakeNeighbourAngleRecord(const NodeEditNeighbour& neighbour,
-                                                                             const Vector3& leg)
+NodeEditFilterBase::AngleRecord
+NodeEditFilterBase::MakeNeighbourAngleRecord(const NodeEditNeighbour& neighbour, const Vector3& leg)
 {
     return {.angle = leg.IsZero() ? 0.0 : leg.AngleTo(-neighbour.GetFarDirection()),
             .valid = neighbour.GetBend().ObjectExists(),
@@ -132,12 +134,14 @@ bool NodeEditFilterBase::IsAngleAllowed(const AngleRecord& record)
 {
     if (!record.valid) return true;
     if (IsZeroWithin(record.angle)) return record.straightAllowed;
-    return !IsEqualWithin(record.angle, Pi) && !Routing::IsWithinSnapAngle(Routing::AngleTolerance, record.angle);
+    return !IsEqualWithin(record.angle, Pi) &&
+           !Routing::IsWithinSnapAngle(Routing::AngleTolerance, record.angle);
 }
 
 bool NodeEditFilterBase::IsTooShort(const NodeEditSide& side, double length)
 {
-    return !Utility::IsPositiveAndAtLeast(length, side.chain.IsCollapsed() ? 0.0 : side.chain.GetMinimumLength());
+    return !Utility::IsPositiveAndAtLeast(length,
+                                          side.chain.IsCollapsed() ? 0.0 : side.chain.GetMinimumLength());
 }
 
 bool NodeEditFilterBase::IsTooLong(const NodeEditSide& side, double length)
@@ -152,7 +156,8 @@ bool NodeEditFilterBase::IsChainConsistent(const NodeEditChain& chain)
 
     const Vector3 axis = chain.GetAxialPoint(1) - chain.GetEndPoint(0);
     return axis.IsCodirectional(chain.GetEndPoint(1) - chain.GetAxialPoint(0)) &&
-           shift.IsCodirectional(chain.GetEndPoint(1) - chain.GetAxialPoint(1)) && axis.IsPerpendicular(shift);
+           shift.IsCodirectional(chain.GetEndPoint(1) - chain.GetAxialPoint(1)) &&
+           axis.IsPerpendicular(shift);
 }
 
 }  // namespace Editing

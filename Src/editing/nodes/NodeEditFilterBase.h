@@ -9,8 +9,8 @@
 
 namespace Editing {
 
-/// Tries each cursor position on the sides of a dragged node. One that breaks a rule shows a message and falls
-/// back to the last accepted position, so the sides are always left in a state that can be applied.
+/// Tries each cursor position on the sides of a dragged node. One that breaks a rule shows a message and
+/// falls back to the last accepted position, so the sides are always left in a state that can be applied.
 class NodeEditFilterBase : public Utility::IFilter {
 public:
     NodeEditFilterBase(NodeEditSides& sides, const Kelvra::LocusPair& loci, UI::StatusBarPrompt& prompt)
@@ -38,15 +38,20 @@ protected:
     /// May move the point.
     virtual Objection TryPosition(const Kelvra::BasicPoint& start, Kelvra::BasicPoint& point) = 0;
     /// `leg` runs from the neighbour's corner to the node.
-    virtual bool RejectsLeg(const NodeEditNeighbour& /*neighbour*/, const Kelvra::Vector3& /*leg*/) const { return false; }
+    virtual bool RejectsLeg(const NodeEditNeighbour& /*neighbour*/, const Kelvra::Vector3& /*leg*/) const
+    {
+        return false;
+    }
 
     /// False when the loci leave the node nowhere to go but its start.
-    bool PullOntoLoci(const Kelvra::LocusPair& allowed, const Kelvra::BasicPoint& start, Kelvra::BasicPoint& point);
+    bool PullOntoLoci(const Kelvra::LocusPair& allowed, const Kelvra::BasicPoint& start,
+                      Kelvra::BasicPoint& point);
     bool FitBothSides(const Kelvra::BasicPoint& point);
 
     /// Where the leg through the node begins: at the neighbour's corner, or beside it if the axis is shifted.
     static Kelvra::BasicPoint GetFarNodePoint(const NodeEditSide& side);
-    static AngleRecord MakeNeighbourAngleRecord(const NodeEditNeighbour& neighbour, const Kelvra::Vector3& leg);
+    static AngleRecord MakeNeighbourAngleRecord(const NodeEditNeighbour& neighbour,
+                                                const Kelvra::Vector3& leg);
     static bool IsAngleAllowed(const AngleRecord& record);
 
     /// `length` is what the bends at its two ends leave for the side's chain.

@@ -12,9 +12,9 @@ namespace Editing {
 
 class NodeEditChain;
 
-/// The node at the far end of a dragged node's chain, which must turn as the chain swings. It is the bend that
-/// stands there, a new one where anything else does, or no bend at a free end. "Near" is its side towards the
-/// chain, "far" the other.
+/// The node at the far end of a dragged node's chain, which must turn as the chain swings. It is the bend
+/// that stands there, a new one where anything else does, or no bend at a free end. "Near" is its side
+/// towards the chain, "far" the other.
 class NodeEditNeighbour {
 public:
     NodeEditNeighbour(const NodeEditChain& chain, int farEnd, bool elevate);
@@ -51,8 +51,8 @@ public:
     void ReapplySnapshot() { SetState(snapshot); }
     void RestoreInitial() { SetState(initial); }
 
-    /// Ends the life of the working copy, after writing it into the bend if the edit succeeded. Only the first
-    /// call counts.
+    /// Ends the life of the working copy, after writing it into the bend if the edit succeeded. Only the
+    /// first call counts.
     void Finish(ErrorCode result, Utility::ObjectChangeSets& changes);
     /// Brings the run beyond to where the bend now ends. False when it cannot be re-fitted.
     bool CommitFarSide(Utility::ObjectChangeSets& changes);

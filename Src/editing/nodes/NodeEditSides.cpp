@@ -17,13 +17,15 @@ void BindSide(NodeEditSide& side, bool elevate)
     chain.SetFirstMark(neighbour.GetCorner());
     chain.SetSecondMark(neighbour.GetCorner());
 
-    // A chain that swings within an upright plane may pass the vertical, and must not turn round in plan then.
+    // A chain that swings within an upright plane may pass the vertical, and must not turn round in plan
+    // then.
     const Vector3 axis = chain.GetAxialPoint(1) - chain.GetEndPoint(0);
     const Vector3 normal = GetBendPlaneNormal(neighbour.GetBend());
     const bool bendStandsUpright = !normal.IsZero() && IsFlat(normal);
     if (bendStandsUpright && normal.IsPerpendicular(axis)) chain.ChangeReferenceDirection(normal);
-    chain.SetPlanTurn(bendStandsUpright || axis.IsVertical() ? Transformation::PlanTurn::UnlessPerpendicularToY
-                                                             : Transformation::PlanTurn::Always);
+    chain.SetPlanTurn(bendStandsUpright || axis.IsVertical()
+                          ? Transformation::PlanTurn::UnlessPerpendicularToY
+                          : Transformation::PlanTurn::Always);
 }
 
 void RefitFarEnd(NodeEditSide& side)

@@ -38,7 +38,8 @@ LocusPair MoveBendFilter::GetAllowedLoci(const BasicPoint& start) const
 
     const Vector3 arriving = start - GetFarNodePoint(sides[0]);
     const Vector3 leaving = GetFarNodePoint(sides[1]) - start;
-    const Vector3 normal = IsFlat(arriving) ? arriving.InPlan().Cross(leaving) : leaving.InPlan().Cross(arriving);
+    const Vector3 normal =
+        IsFlat(arriving) ? arriving.InPlan().Cross(leaving) : leaving.InPlan().Cross(arriving);
     if (!normal.IsZero()) allowed.primary.ConstrainToPlane(normal.Normalized());
     return allowed;
 }
@@ -53,7 +54,8 @@ std::array<Vector3, 2> MoveBendFilter::GetLegs(const BasicPoint& point) const
     return {legOf(sides[0], sides[1]), legOf(sides[1], sides[0])};
 }
 
-MoveBendFilter::Objection MoveBendFilter::CheckAngles(const std::array<Vector3, 2>& legs, double bendAngle) const
+MoveBendFilter::Objection MoveBendFilter::CheckAngles(const std::array<Vector3, 2>& legs,
+                                                      double bendAngle) const
 {
     if (!IsAngleAllowed({.angle = bendAngle, .valid = true})) return EditingMessage::OtherBendAngleLimit;
     for (const int side : {0, 1}) {

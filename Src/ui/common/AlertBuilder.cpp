@@ -18,7 +18,10 @@ enum class LibraryAlertText { PartsMissing = 3, ShowLibraryManager = 6 };
 
 }  // namespace
 
-std::string GetButtonText(AlertButton button) { return RSGetIndString(ButtonList, button); }
+std::string GetButtonText(AlertButton button)
+{
+    return RSGetIndString(ButtonList, button);
+}
 
 AlertBuilder::AlertBuilder(AlertButtons set)
 {
@@ -44,7 +47,10 @@ AlertBuilder& AlertBuilder::SetButtonText(AlertButton button, std::string text)
     return *this;
 }
 
-AlertBuilder& AlertBuilder::SetTitle(AlertTitle title) { return SetTitle(RSGetIndString(TitleList, title)); }
+AlertBuilder& AlertBuilder::SetTitle(AlertTitle title)
+{
+    return SetTitle(RSGetIndString(TitleList, title));
+}
 
 AlertBuilder& AlertBuilder::SetTitle(std::string title)
 {
@@ -70,14 +76,18 @@ void ShowMissingLibraryPartsAlert()
         AlertBuilder(AlertButtons::OKCancel)
             .SetTitle(AlertTitle::Warning)
             .LoadMessage(LibraryAlertList, LibraryAlertText::PartsMissing)
-            .SetButtonText(AlertButton::OK, RSGetIndString(LibraryAlertList, LibraryAlertText::ShowLibraryManager))
+            .SetButtonText(AlertButton::OK,
+                           RSGetIndString(LibraryAlertList, LibraryAlertText::ShowLibraryManager))
             .ShowWarning();
     if (answer == AlertButton::OK) HostApi::Services().ShowLibraryManager();
 }
 
 void ShowWarningMessage(std::string message)
 {
-    AlertBuilder(AlertButtons::OK).SetTitle(AlertTitle::Warning).SetMessageText(std::move(message)).ShowWarning();
+    AlertBuilder(AlertButtons::OK)
+        .SetTitle(AlertTitle::Warning)
+        .SetMessageText(std::move(message))
+        .ShowWarning();
 }
 
 }  // namespace UI

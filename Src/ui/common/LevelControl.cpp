@@ -15,7 +15,10 @@ constexpr int LevelTextList = 6017;
 
 enum class LevelText { ProjectZero = 1, CurrentStory = 2, PreviousSegment = 3, To = 4 };
 
-constexpr int ToPopupItem(LevelReference reference) { return static_cast<int>(reference) + 1; }
+constexpr int ToPopupItem(LevelReference reference)
+{
+    return static_cast<int>(reference) + 1;
+}
 
 constexpr int PreviousSegmentItem = ToPopupItem(LevelReference::PreviousSegment);
 
@@ -49,7 +52,10 @@ void LevelControl::UpdateLabel()
     label.SetText(RSGetIndString(LevelTextList, LevelText::To) + popup.GetItemText(ToPopupItem(reference)));
 }
 
-double LevelControl::GetRelativeValue() const { return absoluteElevation - GetReferenceLevel(); }
+double LevelControl::GetRelativeValue() const
+{
+    return absoluteElevation - GetReferenceLevel();
+}
 
 LevelReference LevelControl::SetRelativeValue(double elevation)
 {
@@ -77,7 +83,10 @@ void LevelControl::OnSettingsChanged()
     Notify(*this);
 }
 
-void LevelControl::OnHostEvent100000() { Notify(*this); }
+void LevelControl::OnHostEvent100000()
+{
+    Notify(*this);
+}
 
 void LevelControl::UserControlChanged(Panko::UserControl&)
 {

@@ -10,8 +10,8 @@
 namespace Utility {
 
 /// Keeps an absolute elevation and converts it to and from the reference that the user picks in a popup.
-/// Its observers are told when the reference changes or the levels do; for the latter its owner must attach it
-/// to the add-on event notifier.
+/// Its observers are told when the reference changes or the levels do; for the latter its owner must attach
+/// it to the add-on event notifier.
 class LevelControl : public Kelvra::TNotifier<Kelvra::IObserver1<LevelControl>>,
                      public Kelvra::IAddOnEventObserver,
                      private Panko::UserControlObserver {

@@ -9,7 +9,10 @@ OKCancelDlgBase::OKCancelDlgBase(int layoutId, int okItem, int cancelItem)
     cancelButton.Attach(*this);
 }
 
-bool OKCancelDlgBase::Invoke() { return dialog.Invoke(); }
+bool OKCancelDlgBase::Invoke()
+{
+    return dialog.Invoke();
+}
 
 void OKCancelDlgBase::ButtonClicked(Panko::Button& source)
 {

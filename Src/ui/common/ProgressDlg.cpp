@@ -16,8 +16,14 @@ constexpr int BusyFrameCount = 8;
 
 }  // namespace
 
-void IProgressDlg::SetTitle(ProgressText text) { SetTitleText(RSGetIndString(ProgressTextList, text)); }
-void IProgressDlg::SetMessage(ProgressText text) { SetMessageText(RSGetIndString(ProgressTextList, text)); }
+void IProgressDlg::SetTitle(ProgressText text)
+{
+    SetTitleText(RSGetIndString(ProgressTextList, text));
+}
+void IProgressDlg::SetMessage(ProgressText text)
+{
+    SetMessageText(RSGetIndString(ProgressTextList, text));
+}
 
 ProgressDlg::ProgressDlg(int maximum, bool visible) : dialog(ProgressLayout), maximum(maximum)
 {
@@ -57,7 +63,10 @@ void ProgressDlg::PlaceBar(int x, int y, int width)
     bar.SetWidth(width);
 }
 
-void ProgressDlg::SetStopText(ProgressText text) { SetStopButtonText(RSGetIndString(ProgressTextList, text)); }
+void ProgressDlg::SetStopText(ProgressText text)
+{
+    SetStopButtonText(RSGetIndString(ProgressTextList, text));
+}
 
 void ProgressDlg::SetPosition(int newPosition)
 {
@@ -65,7 +74,10 @@ void ProgressDlg::SetPosition(int newPosition)
     UpdateDisplay();
 }
 
-void ProgressDlg::ButtonClicked(Panko::Button&) { stopRequested = true; }
+void ProgressDlg::ButtonClicked(Panko::Button&)
+{
+    stopRequested = true;
+}
 
 void ProgressDlg::ArrangeItems()
 {

@@ -21,15 +21,24 @@ void ShowRoutingHint(ConnectionMessage message)
 
 }  // namespace
 
-std::size_t ShowDontShowKeyList::GetCount() { return Keys.size(); }
-bool ShowDontShowKeyList::IsShown(std::size_t key) { return Kelvra::GetBoolPreference(Keys.at(key)); }
+std::size_t ShowDontShowKeyList::GetCount()
+{
+    return Keys.size();
+}
+bool ShowDontShowKeyList::IsShown(std::size_t key)
+{
+    return Kelvra::GetBoolPreference(Keys.at(key));
+}
 
 ErrorCode ShowDontShowKeyList::SetShown(std::size_t key, bool shown)
 {
     return Kelvra::SetBoolPreference(Keys.at(key), shown);
 }
 
-ShowDontShowDlg::ShowDontShowDlg(std::size_t key) : dialog(MessageLayout), key(key) { okButton.Attach(*this); }
+ShowDontShowDlg::ShowDontShowDlg(std::size_t key) : dialog(MessageLayout), key(key)
+{
+    okButton.Attach(*this);
+}
 
 bool ShowDontShowDlg::Invoke()
 {
@@ -39,9 +48,18 @@ bool ShowDontShowDlg::Invoke()
     return true;
 }
 
-void ShowDontShowDlg::ButtonClicked(Panko::Button&) { dialog.PostCloseRequest(Panko::Response::Accept); }
+void ShowDontShowDlg::ButtonClicked(Panko::Button&)
+{
+    dialog.PostCloseRequest(Panko::Response::Accept);
+}
 
-void ShowInputNotInterpretedHint() { ShowRoutingHint(ConnectionMessage::InputNotInterpretable); }
-void ShowConstructionMethodHint() { ShowRoutingHint(ConnectionMessage::ConstructionMethodNotChangeable); }
+void ShowInputNotInterpretedHint()
+{
+    ShowRoutingHint(ConnectionMessage::InputNotInterpretable);
+}
+void ShowConstructionMethodHint()
+{
+    ShowRoutingHint(ConnectionMessage::ConstructionMethodNotChangeable);
+}
 
 }  // namespace Utility

@@ -10,7 +10,10 @@ SlopeAngleEdit::SlopeAngleEdit(Panko::Panel& panel, int number) : TextEdit(panel
     RiseDropUnitNotifier::Get().Attach(this);
 }
 
-SlopeAngleEdit::~SlopeAngleEdit() { RiseDropUnitNotifier::Get().Detach(this); }
+SlopeAngleEdit::~SlopeAngleEdit()
+{
+    RiseDropUnitNotifier::Get().Detach(this);
+}
 
 void SlopeAngleEdit::SetAngle(double angle)
 {
@@ -25,6 +28,9 @@ void SlopeAngleEdit::TextEditChanged(Panko::TextEdit&)
     SetText(slope.Format());
 }
 
-void SlopeAngleEdit::OnUnitChanged() { SetText(slope.Format()); }
+void SlopeAngleEdit::OnUnitChanged()
+{
+    SetText(slope.Format());
+}
 
 }  // namespace Kelvra

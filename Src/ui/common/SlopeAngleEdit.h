@@ -6,7 +6,9 @@
 namespace Kelvra {
 
 /// The field in which the user reads and types the routing slope, in the current slope unit.
-class SlopeAngleEdit : public Panko::TextEdit, private Panko::TextEditObserver, private IRiseDropUnitObserver {
+class SlopeAngleEdit : public Panko::TextEdit,
+                       private Panko::TextEditObserver,
+                       private IRiseDropUnitObserver {
 public:
     SlopeAngleEdit(Panko::Panel& panel, int number);
     ~SlopeAngleEdit() override;

@@ -21,7 +21,8 @@ constexpr ModeLists GetLists(PromptMode mode)
 {
     switch (mode) {
     case PromptMode::Routing: return {.prompts = 6022, .messages = 6021, .details = 6023, .messageCount = 11};
-    case PromptMode::Editing: return {.prompts = 32804, .messages = 32805, .details = 32806, .messageCount = 7};
+    case PromptMode::Editing:
+        return {.prompts = 32804, .messages = 32805, .details = 32806, .messageCount = 7};
     case PromptMode::DirectionSelector: return {.prompts = 31652};
     case PromptMode::ConnectionPicker: return {.prompts = 31651};
     }

@@ -65,8 +65,7 @@ struct ModeText {
     constexpr ModeText() = default;
 
     template <class Item>
-        requires(std::is_same_v<Item, List> || ...)
-    constexpr ModeText(Item item) : index(static_cast<int>(item))
+    requires(std::is_same_v<Item, List> || ...) constexpr ModeText(Item item) : index(static_cast<int>(item))
     {
     }
 

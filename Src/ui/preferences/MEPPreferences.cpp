@@ -35,10 +35,22 @@ std::vector<MEPSizeType> ReadFactoryPipeSizes()
     }
 }
 
-ErrorCode WriteEntry(VM::OChannel& channel, double entry) { return channel.Write(entry); }
-ErrorCode WriteEntry(VM::OChannel& channel, const MEPSizeType& entry) { return channel.WriteAll(entry.size, entry.name); }
-ErrorCode ReadEntry(VM::IChannel& channel, double& entry) { return channel.Read(entry); }
-ErrorCode ReadEntry(VM::IChannel& channel, MEPSizeType& entry) { return channel.ReadAll(entry.size, entry.name); }
+ErrorCode WriteEntry(VM::OChannel& channel, double entry)
+{
+    return channel.Write(entry);
+}
+ErrorCode WriteEntry(VM::OChannel& channel, const MEPSizeType& entry)
+{
+    return channel.WriteAll(entry.size, entry.name);
+}
+ErrorCode ReadEntry(VM::IChannel& channel, double& entry)
+{
+    return channel.Read(entry);
+}
+ErrorCode ReadEntry(VM::IChannel& channel, MEPSizeType& entry)
+{
+    return channel.ReadAll(entry.size, entry.name);
+}
 
 template <class Entry>
 ErrorCode WriteList(VM::OChannel& channel, const std::vector<Entry>& list)

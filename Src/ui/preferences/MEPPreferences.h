@@ -42,9 +42,9 @@ struct MEPPreferences {
     std::vector<double> bendAngles{Kelvra::ToRadians(90.0), Kelvra::ToRadians(60.0), Kelvra::ToRadians(45.0),
                                    Kelvra::ToRadians(30.0), Kelvra::ToRadians(15.0)};
     std::vector<double> ductSizes{0.09, 0.1, 0.125, 0.15, 0.2, 0.25, 0.3, 0.315, 0.4, 0.5, 0.6, 0.8, 1.0};
-    std::vector<MEPSizeType> pipeSizes{{0.021336, "1/2\""},  {0.02667, "3/4\""}, {0.033401, "1\""},
-                                       {0.042164, "5/4\""},  {0.04826, "6/4\""}, {0.060325, "2\""},
-                                       {0.0889, "3\""},      {0.1143, "DN100"},  {0.1413002, "DN125"},
+    std::vector<MEPSizeType> pipeSizes{{0.021336, "1/2\""}, {0.02667, "3/4\""}, {0.033401, "1\""},
+                                       {0.042164, "5/4\""}, {0.04826, "6/4\""}, {0.060325, "2\""},
+                                       {0.0889, "3\""},     {0.1143, "DN100"},  {0.1413002, "DN125"},
                                        {0.168275, "DN150"}};
     std::vector<double> cableCarrierSizes{0.05, 0.08, 0.1, 0.12, 0.16, 0.2, 0.3, 0.4, 0.5, 0.8, 1.0};
 };

@@ -18,7 +18,10 @@ constexpr double SameAngleTolerance = Kelvra::ToRadians(0.005);
 
 class AddBendAngleDlg : public AddValueDlg {
 public:
-    explicit AddBendAngleDlg(OptionsDlg& owner) : AddValueDlg(AddBendAngleLayout, Panko::NumberFormat::Angle), owner(owner) {}
+    explicit AddBendAngleDlg(OptionsDlg& owner)
+        : AddValueDlg(AddBendAngleLayout, Panko::NumberFormat::Angle), owner(owner)
+    {
+    }
 
 private:
     bool Add(double degrees) override { return owner.AddBendAngle(degrees); }
@@ -26,7 +29,10 @@ private:
     OptionsDlg& owner;
 };
 
-std::string FormatAngle(double radians) { return PankoDoubleToString(Kelvra::ToDegrees(radians), Panko::NumberFormat::Angle); }
+std::string FormatAngle(double radians)
+{
+    return PankoDoubleToString(Kelvra::ToDegrees(radians), Panko::NumberFormat::Angle);
+}
 
 }  // namespace
 
@@ -35,7 +41,8 @@ class OptionsDlgObserver : private Panko::ButtonItemObserver, private Panko::Lis
 public:
     explicit OptionsDlgObserver(OptionsDlg& owner) : owner(owner)
     {
-        for (Panko::Button* button : {&owner.addButton, &owner.removeButton, &owner.ductsButton, &owner.pipesButton, &owner.cableCarriersButton})
+        for (Panko::Button* button : {&owner.addButton, &owner.removeButton, &owner.ductsButton,
+                                      &owner.pipesButton, &owner.cableCarriersButton})
             button->Attach(*this);
         owner.angleList.Attach(*this);
     }
@@ -71,7 +78,9 @@ bool OptionsDlg::AddBendAngle(double degrees)
 {
     const double angle = Kelvra::ToRadians(degrees);
     std::vector<double>& angles = working.bendAngles;
-    const auto isSame = [angle](double listed) { return Kelvra::IsEqualWithin(listed, angle, SameAngleTolerance); };
+    const auto isSame = [angle](double listed) {
+        return Kelvra::IsEqualWithin(listed, angle, SameAngleTolerance);
+    };
     if (std::ranges::any_of(angles, isSame)) return false;
 
     const auto place = std::ranges::find_if(angles, [angle](double listed) { return listed < angle; });
@@ -114,7 +123,8 @@ void OptionsDlg::StorePreferences()
     working.show3DProjectionLine = showProjectionLine.IsChecked();
 
     MEPPreferences& preferences = MEPPreferences::Instance();
-    if (working.riseDropUnit != preferences.riseDropUnit) Kelvra::RiseDropUnit::SetCurrentUnit(working.riseDropUnit);
+    if (working.riseDropUnit != preferences.riseDropUnit)
+        Kelvra::RiseDropUnit::SetCurrentUnit(working.riseDropUnit);
     preferences = working;
     AddOn::SolvanePreferences::Instance().AnnounceReplacement();
 }

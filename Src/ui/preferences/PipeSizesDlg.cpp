@@ -21,7 +21,10 @@ int sizeColumnWidth = 70;
 
 class AddPipeSizeDlg : public AddValueDlg {
 public:
-    explicit AddPipeSizeDlg(SizesDlg& owner) : AddValueDlg(AddPipeSizeLayout, Panko::NumberFormat::Length), owner(owner) {}
+    explicit AddPipeSizeDlg(SizesDlg& owner)
+        : AddValueDlg(AddPipeSizeLayout, Panko::NumberFormat::Length), owner(owner)
+    {
+    }
 
 private:
     bool Add(double size) override { return owner.AddSize(size, description.GetText()); }
@@ -48,7 +51,10 @@ PipeSizesDlg::PipeSizesDlg() : SizesDlg({.id = PipeSizesLayout, .listItem = 5, .
     dialog.Attach(*this);
 }
 
-void PipeSizesDlg::AskForNewSize() { AddPipeSizeDlg(*this).Invoke(); }
+void PipeSizesDlg::AskForNewSize()
+{
+    AddPipeSizeDlg(*this).Invoke();
+}
 
 void PipeSizesDlg::ShowEntry(int row, const MEPSizeType& entry)
 {
@@ -78,7 +84,10 @@ void PipeSizesDlg::ListBoxHeaderItemResized(Panko::SingleSelListBox&, int)
     LayOutColumns();
 }
 
-void PipeSizesDlg::PanelOpened(Panko::Panel&) { LayOutColumns(); }
+void PipeSizesDlg::PanelOpened(Panko::Panel&)
+{
+    LayOutColumns();
+}
 
 void PipeSizesDlg::PanelResized(Panko::Panel& source, int dh, int dv)
 {
@@ -98,7 +107,10 @@ void PipeSizesDlg::PanelResizeExited(Panko::Panel&, int dh, int)
     LayOutColumns();
 }
 
-int PipeSizesDlg::GetFittingSizeColumnWidth() const { return std::min(sizeColumnWidth, list.GetItemWidth() - NarrowestColumn); }
+int PipeSizesDlg::GetFittingSizeColumnWidth() const
+{
+    return std::min(sizeColumnWidth, list.GetItemWidth() - NarrowestColumn);
+}
 
 void PipeSizesDlg::LayOutColumns()
 {

@@ -11,12 +11,16 @@ ErrorCode PortResizeSettings::SetFactoryDefaults()
     return NoError;
 }
 
-ErrorCode PortResizeSettings::Write(VM::OChannel& channel) const { return channel.WriteAll(width, height, shape); }
+ErrorCode PortResizeSettings::Write(VM::OChannel& channel) const
+{
+    return channel.WriteAll(width, height, shape);
+}
 
 ErrorCode PortResizeSettings::Read(VM::IChannel& channel)
 {
     const ErrorCode error = channel.ReadAll(width, height, shape);
-    if (!IsBetween(shape, Topology::Shape::Rectangle, Topology::Shape::Oval)) shape = PortResizeSettings().shape;
+    if (!IsBetween(shape, Topology::Shape::Rectangle, Topology::Shape::Oval))
+        shape = PortResizeSettings().shape;
     return error;
 }
 

@@ -31,7 +31,9 @@ using AddCableSizeDlg = AddSizeDlg<AddCableSizeLayout>;
 }  // namespace
 
 SizesDlg::SizesDlg(const Layout& layout)
-    : OKCancelDlgBase(layout.id), list(dialog, layout.listItem), addButton(dialog, layout.addItem),
+    : OKCancelDlgBase(layout.id),
+      list(dialog, layout.listItem),
+      addButton(dialog, layout.addItem),
       removeButton(dialog, layout.removeItem)
 {
     sizeEditor.Hide();
@@ -128,12 +130,23 @@ void SizesDlg::Refill()
     }
 }
 
-DuctSizesDlg::DuctSizesDlg() : SizesDlg({.id = DuctSizesLayout, .listItem = 4, .addItem = 5, .removeItem = 6}) {}
+DuctSizesDlg::DuctSizesDlg() : SizesDlg({.id = DuctSizesLayout, .listItem = 4, .addItem = 5, .removeItem = 6})
+{
+}
 
-void DuctSizesDlg::AskForNewSize() { AddDuctSizeDlg(*this).Invoke(); }
+void DuctSizesDlg::AskForNewSize()
+{
+    AddDuctSizeDlg(*this).Invoke();
+}
 
-CableSizesDlg::CableSizesDlg() : SizesDlg({.id = CableSizesLayout, .listItem = 4, .addItem = 5, .removeItem = 6}) {}
+CableSizesDlg::CableSizesDlg()
+    : SizesDlg({.id = CableSizesLayout, .listItem = 4, .addItem = 5, .removeItem = 6})
+{
+}
 
-void CableSizesDlg::AskForNewSize() { AddCableSizeDlg(*this).Invoke(); }
+void CableSizesDlg::AskForNewSize()
+{
+    AddCableSizeDlg(*this).Invoke();
+}
 
 }  // namespace UI

@@ -11,7 +11,9 @@
 namespace UI {
 
 /// Edits a copy of a table of predefined sizes. Adding and removing sort it; a change in place does not.
-class SizesDlg : protected OKCancelDlgBase, protected Panko::ListBoxObserver, private Panko::RealEditObserver {
+class SizesDlg : protected OKCancelDlgBase,
+                 protected Panko::ListBoxObserver,
+                 private Panko::RealEditObserver {
 public:
     /// Runs the dialog, and changes the table only when it is confirmed.
     bool Invoke(std::vector<MEPSizeType>& table);

@@ -28,7 +28,8 @@ BasicPoint FourthCorner(const ParallelogramCorners& corners)
     return corners[1] + (corners[2] - corners[0]);
 }
 
-void AppendRing(std::vector<BasicPoint>& points, const Topology::Port& port, const Vector3& widthDirection, const Vector3& heightDirection)
+void AppendRing(std::vector<BasicPoint>& points, const Topology::Port& port, const Vector3& widthDirection,
+                const Vector3& heightDirection)
 {
     const BasicPoint centre = port.GetPosition();
     const Vector3 w = widthDirection * (port.GetWidth() / 2.0);
@@ -40,7 +41,9 @@ void AppendRing(std::vector<BasicPoint>& points, const Topology::Port& port, con
 double AngleAround(const PortAxes& root, const Vector3& direction)
 {
     const double angle = root.direction.AngleTo(direction);
-    return Kelvra::IsGreaterWithin(root.widthDirection.AngleTo(direction), Kelvra::HalfPi) ? Kelvra::TwoPi - angle : angle;
+    return Kelvra::IsGreaterWithin(root.widthDirection.AngleTo(direction), Kelvra::HalfPi)
+               ? Kelvra::TwoPi - angle
+               : angle;
 }
 
 }  // namespace
@@ -76,7 +79,8 @@ void DrawParallelogram(FeedbackDrawer& drawer, const ParallelogramCorners& corne
     DrawLine(drawer, corners[2], corners[0]);
 }
 
-void DrawBoxOutline(FeedbackDrawer& drawer, const ParallelogramCorners& bottom, const ParallelogramCorners& top)
+void DrawBoxOutline(FeedbackDrawer& drawer, const ParallelogramCorners& bottom,
+                    const ParallelogramCorners& top)
 {
     DrawParallelogram(drawer, bottom);
     DrawParallelogram(drawer, top);
@@ -96,12 +100,16 @@ void DrawBoxFromCorners(FeedbackDrawer& drawer, const BoxCorners& corners)
 
 void DrawBoundingRectangle(const VM::Box2& box, double height)
 {
-    DrawParallelogram(GetFeedbackDrawer(), MakeRectangleCorners({box.xMin, box.yMin, height}, std::abs(box.xMax - box.xMin), std::abs(box.yMax - box.yMin)));
+    DrawParallelogram(GetFeedbackDrawer(),
+                      MakeRectangleCorners({box.xMin, box.yMin, height}, std::abs(box.xMax - box.xMin),
+                                           std::abs(box.yMax - box.yMin)));
 }
 
 void DrawBoundingBox(const VM::Box3& box)
 {
-    DrawBoxFromCorners(GetFeedbackDrawer(), MakeBoxCorners({box.xMin, box.yMin, box.zMin}, std::abs(box.xMax - box.xMin), std::abs(box.yMax - box.yMin), std::abs(box.zMax - box.zMin)));
+    DrawBoxFromCorners(GetFeedbackDrawer(),
+                       MakeBoxCorners({box.xMin, box.yMin, box.zMin}, std::abs(box.xMax - box.xMin),
+                                      std::abs(box.yMax - box.yMin), std::abs(box.zMax - box.zMin)));
 }
 
 void DrawEightPointBox(std::span<const BasicPoint> points)
@@ -157,13 +165,16 @@ void DrawJunctionFeedback(const ObjectModel::ConstMEPObjectRef& fitting)
     if (ports.empty()) return;
 
     const PortAxes root = ports.front()->GetDirections();
-    std::ranges::stable_sort(ports.begin() + 1, ports.end(), {}, [&](const ConstPortRef& port) { return AngleAround(root, port->GetDirection()); });
+    std::ranges::stable_sort(ports.begin() + 1, ports.end(), {}, [&](const ConstPortRef& port) {
+        return AngleAround(root, port->GetDirection());
+    });
 
     std::vector<BasicPoint> points;
     points.reserve(ports.size() * RingSize);
     for (const ConstPortRef& port : ports) {
         PortAxes axes = port->GetDirections();
-        if (!axes.GetHeightDirection().IsCodirectional(root.GetHeightDirection())) axes.widthDirection = -axes.widthDirection;
+        if (!axes.GetHeightDirection().IsCodirectional(root.GetHeightDirection()))
+            axes.widthDirection = -axes.widthDirection;
         AppendRing(points, *port, axes.widthDirection, axes.GetHeightDirection());
     }
     DrawRingMesh(points);

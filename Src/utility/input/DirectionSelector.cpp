@@ -61,7 +61,8 @@ Vector3 GetViewVector()
 /// Follows the camera at each cursor move of one pick.
 class DirectionSelector::CameraObserver : public Kelvra::IObserver1<UserInteractor> {
 public:
-    CameraObserver(DirectionSelector& selector, UserInteractor& interactor) : selector(selector), interactor(interactor)
+    CameraObserver(DirectionSelector& selector, UserInteractor& interactor)
+        : selector(selector), interactor(interactor)
     {
         interactor.Attach(this);
     }
@@ -79,14 +80,18 @@ private:
 /// Ends the selector's own pick when the user finishes the route.
 class DirectionSelector::RoutingObserver : public Routing::RoutingDataObserver {
 public:
-    explicit RoutingObserver(UserInteractor& interactor) : interactor(interactor) { Routing::CurrentRoutingData::Instance().Attach(this); }
+    explicit RoutingObserver(UserInteractor& interactor) : interactor(interactor)
+    {
+        Routing::CurrentRoutingData::Instance().Attach(this);
+    }
     RoutingObserver(const RoutingObserver&) = delete;
     RoutingObserver& operator=(const RoutingObserver&) = delete;
     ~RoutingObserver() override { Routing::CurrentRoutingData::Instance().Detach(this); }
 
     void Update(const Routing::CurrentRoutingData&, const Routing::RoutingFieldMask& changed) override
     {
-        if (changed.Test(Routing::CurrentRoutingDataFields::FinishRouting)) interactor.CancelInput(InputResult::Finished);
+        if (changed.Test(Routing::CurrentRoutingDataFields::FinishRouting))
+            interactor.CancelInput(InputResult::Finished);
     }
 
 private:
@@ -99,11 +104,13 @@ DirectionSelector::DirectionSelector(const BranchChoice& choice)
     if (choice.allowedAngles.size() < 2 || !QuarterTurnsOf(choice.currentAngle)) return;
 
     state = State::Active;
-    const double baseAngle = QuarterTurnsOf(choice.allowedAngles.front()) ? 0.0 : choice.allowedAngles.front();
+    const double baseAngle =
+        QuarterTurnsOf(choice.allowedAngles.front()) ? 0.0 : choice.allowedAngles.front();
     for (const double angle : choice.allowedAngles) relativeAngles.push_back(angle - baseAngle);
 
     const double roll = baseAngle + choice.currentAngle;
-    const Transformation branchFrame = Transformation::RotationX(roll).Compose(Transformation::FromAxes({}, axis, choice.reference));
+    const Transformation branchFrame =
+        Transformation::RotationX(roll).Compose(Transformation::FromAxes({}, axis, choice.reference));
     atZero = branchFrame.VectorToGlobal(Kelvra::UnitY);
     atQuarterTurn = branchFrame.VectorToGlobal(Kelvra::UnitZ);
     if (IsCrosswise(roll)) std::swap(width, height);
@@ -140,13 +147,15 @@ void DirectionSelector::LayFramesInPlan(bool shift)
     const auto inPlan = [](const Vector3& direction) { return direction.InPlan().Normalized(); };
 
     if (!Kelvra::IsLessWithin(std::abs(axis.z), SteepAxis)) {
-        SetFrames(Transformation::FromAxes(centre, inPlan(atZero), inPlan(atQuarterTurn)), Transformation::FromAxes(centre, atZero, atQuarterTurn));
+        SetFrames(Transformation::FromAxes(centre, inPlan(atZero), inPlan(atQuarterTurn)),
+                  Transformation::FromAxes(centre, atZero, atQuarterTurn));
         return;
     }
 
     const Vector3 backwards = -inPlan(axis);
     const bool startsSideways = levelAxis ? !atZero.IsZeroInPlan() : IsZeroWithin(atZero.z);
-    const Transformation frame = startsSideways ? Transformation::FromAxes(centre, inPlan(atZero), backwards) : Transformation::FromAxes(centre, backwards, atQuarterTurn);
+    const Transformation frame = startsSideways ? Transformation::FromAxes(centre, inPlan(atZero), backwards)
+                                                : Transformation::FromAxes(centre, backwards, atQuarterTurn);
     SetFrames(frame, frame);
 }
 
@@ -185,7 +194,8 @@ InputResult DirectionSelector::AskUntilCameraIsUsable(UserInteractor& interactor
     interactor.SetHint(state == State::WrongCamera ? InputHint::TurnCamera : InputHint::ChooseOrientation);
 
     InputResult result = ask();
-    while (state == State::WrongCamera && result != InputResult::Cancelled && result != InputResult::StepBack) result = ask();
+    while (state == State::WrongCamera && result != InputResult::Cancelled && result != InputResult::StepBack)
+        result = ask();
     return result;
 }
 
@@ -210,7 +220,8 @@ ErrorCode DirectionSelector::Pick(std::size_t& index, InputResult* inputResult)
     return NoError;
 }
 
-std::optional<InputResult> DirectionSelector::PickWithInteractor(std::size_t& index, UserInteractor& interactor)
+std::optional<InputResult> DirectionSelector::PickWithInteractor(std::size_t& index,
+                                                                 UserInteractor& interactor)
 {
     if (state == State::Inactive) return std::nullopt;
 
@@ -228,8 +239,10 @@ void DirectionSelector::Draw(const BasicPoint& /*start*/, const BasicPoint& curr
     if (state == State::WrongCamera) return;
 
     const double pointedAt = AngleOfQuadrant(pickingFrame.ToLocal(current));
-    const auto allowed = std::ranges::find_if(relativeAngles, [&](double angle) { return IsEqualWithin(angle, pointedAt); });
-    if (allowed != relativeAngles.end()) currentIndex = static_cast<std::size_t>(allowed - relativeAngles.begin());
+    const auto allowed =
+        std::ranges::find_if(relativeAngles, [&](double angle) { return IsEqualWithin(angle, pointedAt); });
+    if (allowed != relativeAngles.end())
+        currentIndex = static_cast<std::size_t>(allowed - relativeAngles.begin());
     DrawOrientation();
 }
 
@@ -254,7 +267,9 @@ void DirectionSelector::DrawOrientation() const
 
     FeedbackDrawer& drawer = GetFeedbackDrawer();
     const Transformation frame = Transformation::RotationZ(GetCurrentAngle()).Compose(drawingFrame);
-    const auto line = [&](const BasicPoint& from, const BasicPoint& to) { DrawLine(drawer, frame.ToGlobal(from), frame.ToGlobal(to)); };
+    const auto line = [&](const BasicPoint& from, const BasicPoint& to) {
+        DrawLine(drawer, frame.ToGlobal(from), frame.ToGlobal(to));
+    };
 
     const std::array<BasicPoint, 4> corners{{{-a, b}, {a, b}, {a, -b}, {-a, -b}}};
     for (std::size_t i = 0; i < corners.size(); ++i) line(corners[i], corners[(i + 1) % corners.size()]);

@@ -30,7 +30,8 @@ void HighlightNetwork(const ConstPortRef& port)
 {
     Editing::CollectToken token(port->GetOwner(), /*stopAtEquipment=*/true);
     Editing::TraverseNetwork(token);
-    for (const ConstMEPObjectRef& object : token.GetCollected()) HighlightedElements().push_back(object->GetConstSymbol());
+    for (const ConstMEPObjectRef& object : token.GetCollected())
+        HighlightedElements().push_back(object->GetConstSymbol());
 }
 
 ParallelogramCorners CornersAround(const BasicPoint& centre, const Vector3& a, const Vector3& b)
@@ -50,7 +51,8 @@ ConstPortRef PortSelector::PickPort(UI::PickerPrompt promptIndex, bool highlight
 
     ConstPortRef port;
     BasicPoint point;
-    while (!port && interactor.GetPoint(point, prompt.GetPromptText()) == InputResult::Accepted) port = FindSelectablePort(point);
+    while (!port && interactor.GetPoint(point, prompt.GetPromptText()) == InputResult::Accepted)
+        port = FindSelectablePort(point);
 
     prompt.SetDetail({});
     if (highlight) HighlightedElements().clear();
@@ -79,10 +81,14 @@ void DrawPortMarker(const ConstPortRef& port)
         const Vector3 along = axes.direction * size;
         const Vector3 across = axes.widthDirection * size;
         const Vector3 up = axes.GetHeightDirection() * size;
-        DrawBoxOutline(GetFeedbackDrawer(), CornersAround(position - up, along, across), CornersAround(position + up, along, across));
+        DrawBoxOutline(GetFeedbackDrawer(), CornersAround(position - up, along, across),
+                       CornersAround(position + up, along, across));
     } else if (IsFloorPlanDatabase()) {
-        const Vector3 side = axes.widthDirection.IsParallel(UnitZ) ? axes.direction : axes.widthDirection.Cross(UnitZ).Normalized();
-        DrawParallelogram(GetFeedbackDrawer(), CornersAround({position.x, position.y, 0.0}, side.Cross(UnitZ) * size, side * size));
+        const Vector3 side = axes.widthDirection.IsParallel(UnitZ)
+                                 ? axes.direction
+                                 : axes.widthDirection.Cross(UnitZ).Normalized();
+        DrawParallelogram(GetFeedbackDrawer(), CornersAround({position.x, position.y, 0.0},
+                                                             side.Cross(UnitZ) * size, side * size));
     }
 }
 

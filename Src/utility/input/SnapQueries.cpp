@@ -26,7 +26,8 @@ bool IsOfMEPElement(const NeigData& snap)
     return ObjectModel::IsMEPSymbol(Ledra::DynamicCast<Symb>(snap.GetElem()));
 }
 
-std::vector<Topology::PortRef> FindPortsOfHotspot(ObjectModel::MEPObject& object, const BasicPoint& point, PortChoice choice)
+std::vector<Topology::PortRef> FindPortsOfHotspot(ObjectModel::MEPObject& object, const BasicPoint& point,
+                                                  PortChoice choice)
 {
     const bool onlyFree = choice == PortChoice::UnconnectedOnly;
     if (!Is3DDatabase()) return object.CollectPortsAtPlanPoint(point, onlyFree);
@@ -49,7 +50,8 @@ std::vector<NeigData> CollectFloorPlanMEPNeigs(const VM::Coord2& point)
     const auto firstElement = snap.GetElem();
     do {
         if (IsOfMEPElement(snap)) snaps.push_back(snap);
-    } while (snaps.size() < MaxSnapsAtPoint && HostApi::FindNeigAtPoint(point, filter, snap) && snap.GetElem() != firstElement);
+    } while (snaps.size() < MaxSnapsAtPoint && HostApi::FindNeigAtPoint(point, filter, snap) &&
+             snap.GetElem() != firstElement);
     return snaps;
 }
 
@@ -86,9 +88,11 @@ PortsAtPoint<Ledra::Ref> CollectPortsAtPoint(const BasicPoint& point, PortChoice
 
         const Elvo::NeigKind kind = snap.GetInType();
         if (kind == Symb::onNeig || kind == Symb::onNeig3D) {
-            if (const auto segment = ObjectModel::RigidSegment::CastFrom(object)) found.segments.push_back(segment);
+            if (const auto segment = ObjectModel::RigidSegment::CastFrom(object))
+                found.segments.push_back(segment);
         } else if (kind == Symb::neig || kind == Symb::neig3D) {
-            for (const Topology::PortRef& port : FindPortsOfHotspot(*object, point, choice)) found.ports.push_back(port);
+            for (const Topology::PortRef& port : FindPortsOfHotspot(*object, point, choice))
+                found.ports.push_back(port);
         }
     }
     return found;

@@ -15,9 +15,15 @@ ActiveTracker::ActiveTracker(Trakka::Tracker* tracker, Cursor cursor)
 {
 }
 
-ActiveTracker::~ActiveTracker() { innermost = outer; }
+ActiveTracker::~ActiveTracker()
+{
+    innermost = outer;
+}
 
-ActiveTracker* ActiveTracker::Current() { return innermost; }
+ActiveTracker* ActiveTracker::Current()
+{
+    return innermost;
+}
 
 void ActiveTracker::Forget(const Trakka::Tracker& tracker)
 {

@@ -31,8 +31,14 @@ AttributeListItem::~AttributeListItem()
     state->askTooltip = nullptr;
 }
 
-void AttributeListItem::Enable(bool enabled) { state->enabled = enabled; }
-void AttributeListItem::SetEditable(bool editable) { state->editable = editable; }
+void AttributeListItem::Enable(bool enabled)
+{
+    state->enabled = enabled;
+}
+void AttributeListItem::SetEditable(bool editable)
+{
+    state->editable = editable;
+}
 
 AttributeListSelectionItem::AttributeListSelectionItem()
 {
@@ -44,7 +50,10 @@ void AttributeListSelectionItem::AppendItem(const VM::UniString& text, bool enab
     GetState()->entries.push_back({.texts = {text}, .enabled = enabled});
 }
 
-int AttributeListSelectionItem::GetSelectedItem() const { return GetState()->selected; }
+int AttributeListSelectionItem::GetSelectedItem() const
+{
+    return GetState()->selected;
+}
 
 void AttributeListSelectionItem::SelectItem(int item)
 {
@@ -56,17 +65,32 @@ AttributeListCheckItem::AttributeListCheckItem()
     SetUpRow(*this, ItemKind::Check, &AttributeListCheckItemObserver::CheckChanged);
 }
 
-bool AttributeListCheckItem::IsChecked() const { return GetState()->checked; }
-void AttributeListCheckItem::SetChecked(bool checked) { GetState()->checked = checked; }
+bool AttributeListCheckItem::IsChecked() const
+{
+    return GetState()->checked;
+}
+void AttributeListCheckItem::SetChecked(bool checked)
+{
+    GetState()->checked = checked;
+}
 
 AttributeListLengthItem::AttributeListLengthItem()
 {
     SetUpRow(*this, ItemKind::Number, &AttributeListLengthItemObserver::LengthChanged);
 }
 
-double AttributeListLengthItem::GetValue() const { return GetState()->value; }
-void AttributeListLengthItem::SetValue(double value) { GetState()->value = value; }
-void AttributeListLengthItem::SetMin(double minimum) { GetState()->minimum = minimum; }
+double AttributeListLengthItem::GetValue() const
+{
+    return GetState()->value;
+}
+void AttributeListLengthItem::SetValue(double value)
+{
+    GetState()->value = value;
+}
+void AttributeListLengthItem::SetMin(double minimum)
+{
+    GetState()->minimum = minimum;
+}
 
 void AttributeList::AddItem(AttributeListItem& row, const VM::UniString& label)
 {

@@ -24,28 +24,59 @@ void ForwardChanges(Control& control, void (ObserverType::*operation)(Control&))
 Item::Item(Panel& panel, int number) : state(panel.GetState().FindItem(number))
 {
     if (!state)
-        throw std::out_of_range("dialog \"" + panel.GetState().title + "\" has no item " + std::to_string(number));
+        throw std::out_of_range("dialog \"" + panel.GetState().title + "\" has no item " +
+                                std::to_string(number));
 }
 
 Item::Item(Panel& panel, const Rect& rect) : state(panel.GetState().AddItem(ItemKind::Tab, 0, rect)) {}
 
-Item::~Item() { state->notify = nullptr; }
+Item::~Item()
+{
+    state->notify = nullptr;
+}
 
-bool Item::IsEnabled() const { return state->enabled; }
-void Item::Enable(bool enabled) { state->enabled = enabled; }
-bool Item::IsVisible() const { return state->visible; }
-void Item::Show(bool visible) { state->visible = visible; }
+bool Item::IsEnabled() const
+{
+    return state->enabled;
+}
+void Item::Enable(bool enabled)
+{
+    state->enabled = enabled;
+}
+bool Item::IsVisible() const
+{
+    return state->visible;
+}
+void Item::Show(bool visible)
+{
+    state->visible = visible;
+}
 
 void Item::SetFocus()
 {
     if (const auto panel = state->panel.lock()) panel->focus = state;
 }
 
-Rect Item::GetRect() const { return state->rect; }
-void Item::SetRect(const Rect& rect) { state->rect = rect; }
-void Item::SetPosition(int x, int y) { Move(x - state->rect.left, y - state->rect.top); }
-void Item::SetWidth(int width) { state->rect.width = width; }
-void Item::Move(int dh, int dv) { state->rect = state->rect.Moved(dh, dv); }
+Rect Item::GetRect() const
+{
+    return state->rect;
+}
+void Item::SetRect(const Rect& rect)
+{
+    state->rect = rect;
+}
+void Item::SetPosition(int x, int y)
+{
+    Move(x - state->rect.left, y - state->rect.top);
+}
+void Item::SetWidth(int width)
+{
+    state->rect.width = width;
+}
+void Item::Move(int dh, int dv)
+{
+    state->rect = state->rect.Moved(dh, dv);
+}
 
 void Item::Resize(int dh, int dv)
 {
@@ -53,12 +84,27 @@ void Item::Resize(int dh, int dv)
     state->rect.height += dv;
 }
 
-VM::UniString TextItem::GetText() const { return GetState().caption; }
-void TextItem::SetText(const VM::UniString& text) { GetState().caption = text; }
-void IconItem::SetImageId(int imageId) { GetState().imageId = imageId; }
-void ProgressBar::SetValue(int percent) { GetState().value = percent; }
+VM::UniString TextItem::GetText() const
+{
+    return GetState().caption;
+}
+void TextItem::SetText(const VM::UniString& text)
+{
+    GetState().caption = text;
+}
+void IconItem::SetImageId(int imageId)
+{
+    GetState().imageId = imageId;
+}
+void ProgressBar::SetValue(int percent)
+{
+    GetState().value = percent;
+}
 
-SimpleTab::SimpleTab(Panel& panel, const Rect& rect) : Item(panel, rect) { GetState().checked = true; }
+SimpleTab::SimpleTab(Panel& panel, const Rect& rect) : Item(panel, rect)
+{
+    GetState().checked = true;
+}
 
 Button::Button(Panel& panel, int number) : TextItem(panel, number)
 {
@@ -70,11 +116,23 @@ CheckItem::CheckItem(Panel& panel, int number) : TextItem(panel, number)
     ForwardChanges(*this, &CheckItemObserver::CheckItemChanged);
 }
 
-bool CheckItem::IsChecked() const { return GetState().checked; }
-void CheckItem::SetChecked(bool checked) { GetState().checked = checked; }
+bool CheckItem::IsChecked() const
+{
+    return GetState().checked;
+}
+void CheckItem::SetChecked(bool checked)
+{
+    GetState().checked = checked;
+}
 
-bool GroupedItem::IsSelected() const { return GetState().checked; }
-void GroupedItem::Select() { GetState().SelectInGroup(); }
+bool GroupedItem::IsSelected() const
+{
+    return GetState().checked;
+}
+void GroupedItem::Select()
+{
+    GetState().SelectInGroup();
+}
 
 RadioItem::RadioItem(Panel& panel, int number) : GroupedItem(panel, number)
 {
@@ -86,7 +144,10 @@ PushMenuRadio::PushMenuRadio(Panel& panel, int number) : GroupedItem(panel, numb
     ForwardChanges(*this, &PushMenuObserver::PushMenuRadioChanged);
 }
 
-int PushMenuRadio::GetSelectedItem() const { return GetState().selected; }
+int PushMenuRadio::GetSelectedItem() const
+{
+    return GetState().selected;
+}
 
 void PushMenuRadio::SelectItem(int item)
 {
@@ -103,18 +164,33 @@ RealEdit::RealEdit(Panel& panel, int number) : Item(panel, number)
     ForwardChanges(*this, &RealEditObserver::RealEditChanged);
 }
 
-double RealEdit::GetValue() const { return GetState().value; }
-void RealEdit::SetValue(double value) { GetState().value = value; }
+double RealEdit::GetValue() const
+{
+    return GetState().value;
+}
+void RealEdit::SetValue(double value)
+{
+    GetState().value = value;
+}
 
 TextEdit::TextEdit(Panel& panel, int number) : Item(panel, number)
 {
     ForwardChanges(*this, &TextEditObserver::TextEditChanged);
 }
 
-VM::UniString TextEdit::GetText() const { return GetState().text; }
-void TextEdit::SetText(const VM::UniString& text) { GetState().text = text; }
+VM::UniString TextEdit::GetText() const
+{
+    return GetState().text;
+}
+void TextEdit::SetText(const VM::UniString& text)
+{
+    GetState().text = text;
+}
 
-int EntryItem::GetItemCount() const { return static_cast<int>(GetState().entries.size()); }
+int EntryItem::GetItemCount() const
+{
+    return static_cast<int>(GetState().entries.size());
+}
 
 void EntryItem::AppendItem(const VM::UniString& text, int value, FontStyle style)
 {
@@ -149,8 +225,14 @@ void EntryItem::EnableItem(int item, bool enabled)
     if (GetState().HasEntry(item)) GetState().entries[item - 1].enabled = enabled;
 }
 
-int EntryItem::GetSelectedItem() const { return GetState().selected; }
-void EntryItem::SelectItem(int item) { GetState().selected = GetState().HasEntry(item) ? item : 0; }
+int EntryItem::GetSelectedItem() const
+{
+    return GetState().selected;
+}
+void EntryItem::SelectItem(int item)
+{
+    GetState().selected = GetState().HasEntry(item) ? item : 0;
+}
 
 PopUp::PopUp(Panel& panel, int number) : EntryItem(panel, number)
 {

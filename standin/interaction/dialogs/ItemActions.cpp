@@ -31,8 +31,8 @@ void Tell(const ShownItem& shown, UserEvent event = {})
 {
     shown.window->focus = shown.item;
     Module::Get().Call([&] {
-    shown->Notify(event);
-    SettleCloseRequest(shown.window);
+        shown->Notify(event);
+        SettleCloseRequest(shown.window);
     });
 }
 
@@ -62,7 +62,8 @@ template <class Predicate>
 std::optional<std::size_t> FindEntryIf(const ItemState& item, Predicate predicate)
 {
     const auto found = std::ranges::find_if(item.entries, predicate);
-    return found == item.entries.end() ? std::nullopt : std::optional<std::size_t>(found - item.entries.begin());
+    return found == item.entries.end() ? std::nullopt
+                                       : std::optional<std::size_t>(found - item.entries.begin());
 }
 
 std::optional<std::size_t> FindEntry(const ItemState& item, const std::string& word)
@@ -100,7 +101,8 @@ void ChooseEntry(const ShownItem& shown, const std::string& word)
 void EnterNumber(const ShownItem& shown, const std::string& word)
 {
     const std::optional<double> value = ParseNumber(word);
-    if (!value) throw ScriptError(fmt::format("{} takes a finite number, not \"{}\"", shown.Describe(), word));
+    if (!value)
+        throw ScriptError(fmt::format("{} takes a finite number, not \"{}\"", shown.Describe(), word));
     if (*value < shown->minimum)
         throw ScriptError(fmt::format("{} takes no less than {}", shown.Describe(), shown->minimum));
     if (*value > shown->maximum)
@@ -114,7 +116,8 @@ void EnterText(const ShownItem& shown, const std::string& text)
 {
     const auto startsCharacter = [](char byte) { return (byte & 0xC0) != 0x80; };
     if (static_cast<std::size_t>(std::ranges::count_if(text, startsCharacter)) > shown->characterLimit)
-        throw ScriptError(fmt::format("{} takes at most {} characters", shown.Describe(), shown->characterLimit));
+        throw ScriptError(
+            fmt::format("{} takes at most {} characters", shown.Describe(), shown->characterLimit));
 
     shown->text = text;
     Tell(shown);

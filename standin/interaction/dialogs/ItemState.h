@@ -55,7 +55,8 @@ struct UserEvent {
     int index = 0;  ///< the row or the column
 };
 
-/// An item as the host keeps it, shared by its panel and the module's handle. Its kind says which fields count.
+/// An item as the host keeps it, shared by its panel and the module's handle. Its kind says which fields
+/// count.
 struct ItemState {
     ItemKind kind = ItemKind::Text;
     int number = 0;  ///< 0 for an item that has no number in a layout

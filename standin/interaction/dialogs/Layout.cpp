@@ -17,12 +17,15 @@ namespace {
 using Panko::ItemKind;
 
 const std::map<std::string, ItemKind> Kinds{
-    {"button", ItemKind::Button},       {"check", ItemKind::Check},   {"radio", ItemKind::Radio},
-    {"radiomenu", ItemKind::RadioMenu}, {"length", ItemKind::Number}, {"angle", ItemKind::Number},
-    {"edit", ItemKind::Edit},           {"popup", ItemKind::PopUp},   {"menu", ItemKind::Menu},
-    {"layers", ItemKind::Layers},       {"list", ItemKind::List},     {"attributes", ItemKind::Attributes},
-    {"text", ItemKind::Text},           {"group", ItemKind::Group},   {"separator", ItemKind::Separator},
-    {"icon", ItemKind::Icon},           {"progress", ItemKind::Progress},
+    {"button", ItemKind::Button},       {"check", ItemKind::Check},
+    {"radio", ItemKind::Radio},         {"radiomenu", ItemKind::RadioMenu},
+    {"length", ItemKind::Number},       {"angle", ItemKind::Number},
+    {"edit", ItemKind::Edit},           {"popup", ItemKind::PopUp},
+    {"menu", ItemKind::Menu},           {"layers", ItemKind::Layers},
+    {"list", ItemKind::List},           {"attributes", ItemKind::Attributes},
+    {"text", ItemKind::Text},           {"group", ItemKind::Group},
+    {"separator", ItemKind::Separator}, {"icon", ItemKind::Icon},
+    {"progress", ItemKind::Progress},
 };
 
 /// One line of a dialog resource, read from left to right.
@@ -49,7 +52,10 @@ public:
         return text;
     }
 
-    [[noreturn]] void Fail() const { throw std::invalid_argument("malformed dialog resource: " + words.str()); }
+    [[noreturn]] void Fail() const
+    {
+        throw std::invalid_argument("malformed dialog resource: " + words.str());
+    }
 
 private:
     std::istringstream words;
@@ -109,8 +115,8 @@ void ReadItem(Line& line, Panko::PanelState& panel)
     const auto kind = Kinds.find(line.Read<std::string>());
     if (kind == Kinds.end()) line.Fail();
 
-    const auto item =
-        panel.AddItem(kind->second, number, {line.Read<int>(), line.Read<int>(), line.Read<int>(), line.Read<int>()});
+    const auto item = panel.AddItem(kind->second, number,
+                                    {line.Read<int>(), line.Read<int>(), line.Read<int>(), line.Read<int>()});
     if (kind->first == "angle") item->format = Panko::NumberFormat::Angle;
     while (line.HasMore()) ReadOption(line, *item);
 }

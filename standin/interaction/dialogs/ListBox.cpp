@@ -69,15 +69,24 @@ void SingleSelListBox::SetHeaderItemArrowType(int column, ArrowType type)
     GetState().columns.at(column - 1).arrow = type;
 }
 
-int SingleSelListBox::GetHeaderItemSize(int column) const { return GetState().columns.at(column - 1).width; }
+int SingleSelListBox::GetHeaderItemSize(int column) const
+{
+    return GetState().columns.at(column - 1).width;
+}
 
 void SingleSelListBox::SetTabField(int column, int begin, int end)
 {
     GetState().columns.at(column - 1).width = end - begin + 1;
 }
 
-int SingleSelListBox::GetItemWidth() const { return GetRect().width - ScrollBarWidth; }
-void SingleSelListBox::SetItemHeight(int height) { GetState().rowHeight = height; }
+int SingleSelListBox::GetItemWidth() const
+{
+    return GetRect().width - ScrollBarWidth;
+}
+void SingleSelListBox::SetItemHeight(int height)
+{
+    GetState().rowHeight = height;
+}
 
 void SingleSelListBox::SetOnTabItem(int column, Item& editor)
 {
@@ -85,7 +94,8 @@ void SingleSelListBox::SetOnTabItem(int column, Item& editor)
     for (int before = 1; before < column; ++before) left += GetHeaderItemSize(before);
     editor.SetPosition(left, GetRect().top + std::max(GetSelectedItem() - 1, 0) * GetState().rowHeight);
 
-    if (const auto panel = GetState().panel.lock()) editor.GetState().editedList = panel->FindItem(GetState().number);
+    if (const auto panel = GetState().panel.lock())
+        editor.GetState().editedList = panel->FindItem(GetState().number);
 }
 
 }  // namespace Panko

@@ -37,7 +37,8 @@ std::optional<std::size_t> FindName(const std::vector<std::string>& names, std::
         if (match == Match::Whole) return i;
         if (match == Match::FirstWords) beginnings.push_back(i);
     }
-    if (const auto number = ParseOrdinal(word); number && *number >= 1 && std::size_t(*number) <= names.size())
+    if (const auto number = ParseOrdinal(word);
+        number && *number >= 1 && std::size_t(*number) <= names.size())
         return *number - 1;
     if (beginnings.size() == 1) return beginnings.front();
     return std::nullopt;

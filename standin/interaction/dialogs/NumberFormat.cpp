@@ -35,7 +35,8 @@ std::string FormatInches(double inches)
 
     const long long divisor = std::gcd(rest, InchDivisions);
     const std::string fraction = fmt::format("{}/{}", rest / divisor, InchDivisions / divisor);
-    return whole == 0 ? fmt::format("{}{}\"", sign, fraction) : fmt::format("{}{} {}\"", sign, whole, fraction);
+    return whole == 0 ? fmt::format("{}{}\"", sign, fraction)
+                      : fmt::format("{}{} {}\"", sign, whole, fraction);
 }
 
 }  // namespace

@@ -14,7 +14,10 @@ namespace {
 
 constexpr Rect Screen{0, 0, 1920, 1080};
 
-int KeepInSpan(int start, int size, int spanSize) { return std::max(0, std::min(start, spanSize - size)); }
+int KeepInSpan(int start, int size, int spanSize)
+{
+    return std::max(0, std::min(start, spanSize - size));
+}
 
 }  // namespace
 
@@ -24,9 +27,15 @@ Rect Utils::KeepRectInScreen(const Rect& rect, const Rect&)
             rect.width, rect.height};
 }
 
-Panel::Panel() : state(std::make_shared<PanelState>()) { state->owner = this; }
+Panel::Panel() : state(std::make_shared<PanelState>())
+{
+    state->owner = this;
+}
 
-Panel::Panel(int layoutId) : Panel() { Standin::LoadLayout(layoutId, *state); }
+Panel::Panel(int layoutId) : Panel()
+{
+    Standin::LoadLayout(layoutId, *state);
+}
 
 Panel::~Panel()
 {
@@ -34,8 +43,14 @@ Panel::~Panel()
     state->owner = nullptr;
 }
 
-int Panel::GetWidth() const { return state->frame.width; }
-int Panel::GetHeight() const { return state->frame.height; }
+int Panel::GetWidth() const
+{
+    return state->frame.width;
+}
+int Panel::GetHeight() const
+{
+    return state->frame.height;
+}
 
 void Panel::SetSize(int width, int height)
 {
@@ -49,12 +64,30 @@ void Panel::SetMinSize(int width, int height)
     state->minimumHeight = height;
 }
 
-VM::UniString Dialog::GetTitle() const { return GetState().title; }
-void Dialog::SetTitle(const VM::UniString& title) { GetState().title = title; }
-Rect Dialog::GetFrameRect() const { return GetState().frame; }
-void Dialog::SetFrameRect(const Rect& rect) { GetState().frame = rect; }
-void Dialog::EnableGrowBox(bool enabled) { GetState().resizable = enabled; }
-void Dialog::ClearFocus() { GetState().focus.reset(); }
+VM::UniString Dialog::GetTitle() const
+{
+    return GetState().title;
+}
+void Dialog::SetTitle(const VM::UniString& title)
+{
+    GetState().title = title;
+}
+Rect Dialog::GetFrameRect() const
+{
+    return GetState().frame;
+}
+void Dialog::SetFrameRect(const Rect& rect)
+{
+    GetState().frame = rect;
+}
+void Dialog::EnableGrowBox(bool enabled)
+{
+    GetState().resizable = enabled;
+}
+void Dialog::ClearFocus()
+{
+    GetState().focus.reset();
+}
 
 ModalDialog::ModalDialog(int layoutId) : Dialog(layoutId) {}
 
@@ -62,24 +95,45 @@ bool ModalDialog::Invoke()
 {
     GetState().role = PanelState::Role::Modal;
     Standin::RunState<Standin::Transcript>().Print("dialog: " + GetTitle());
-    return Standin::RunModal(GetState().shared_from_this(), {.expected = "press, set, choose, show or cancel"}) ==
-           Response::Accept;
+    return Standin::RunModal(GetState().shared_from_this(),
+                             {.expected = "press, set, choose, show or cancel"}) == Response::Accept;
 }
 
-void ModalDialog::PostCloseRequest(Response response) { GetState().closeRequest = response; }
+void ModalDialog::PostCloseRequest(Response response)
+{
+    GetState().closeRequest = response;
+}
 
-void ModelessBase::Show() { Standin::ShowWindow(GetState().shared_from_this()); }
-void ModelessBase::Hide() { Standin::HideWindow(GetState()); }
-bool ModelessBase::IsVisible() const { return GetState().visible; }
-void ModelessBase::BeginEventProcessing() { GetState().takesEvents = true; }
-void ModelessBase::EndEventProcessing() { GetState().takesEvents = false; }
+void ModelessBase::Show()
+{
+    Standin::ShowWindow(GetState().shared_from_this());
+}
+void ModelessBase::Hide()
+{
+    Standin::HideWindow(GetState());
+}
+bool ModelessBase::IsVisible() const
+{
+    return GetState().visible;
+}
+void ModelessBase::BeginEventProcessing()
+{
+    GetState().takesEvents = true;
+}
+void ModelessBase::EndEventProcessing()
+{
+    GetState().takesEvents = false;
+}
 
 ModelessDialog::ModelessDialog(int layoutId) : ModelessBase(layoutId)
 {
     GetState().role = PanelState::Role::Modeless;
 }
 
-Palette::Palette(int layoutId) : ModelessBase(layoutId) { GetState().role = PanelState::Role::Palette; }
+Palette::Palette(int layoutId) : ModelessBase(layoutId)
+{
+    GetState().role = PanelState::Role::Palette;
+}
 
 Palette::Palette(const Rect& frame)
 {

@@ -94,7 +94,8 @@ bool Panko::ProgressWindow::IsCanceled()
 {
     auto& progress = RunState<Progress>();
     auto& stop = progress.plannedStop;
-    if (stop && (stop->phase.empty() || Standin::MatchName(progress.phase, stop->phase) != Standin::Match::None) &&
+    if (stop &&
+        (stop->phase.empty() || Standin::MatchName(progress.phase, stop->phase) != Standin::Match::None) &&
         --stop->pollsLeft == 0) {
         progress.canceled = true;
         stop.reset();
@@ -102,4 +103,7 @@ bool Panko::ProgressWindow::IsCanceled()
     return progress.canceled;
 }
 
-void VMUtils::TTClearCanceled() { RunState<Progress>().canceled = false; }
+void VMUtils::TTClearCanceled()
+{
+    RunState<Progress>().canceled = false;
+}

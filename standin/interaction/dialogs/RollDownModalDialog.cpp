@@ -21,8 +21,14 @@ int AddButton(Panko::Panel& dialog, int number, const ButtonDescription& button)
 
 RollDownPanel::RollDownPanel(Panko::Panel& dialog) : tabControl(dialog, Panko::Rect{}) {}
 
-void RollDownPanel::SetTitle(const VM::UniString& title) { tabControl.GetState().caption = title; }
-void RollDownPanel::SetOpen(bool open) { tabControl.GetState().checked = open; }
+void RollDownPanel::SetTitle(const VM::UniString& title)
+{
+    tabControl.GetState().caption = title;
+}
+void RollDownPanel::SetOpen(bool open)
+{
+    tabControl.GetState().checked = open;
+}
 
 RollDownModalDialog::RollDownModalDialog(const ButtonDescription& ok, const ButtonDescription& cancel)
     : okButton(*this, AddButton(*this, OkItem, ok)), cancelButton(*this, AddButton(*this, CancelItem, cancel))
@@ -31,7 +37,10 @@ RollDownModalDialog::RollDownModalDialog(const ButtonDescription& ok, const Butt
     cancelButton.Attach(*this);
 }
 
-RollDownPanel& RollDownModalDialog::AddPanel() { return *panels.emplace_back(std::make_unique<RollDownPanel>(*this)); }
+RollDownPanel& RollDownModalDialog::AddPanel()
+{
+    return *panels.emplace_back(std::make_unique<RollDownPanel>(*this));
+}
 
 void RollDownModalDialog::ButtonClicked(Panko::Button& source)
 {

@@ -37,7 +37,8 @@ void AppendItems(const Panko::PanelState& panel, const ShownItem& place, std::ve
         }
         if (item->kind != ItemKind::Tab || !item->caption.empty())
             items.push_back({item, place.window, place.tab, CollectNames(*item)});
-        if (const auto page = item->page.lock()) AppendItems(*page, {.window = place.window, .tab = item}, items);
+        if (const auto page = item->page.lock())
+            AppendItems(*page, {.window = place.window, .tab = item}, items);
     }
 }
 
@@ -57,7 +58,8 @@ std::string_view NarrowToPanel(std::vector<ShownItem>& items, std::string_view w
 
 Match MatchItem(const ShownItem& shown, std::string_view word)
 {
-    if (const auto number = ParseOrdinal(word)) return *number != 0 && *number == shown->number ? Match::Whole : Match::None;
+    if (const auto number = ParseOrdinal(word))
+        return *number != 0 && *number == shown->number ? Match::Whole : Match::None;
 
     Match best = Match::None;
     for (const std::string& name : shown.names) best = std::max(best, MatchName(name, word));
@@ -104,7 +106,8 @@ ShownItem RequireItem(std::string_view word, std::initializer_list<ItemKind> kin
 {
     const std::vector<Window> windows = GetReachableWindows();
     if (windows.empty())
-        throw ScriptError(fmt::format("no dialog or palette is open to {} \"{}\" in; open one with menu", verb, word));
+        throw ScriptError(
+            fmt::format("no dialog or palette is open to {} \"{}\" in; open one with menu", verb, word));
 
     std::vector<ShownItem> items;
     for (const Window& window : windows)
@@ -118,10 +121,11 @@ ShownItem RequireItem(std::string_view word, std::initializer_list<ItemKind> kin
     };
     const auto best = std::ranges::max_element(items, {}, rank);
     if (best == items.end() || MatchItem(*best, name) == Match::None)
-        throw ScriptError(fmt::format("{} has no item \"{}\" to {}; {} takes {}", DescribeWindow(*windows.front()),
-                                      word, verb, verb, ListUsable(items)));
+        throw ScriptError(fmt::format("{} has no item \"{}\" to {}; {} takes {}",
+                                      DescribeWindow(*windows.front()), word, verb, verb, ListUsable(items)));
     if (const std::string obstacle = best->GetObstacle(); !obstacle.empty())
-        throw ScriptError(fmt::format("{} {}; {} takes {}", best->Describe(), obstacle, verb, ListUsable(items)));
+        throw ScriptError(
+            fmt::format("{} {}; {} takes {}", best->Describe(), obstacle, verb, ListUsable(items)));
     return *best;
 }
 

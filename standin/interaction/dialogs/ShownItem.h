@@ -27,12 +27,14 @@ struct ShownItem {
     std::string GetObstacle() const;
 };
 
-/// In layout order, with the items of each tab page after its tab and the rows of an attribute list in its place.
+/// In layout order, with the items of each tab page after its tab and the rows of an attribute list in its
+/// place.
 std::vector<ShownItem> ListItems(const Window& window);
 
 /// The item of one of these kinds that the word names in the reachable windows: by its number or a name,
 /// after "PANEL/" if it is to be one of a certain roll-down panel. Throws ScriptError unless there is one and
 /// it takes input. `verb` is the action, for the message.
-ShownItem RequireItem(std::string_view word, std::initializer_list<Panko::ItemKind> kinds, std::string_view verb);
+ShownItem RequireItem(std::string_view word, std::initializer_list<Panko::ItemKind> kinds,
+                      std::string_view verb);
 
 }  // namespace Standin

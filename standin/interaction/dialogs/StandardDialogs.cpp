@@ -70,7 +70,8 @@ std::optional<std::filesystem::path> PankoGetSaveFile(const VM::UniString& title
         if (action.GetName() != "answer" && action.GetName() != "save") return false;
 
         const std::string word = action.Rest();
-        const bool isButton = action.GetName() == "answer" && (Standin::IsSameName(word, "Save") || Standin::IsSameName(word, "Cancel"));
+        const bool isButton = action.GetName() == "answer" &&
+                              (Standin::IsSameName(word, "Save") || Standin::IsSameName(word, "Cancel"));
         action.Rewind();
         if (isButton) return false;
 

@@ -13,12 +13,18 @@ public:
     StatusBar& GetStatusBar() override { return *this; }
 
 private:
-    void SetTemporaryText(const VM::UniString& text) override { Standin::RunState<Standin::Transcript>().Status(text); }
+    void SetTemporaryText(const VM::UniString& text) override
+    {
+        Standin::RunState<Standin::Transcript>().Status(text);
+    }
     void RemoveTemporaryText() override { SetTemporaryText({}); }
 };
 
 }  // namespace
 
-FrameWindow* GetMainFrameWindow() { return &Standin::RunState<MainWindow>(); }
+FrameWindow* GetMainFrameWindow()
+{
+    return &Standin::RunState<MainWindow>();
+}
 
 }  // namespace Panko

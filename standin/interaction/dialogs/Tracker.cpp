@@ -21,7 +21,10 @@ void TrackerItemBase::EndInput()
     if (IsInInput()) tracker->selected = nullptr;
 }
 
-bool TrackerItemBase::IsInInput() const { return tracker && tracker->selected == this; }
+bool TrackerItemBase::IsInInput() const
+{
+    return tracker && tracker->selected == this;
+}
 
 Tracker::~Tracker()
 {

@@ -53,7 +53,8 @@ TrackerItemBase& RequireField(const std::string& word)
     std::optional<std::size_t> position = FindName(labels, word);
     if (!position && IsSameName(word, "Length")) position = FindName(labels, "Distance");
     if (!position)
-        throw ScriptError(fmt::format("the tracker has no field \"{}\"; type takes {}", word, ListAlternatives(labels)));
+        throw ScriptError(
+            fmt::format("the tracker has no field \"{}\"; type takes {}", word, ListAlternatives(labels)));
     return *fields[*position];
 }
 
@@ -85,7 +86,8 @@ void Type(Action& action)
     else if (field.IsEnabled() && number && number->GetProperty())
         number->GetProperty()->SetValue(action.Number(), Trakka::ChangeKind::Typed);
     else
-        throw ScriptError(fmt::format("the tracker field \"{}\" is disabled; show lists those that are not", field.GetText()));
+        throw ScriptError(fmt::format("the tracker field \"{}\" is disabled; show lists those that are not",
+                                      field.GetText()));
 }
 
 std::string FormatValue(const TrackerItemBase& field)
@@ -122,8 +124,8 @@ void ShowTracker()
     int number = 0;
     for (const TrackerItemBase* field : GetFields()) {
         if (number == 0) transcript.Print("fields of the tracker:");
-        transcript.Print(fmt::format("{:>4}  {:<36}  {:<18}  {}{}", ++number, field->GetText(), FormatValue(*field),
-                                     field->IsEnabled() ? "enabled" : "disabled",
+        transcript.Print(fmt::format("{:>4}  {:<36}  {:<18}  {}{}", ++number, field->GetText(),
+                                     FormatValue(*field), field->IsEnabled() ? "enabled" : "disabled",
                                      field->IsInInput() ? ", in input" : ""));
     }
 }

@@ -39,7 +39,8 @@ public:
 
     void SetValue(const double& value, ChangeKind) override
     {
-        if (const auto* active = Standin::ActiveTracker::Current()) active->GetCursor().moveTo(GetPointFor(value));
+        if (const auto* active = Standin::ActiveTracker::Current())
+            active->GetCursor().moveTo(GetPointFor(value));
     }
 
 private:
@@ -58,7 +59,8 @@ private:
             if (offset == VM::Coord3{}) return GetPolarPoint(value, zeroAngle, origin.z);
             return origin + value * Standin::Unit(offset);
         case Measure::Angle:
-            return GetPolarPoint(std::hypot(offset.x, offset.y), zeroAngle + value * RadiansPerDegree, cursor.z);
+            return GetPolarPoint(std::hypot(offset.x, offset.y), zeroAngle + value * RadiansPerDegree,
+                                 cursor.z);
         case Measure::X: return {value, cursor.y, cursor.z};
         case Measure::Y: return {cursor.x, value, cursor.z};
         case Measure::Z: break;
@@ -93,8 +95,10 @@ class CursorTrackerBox : public TrackerBox {
 public:
     CursorTrackerBox(const VM::Coord3& origin, double zeroAngle)
         : distance(DistanceLabel, {Measure::Distance, origin, zeroAngle}),
-          angle(AngleLabel, {Measure::Angle, origin, zeroAngle}), x("X:", {Measure::X, origin, zeroAngle}),
-          y("Y:", {Measure::Y, origin, zeroAngle}), z("Z:", {Measure::Z, origin, zeroAngle})
+          angle(AngleLabel, {Measure::Angle, origin, zeroAngle}),
+          x("X:", {Measure::X, origin, zeroAngle}),
+          y("Y:", {Measure::Y, origin, zeroAngle}),
+          z("Z:", {Measure::Z, origin, zeroAngle})
     {
     }
 
@@ -130,7 +134,13 @@ std::unique_ptr<TrackerBox> CreateElevationTrackerBox(const VM::Coord3& origin)
     return box;
 }
 
-void PrepareDistanceItem(LengthTrackerItem& item) { item.SetText(DistanceLabel); }
-void PrepareAngleItem(AngleTrackerItem& item) { item.SetText(AngleLabel); }
+void PrepareDistanceItem(LengthTrackerItem& item)
+{
+    item.SetText(DistanceLabel);
+}
+void PrepareAngleItem(AngleTrackerItem& item)
+{
+    item.SetText(AngleLabel);
+}
 
 }  // namespace Trakka

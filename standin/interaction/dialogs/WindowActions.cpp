@@ -19,7 +19,10 @@ using Panko::ItemState;
 
 constexpr int LargestGrowth = 10000;
 
-std::string JoinColumns(const Panko::Entry& entry) { return fmt::format("{}", fmt::join(entry.texts, " | ")); }
+std::string JoinColumns(const Panko::Entry& entry)
+{
+    return fmt::format("{}", fmt::join(entry.texts, " | "));
+}
 
 std::string FormatValue(const ItemState& item)
 {
@@ -51,10 +54,12 @@ std::string FormatHeader(const ItemState& list)
 void ShowItem(const ShownItem& shown, Transcript& transcript)
 {
     std::string label = shown.GetLabel();
-    std::ranges::replace_if(label, [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    std::ranges::replace_if(
+        label, [](char c) { return c == '\r' || c == '\n'; }, ' ');
     const char* state = shown.IsHidden() ? "hidden" : shown.GetObstacle().empty() ? "enabled" : "disabled";
-    transcript.Print(fmt::format("{:>4}  {:<36}  {:<18}  {}", shown->number == 0 ? "" : std::to_string(shown->number),
-                                 label, FormatValue(*shown.item), state));
+    transcript.Print(fmt::format("{:>4}  {:<36}  {:<18}  {}",
+                                 shown->number == 0 ? "" : std::to_string(shown->number), label,
+                                 FormatValue(*shown.item), state));
 
     if (shown->columns.size() > 1) transcript.Print("            " + FormatHeader(*shown.item));
     for (int row = 1; shown->HasEntry(row); ++row) {

@@ -29,14 +29,16 @@ std::optional<double> GetAxisHeightAt(const RigidSegment& segment, const VM::Coo
 ConstPortRef GetNearerEndPortInPlan(const RigidSegment& segment, const BasicPoint& point)
 {
     const BasicLine axis = segment.GetAxis();
-    return segment.GetConstPort(IsLessWithin(axis.GetStart().PlanDistanceTo(point), axis.GetEnd().PlanDistanceTo(point)) ? 0 : 1);
+    return segment.GetConstPort(
+        IsLessWithin(axis.GetStart().PlanDistanceTo(point), axis.GetEnd().PlanDistanceTo(point)) ? 0 : 1);
 }
 
 /// The nearer end if it may move to the point, else the other; null when neither may.
 ConstPortRef ChooseTrimEnd(const ConstPortRef& nearEnd, const BasicPoint& point)
 {
     for (const ConstPortRef& end : {nearEnd, FarEndOf(nearEnd)}) {
-        if (!end->IsConnected() && HasNoConnectedTakeOffWithin(end, point.DistanceTo(end->GetPosition()))) return end;
+        if (!end->IsConnected() && HasNoConnectedTakeOffWithin(end, point.DistanceTo(end->GetPosition())))
+            return end;
     }
     return nullptr;
 }

@@ -29,8 +29,8 @@ bool SingleSegmentFilter::Excludes(const ConstRigidSegmentRef& segment) const
     return segment != admitted;
 }
 
-bool RefitEnd(const ConstPortRef& end, const EndTarget& target, const PlumbManagerConst::SegmentFilter& filter,
-              RefitRecord& record)
+bool RefitEnd(const ConstPortRef& end, const EndTarget& target,
+              const PlumbManagerConst::SegmentFilter& filter, RefitRecord& record)
 {
     const BasicPoint fixedEnd = FarEndOf(end)->GetPosition();
     Utility::DatabaseContext database;
@@ -67,7 +67,8 @@ std::vector<ConstPortRef> FindTakeOffSeatsWithin(const ConstPortRef& end, double
     for (int index = segment->GetPortCount() - 1; index >= Utility::FirstSidePortIndex; --index) {
         const ConstPortRef sidePort = segment->GetConstPort(index);
         const ConstPortRef seat = SeatOn(sidePort);
-        if (seat && IsLessOrEqualWithin(axis.ProjectPoint(seat->GetPosition()).DistanceTo(end->GetPosition()), length))
+        if (seat && IsLessOrEqualWithin(axis.ProjectPoint(seat->GetPosition()).DistanceTo(end->GetPosition()),
+                                        length))
             found.push_back(sidePort);
     }
     return found;
@@ -86,7 +87,8 @@ bool HasNoConnectedTakeOffWithin(const ConstPortRef& end, double length)
 bool IsPointOnSegment(const ConstRigidSegmentRef& segment, const BasicPoint& point)
 {
     const BasicLine axis = segment->GetAxis();
-    return IsEqualWithin(point.DistanceTo(axis.GetStart()) + point.DistanceTo(axis.GetEnd()), segment->GetStraightLength());
+    return IsEqualWithin(point.DistanceTo(axis.GetStart()) + point.DistanceTo(axis.GetEnd()),
+                         segment->GetStraightLength());
 }
 
 RigidSegmentRef SegmentOf(const ConstPortRef& port)

@@ -34,8 +34,8 @@ struct RefitRecord {
 
 /// Cuts or fills the run at this end port of a rigid segment. Straights and take-offs stay where they are.
 /// False, with nothing changed, when the run would become too short.
-bool RefitEnd(const ConstPortRef& end, const EndTarget& target, const PlumbManagerConst::SegmentFilter& filter,
-              RefitRecord& record);
+bool RefitEnd(const ConstPortRef& end, const EndTarget& target,
+              const PlumbManagerConst::SegmentFilter& filter, RefitRecord& record);
 /// The same for the segment alone.
 bool RefitEnd(const ConstPortRef& end, const EndTarget& target, RefitRecord& record);
 

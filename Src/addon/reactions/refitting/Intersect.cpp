@@ -50,13 +50,15 @@ bool Intersect::MakeIntersect(const Ledra::RefList<BexelElem::Symb>& elements)
 
     const PortRef firstEnd = GetNearerEndPort(segments[0], corner);
     const PortRef secondEnd = GetNearerEndPort(segments[1], corner);
-    if (firstEnd->GetDomain() != secondEnd->GetDomain() || !AreSectionsJoinable(firstEnd, secondEnd)) return false;
+    if (firstEnd->GetDomain() != secondEnd->GetDomain() || !AreSectionsJoinable(firstEnd, secondEnd))
+        return false;
     if (!Utility::AreDomainToolDefaultsMEP(firstEnd->GetDomain())) {
         UI::ShowMissingLibraryPartsAlert();
         return false;
     }
 
-    needsTransition = SectionFrame(firstEnd, /*makeLevel=*/true).NeedsTransitionTo({secondEnd, /*makeLevel=*/true});
+    needsTransition =
+        SectionFrame(firstEnd, /*makeLevel=*/true).NeedsTransitionTo({secondEnd, /*makeLevel=*/true});
     if (!Join(firstEnd, secondEnd)) {
         DeleteFittings();
         return false;
@@ -77,12 +79,15 @@ bool Intersect::AreSectionsJoinable(const ConstPortRef& a, const ConstPortRef& b
     const SectionFrame frameA(a, /*makeLevel=*/true);
     const SectionFrame frameB(b, /*makeLevel=*/true);
     if (!frameA.IsOrientationCompatible(frameB)) return false;
-    return !Ledra::Is<Topology::CableCarrierConnector>(a) || IsEqualWithin(frameA.OrientedAlong(frameB).height, frameB.height);
+    return !Ledra::Is<Topology::CableCarrierConnector>(a) ||
+           IsEqualWithin(frameA.OrientedAlong(frameB).height, frameB.height);
 }
 
 PortRef Intersect::GetNearerEndPort(const MEPObjectRef& object, const BasicPoint& point)
 {
-    const auto distanceOf = [&](int index) { return object->GetConstPort(index)->GetPosition().DistanceTo(point); };
+    const auto distanceOf = [&](int index) {
+        return object->GetConstPort(index)->GetPosition().DistanceTo(point);
+    };
     return object->GetPort(IsLessWithin(distanceOf(0), distanceOf(1)) ? 0 : 1);
 }
 
@@ -104,7 +109,8 @@ void Intersect::Finish()
 
     for (const MEPObjectRef& object : touched) {
         Utility::RefreshConnectionDataIfOutdated(object);
-        if (std::ranges::find(record.created, object) == record.created.end()) Utility::NotifyHostElementChanged(object);
+        if (std::ranges::find(record.created, object) == record.created.end())
+            Utility::NotifyHostElementChanged(object);
     }
     Utility::AdoptNeighbourGroupsAndFloors(record.created);
     database.Restore();

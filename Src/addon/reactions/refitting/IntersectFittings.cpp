@@ -132,7 +132,8 @@ bool Intersect::HasRoomFor(const ConstPortRef& port, double length) const
 bool Intersect::CanShortenSegment(const ConstPortRef& end, double length)
 {
     const RigidSegmentRef segment = SegmentOf(end);
-    return UnitManager(segment).IsEditable() && LeavesAStraight(segment, length) && HasNoConnectedTakeOffWithin(end, length);
+    return UnitManager(segment).IsEditable() && LeavesAStraight(segment, length) &&
+           HasNoConnectedTakeOffWithin(end, length);
 }
 
 bool Intersect::ShortenSegment(const ConstPortRef& end, double length)

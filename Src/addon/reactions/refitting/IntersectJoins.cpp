@@ -38,8 +38,8 @@ bool Intersect::JoinAtSegment(const PortRef& nearEnd, const PortRef& otherNearEn
     const PortRef cutEnd = joinPort ? ChooseCutEnd(nearEnd, FarEndOf(joinPort)) : nullptr;
     if (!cutEnd) return false;
 
-    if (needsTransition && !(CreateTransition(nearEnd, joinPort) && HasRoomFor(joinPort, GetFittingsLength()) &&
-                             DoSidesLineUp(joinPort, nearEnd)))
+    if (needsTransition && !(CreateTransition(nearEnd, joinPort) &&
+                             HasRoomFor(joinPort, GetFittingsLength()) && DoSidesLineUp(joinPort, nearEnd)))
         return false;
     if (!KeepsAStraightBehindFittings(joinPort)) return false;
     if (!ShortenSegment(cutEnd, DistanceToCorner(cutEnd) + GetLegLength())) return false;
@@ -91,8 +91,10 @@ void Intersect::Meet(const PortRef& end, const PortRef& fittingPort)
 bool Intersect::JoinAtCorner(const PortRef& firstEnd, const PortRef& secondEnd)
 {
     const double angle = ComputeBendAngle(firstEnd, secondEnd);
-    const PortRef transitionSide = needsTransition ? ChooseTransitionSide(firstEnd, secondEnd, angle) : nullptr;
-    const bool hasFittings = needsTransition ? transitionSide.ObjectExists() : CreateBend(firstEnd, secondEnd, angle);
+    const PortRef transitionSide =
+        needsTransition ? ChooseTransitionSide(firstEnd, secondEnd, angle) : nullptr;
+    const bool hasFittings =
+        needsTransition ? transitionSide.ObjectExists() : CreateBend(firstEnd, secondEnd, angle);
     if (!hasFittings || !MakeRoomAndPlaceBend(firstEnd, secondEnd)) return false;
 
     if (transition) {

@@ -29,9 +29,15 @@ namespace {
 /// Ends a run at either of two objects.
 class StopAtEither final : public PlumbManagerConst::SegmentFilter {
 public:
-    StopAtEither(ConstMEPObjectRef first, ConstMEPObjectRef second) : first(std::move(first)), second(std::move(second)) {}
+    StopAtEither(ConstMEPObjectRef first, ConstMEPObjectRef second)
+        : first(std::move(first)), second(std::move(second))
+    {
+    }
 
-    bool Excludes(const ConstRigidSegmentRef& segment) const override { return segment == first || segment == second; }
+    bool Excludes(const ConstRigidSegmentRef& segment) const override
+    {
+        return segment == first || segment == second;
+    }
 
 private:
     ConstMEPObjectRef first;
@@ -63,7 +69,8 @@ bool MayRefit(const ConstRigidSegmentRef& segment)
 
 double GetRoutingLengthLimit()
 {
-    return Utility::DomainSpecific::Create(Routing::CurrentRoutingData::Instance().GetDomain()).GetPreferenceValue();
+    return Utility::DomainSpecific::Create(Routing::CurrentRoutingData::Instance().GetDomain())
+        .GetPreferenceValue();
 }
 
 /// A take-off that stays behind is deleted, unless it carries a branch or may not be edited.
@@ -100,7 +107,8 @@ void MarqueeEditing::CollectOpenDomains(const ConstMEPObjectRef& object)
     for (const ConstPortRef& port : object->GetConstPorts()) {
         if (std::ranges::find(stretchDomains, port->GetDomain()) != stretchDomains.end()) continue;
         const ConstPortRef partner = DistantPartnerOf(Ledra::ConstCast(port));
-        if (partner && InfiniteLine::InfiniteLineAlong(port->GetPosition(), port->GetDirection()).Contains(partner->GetPosition()))
+        if (partner && InfiniteLine::InfiniteLineAlong(port->GetPosition(), port->GetDirection())
+                           .Contains(partner->GetPosition()))
             stretchDomains.push_back(port->GetDomain());
     }
 }
@@ -125,7 +133,8 @@ bool MarqueeEditing::Run()
     // A re-fit may delete any object, the one at hand included.
     for (const MEPObjectRef& object : objects) {
         if (const RigidSegmentRef segment = RigidSegment::CastFrom(object)) DetachMovedSidePorts(segment);
-        for (int index = 0; object && index < object->GetPortCount(); ++index) RepairConnection(object->GetPort(index));
+        for (int index = 0; object && index < object->GetPortCount(); ++index)
+            RepairConnection(object->GetPort(index));
     }
     Utility::AdoptNeighbourGroupsAndFloors(record.created);
     undo.Commit();
@@ -208,7 +217,8 @@ bool MarqueeEditing::LiesBeyond(const ConstPortRef& port, const ConstPortRef& ma
 
 bool MarqueeEditing::CreatePlumb(const ConstPortRef& end, const ConstPortRef& outerPort)
 {
-    return RefitEnd(end, outerPort, StopAtEither(FarEndOf(end)->GetConnectedOwnerConst(), outerPort->GetOwner()), record);
+    return RefitEnd(end, outerPort,
+                    StopAtEither(FarEndOf(end)->GetConnectedOwnerConst(), outerPort->GetOwner()), record);
 }
 
 void MarqueeEditing::DeletePlumb(const ConstPortRef& start, const ConstPortRef& stop)
