@@ -1,5 +1,4 @@
-// The three model tools whose dialogs are being written. Each tells the user that it cannot run yet.
-#include "ui/ExportDefaults.h"
+// The model tools whose dialogs are being written. Each tells the user that it cannot run yet.
 #include "ui/ModifyElementsCommand.h"
 #include "ui/common/AlertBuilder.h"
 #include "ui/resize/ResizeCommand.h"
@@ -14,10 +13,6 @@ void TellUnavailable()
 }  // namespace
 
 namespace UI {
-void RunExportDefaults()
-{
-    TellUnavailable();
-}
 ModifyElementsCommand::ModifyElementsCommand()
 {
     TellUnavailable();

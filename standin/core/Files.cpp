@@ -38,4 +38,22 @@ ErrorCode File::Write(std::string_view content) const
     }
 }
 
+ErrorCode OutputFile::Open()
+{
+    stream.reset(std::fopen(location.c_str(), "wb"));
+    return stream ? NoError : ErrIO;
+}
+
+ErrorCode OutputFile::Write(std::string_view bytes)
+{
+    if (!stream) return ErrIO;
+    return std::fwrite(bytes.data(), 1, bytes.size(), stream.get()) == bytes.size() ? NoError : ErrIO;
+}
+
+ErrorCode OutputFile::Close()
+{
+    if (!stream) return ErrIO;
+    return std::fclose(stream.release()) == 0 ? NoError : ErrIO;
+}
+
 }  // namespace Ferro

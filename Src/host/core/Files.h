@@ -2,7 +2,9 @@
 
 #include "host/core/Errors.h"
 
+#include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +26,25 @@ public:
 
 private:
     Location location;
+};
+
+/// A file written piece by piece. Opening creates it, or empties the file that is there.
+class OutputFile {
+public:
+    explicit OutputFile(Location location) : location(std::move(location)) {}
+
+    ErrorCode Open();
+    ErrorCode Write(std::string_view bytes);
+    /// Also reports what could not reach the file before it closed.
+    ErrorCode Close();
+
+private:
+    struct Closer {
+        void operator()(std::FILE* stream) const { std::fclose(stream); }
+    };
+
+    Location location;
+    std::unique_ptr<std::FILE, Closer> stream;
 };
 
 }  // namespace Ferro
