@@ -58,9 +58,14 @@ Delta::Delta(std::string name, const IdSpace& workSpace, const ConstRefList<Obje
     : name(std::move(name)), workSpace(workSpace), target(target)
 {
     std::set<Id> sourceIds;
-    for (const auto& source : sources)
-        if (source.GetIdSpace() == &target)
-            for (const auto& member : source.GetRecord()->WithOwned()) sourceIds.insert(member->id);
+    for (const auto& source : sources) {
+        if (!source) continue;
+        if (source.GetIdSpace() != &target) {
+            creationError = ErrParam;
+            continue;
+        }
+        for (const auto& member : source.GetRecord()->WithOwned()) sourceIds.insert(member->id);
+    }
 
     std::set<Id> copyIds;
     for (const auto& copy : workSpace.GetObjects()) {

@@ -1,6 +1,11 @@
+#include "host/elements/Symb.h"
 #include "tests/operations/DuctRuns.h"
 #include "utility/edits/EditSandbox.h"
+#include "utility/edits/WorkSpaces.h"
 #include "utility/runs/PlumbManager.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -60,6 +65,28 @@ TEST_F(Sandbox, ARunReFittedInItIsMergedWithItsNewStraightsAndItsTakeOffs)
     EXPECT_EQ(Neighbour(takeOff, 0), branch);
     EXPECT_EQ(Neighbour(takeOff, 1), Neighbour(ducts[0], 1));
     EXPECT_FALSE(doomed);
+}
+
+TEST_F(Sandbox, AMergeWhoseSourcesLieOutsideTheProjectChangesNothing)
+{
+    const Segments ducts = LayRun({1, 1});
+    Edit([&] {
+        EditSandbox sandbox;
+        sandbox.Load({ducts[0]});
+        const RigidSegmentRef copy = sandbox.MapRef(ducts[0]);
+        copy->MoveEndPortTo(copy->GetPort(1), {0.5, 0, Level}, {.updateSymbol = true});
+
+        // The copied elements pass for sources of the project; their MEP objects and ports do not.
+        const Ledra::RefList<Ledra::Object> copies = sandbox.GetIdSpace().GetObjects();
+        Ledra::RefList<Ledra::Object> sources = RebindRefsToIdSpace(copies, Ledra::GetProjectIdSpace());
+        std::ranges::copy_if(copies, std::back_inserter(sources), [](const auto& object) {
+            return !Ledra::DynamicCast<Elvo::GeneralElem>(object);
+        });
+        std::vector<MEPObjectRef> affected;
+        EXPECT_EQ(MergeIdSpaceIntoProject(sandbox.GetIdSpace(), sources, affected), ErrParam);
+        EXPECT_THAT(affected, testing::IsEmpty());
+    });
+    EXPECT_THAT(LengthsOfRun(ducts[0]), ElementsAre(Near(1), Near(1)));
 }
 
 TEST_F(Sandbox, ASandboxThatHoldsNothingCannotBeMerged)

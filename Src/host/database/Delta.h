@@ -22,6 +22,10 @@ public:
     /// differs. A link counts as deleted only when both its ends are sources.
     Delta(std::string name, const IdSpace& workSpace, const ConstRefList<Object>& sources, IdSpace& target);
 
+    /// Not 0 when the delta could not be made: a source lies outside the target. Such a delta
+    /// must not be merged.
+    ErrorCode GetCreationError() const { return creationError; }
+
     const std::string& GetName() const { return name; }
     const IdSpace& GetIdSpace() const { return workSpace; }
     const std::vector<Id>& GetNewObjects() const { return newObjects; }
@@ -40,6 +44,7 @@ private:
     std::string name;
     const IdSpace& workSpace;
     IdSpace& target;
+    ErrorCode creationError = NoError;
     std::vector<Id> newObjects;
     std::vector<Id> modifiedObjects;
     std::vector<Id> deletedObjects;

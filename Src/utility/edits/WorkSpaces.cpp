@@ -93,6 +93,7 @@ ErrorCode MergeIdSpaceIntoProject(const Ledra::IdSpace& workSpace, const ObjectL
 
     Ledra::IdSpace& project = Ledra::GetProjectIdSpace();
     const Ledra::Delta delta("MEP Delta", workSpace, {sources.begin(), sources.end()}, project);
+    if (const ErrorCode error = delta.GetCreationError()) return error;
     if (const ErrorCode error = delta.Merge()) return error;
 
     const IdSet touched = DetermineAffectedObjects(delta);
