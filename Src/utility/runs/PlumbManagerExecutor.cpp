@@ -195,7 +195,7 @@ void PlumbManagerExecutor::PlaceStraight(const StraightData& straight)
     BasicPoint port0 = run.runFrame.ToGlobal({straight.start, 0.0, 0.0});
     BasicPoint port1 = run.runFrame.ToGlobal({straight.end, 0.0, 0.0});
     if (!straight.forward) std::swap(port0, port1);
-    const Vector3 up = run.runFrame.VectorToGlobal(straight.axis);
+    Vector3 up = run.runFrame.VectorToGlobal(straight.axis);
 
     const RigidSegmentRef segment = Ledra::ConstCast(straight.segment);
     const BasicLine axis = segment->GetAxis();
@@ -205,7 +205,9 @@ void PlumbManagerExecutor::PlaceStraight(const StraightData& straight)
 
     changes.modified.Add(segment);
     segment->ResetOrientation();
-    segment->SetPositionFrame({.axes = {(port1 - port0).Normalized(), up}, .origin = {}});
+    // A run along an axis of the project lies exactly on it, whatever the frame's rounding.
+    Vector3 direction = (port1 - port0).Normalized();
+    segment->SetPositionFrame({.axes = {direction.SnapToAxis(), up.SnapToAxis()}, .origin = {}});
     segment->SetLocation(port0);
     segment->SetStraightLength(std::abs(straight.end - straight.start));
     segment->Regenerate(inSandbox);
