@@ -1,5 +1,4 @@
-// The model tools whose dialogs are being written. Each tells the user that it cannot run yet.
-#include "ui/ModifyElementsCommand.h"
+// The model tool whose dialogs are being written. It tells the user that it cannot run yet.
 #include "ui/common/AlertBuilder.h"
 #include "ui/resize/ResizeCommand.h"
 
@@ -11,13 +10,6 @@ void TellUnavailable()
 }
 
 }  // namespace
-
-namespace UI {
-ModifyElementsCommand::ModifyElementsCommand()
-{
-    TellUnavailable();
-}
-}  // namespace UI
 
 namespace Editing {
 void RunResizeMEPElements()

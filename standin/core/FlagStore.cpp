@@ -48,6 +48,13 @@ ErrorCode FlagStore::SetBool(std::string_view, std::string_view name, bool value
     return Store();
 }
 
+void FlagStore::SetFlag(const std::string& name, std::string_view text)
+{
+    Set(name, text);
+    if (Store() != NoError)
+        throw ScriptError(fmt::format("cannot write the settings file {}", file.string()));
+}
+
 void FlagStore::Load()
 {
     const auto content = Ferro::File(file).Read();

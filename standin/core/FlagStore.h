@@ -16,6 +16,8 @@ public:
 
     /// Reads "true", "false" or a whole number.
     static std::optional<std::int32_t> ParseValue(std::string_view text);
+    /// As the user would change the registry. Throws ScriptError for a value that cannot be used.
+    void SetFlag(const std::string& name, std::string_view text);
 
     std::optional<bool> GetBool(std::string_view key, std::string_view name) const override;
     std::optional<std::int32_t> GetLong(std::string_view key, std::string_view name) const override;

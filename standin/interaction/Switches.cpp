@@ -1,5 +1,6 @@
 #include "standin/interaction/Switches.h"
 
+#include "standin/core/FlagStore.h"
 #include "standin/core/Host.h"
 #include "standin/database/CurrentUser.h"
 #include "standin/script/Action.h"
@@ -60,9 +61,16 @@ void SetConstraint(Action& action)
     RunState<Switches>().constraint = {mode, action.OptionalNumber().value_or(0.0)};
 }
 
+void SetFlag(Action& action)
+{
+    const std::string name = action.Word();
+    RunState<FlagStore>().SetFlag(name, action.Word());
+}
+
 const Actions actions{
     {"switch", "NAME on|off", &SetSwitch, When::AlsoWhileWaiting},
     {"user", "NUMBER", &SetUser},
+    {"flag", "NAME VALUE", &SetFlag},
     {"constraint", "MODE [ANGLE]", &SetConstraint, When::AlsoWhileWaiting},
 };
 

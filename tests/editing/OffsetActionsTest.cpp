@@ -209,6 +209,32 @@ TEST_F(Terminals, In3DAHangingTerminalIsDraggedUnlessSeenFromAbove)
     EXPECT_THAT(Offered(), IsEmpty());
 }
 
+/// Escape, a step back or a refused plane, in the plan and in the 3D window, before or after the cursor
+/// moved.
+TEST_F(OffsetActions, AnEditThatIsGivenUpChangesNothing)
+{
+    // The device is #7, the terminals #8 and #12. The duct's first joint is at (1.95, -3).
+    Run(Pipe({"0 0", "0 4", "5 4", "5 0"}) + "tool PIL\nclick 2 4\ntool PFT\nclick 5 0\n" +
+        "choose Domain Ductwork\n" + Route({"0 -3", "5 -3"}) + "tool DFT\nclick 8 8");
+    const struct {
+        std::string window, pick, item, hover;
+    } edits[]{
+        {"plan", "1 4", "Offset Edge", "1 5"},          {"plan", "1 4", "Elevate Edge", ""},
+        {"3d", "1 4 2.4", "Elevate Edge", "1 4 3"},     {"plan", "#7", "Move Inline", "3 4"},
+        {"3d", "#7", "Move Inline", "3 4 2.4"},         {"plan", "#8", "Move Terminal", "6 1"},
+        {"plan", "#12", "Elevate Terminal", ""},        {"3d", "#12", "Elevate Terminal", "8 8 3"},
+        {"plan", "1.95 -3", "Move Connection", "3 -3"}, {"3d", "1.95 -3 2.4", "Move Connection", "3 -3 2.4"},
+    };
+    for (const auto& [window, pick, item, hover] : edits) {
+        const std::string start = "window " + window + "\npick " + pick + "\naction \"" + item + "\"\n";
+        const std::string moved = hover.empty() ? "" : "hover " + hover + "\n";
+        RunWithoutChange(start + moved + "cancel");
+        if (!moved.empty()) RunWithoutChange(start + moved + "back");
+        RunWithoutChange("switch refuse-planes on\n" + start + "cancel\nswitch refuse-planes off");
+        Run("window plan");
+    }
+}
+
 using MoveInline = OffsetActions;
 
 TEST_F(MoveInline, ATypedDistanceGoesTheWayOfTheLastMove)

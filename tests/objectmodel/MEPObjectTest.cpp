@@ -3,11 +3,13 @@
 #include "host/elements/Label.h"
 #include "host/elements/Symb.h"
 #include "host/library/HostLibraryServices.h"
+#include "host/services/FunctionTable.h"
 #include "host/services/HostServices.h"
 #include "objectmodel/Lookups.h"
 #include "objectmodel/MEPBoundingBoxQuery.h"
 #include "objectmodel/registry/LibraryPartTypeRegistry.h"
 #include "standin/elements/Stories.h"
+#include "standin/interaction/HostFunctions.h"
 #include "standin/library/PartLibrary.h"
 #include "tests/support/Elements.h"
 #include "utility/ports/MepPortPair.h"
@@ -15,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -251,6 +254,64 @@ TEST_F(MEPObjects, NothingIsMadeOfAForeignPartABasePartOrAToolThatIsNotCurrent)
     const MEPObjectRef bend = MEPObject::CreateElement(Subtype::DuctBend, {.requireCurrentTool = true});
     const VM::Guid mainGuid = bend->GetSymbol()->GetLibPartId().GetUnId().main;
     EXPECT_EQ(MEPObject::CreateFromLibPartUnID({mainGuid, {}})->GetLibPartName(), Bend);
+}
+
+/// The host's library search, with parts whose ancestry leads nowhere: two that name each other as their
+/// parent, and one that names none.
+class BrokenAncestries {
+public:
+    static inline const VM::UnID First{VM::Guid("{2A0C5B61-7D3E-4F18-9C24-6B1E0D7A3F51}"), {}};
+    static inline const VM::UnID Second{VM::Guid("{2A0C5B61-7D3E-4F18-9C24-6B1E0D7A3F52}"), {}};
+    static inline const VM::UnID Orphan{VM::Guid("{2A0C5B61-7D3E-4F18-9C24-6B1E0D7A3F53}"), {}};
+
+    BrokenAncestries()
+    {
+        table.searchLibraryPart = &Search;
+        HostApi::SetFunctionTable(&table);
+    }
+    ~BrokenAncestries() { HostApi::SetFunctionTable(&Standin::GetHostFunctions()); }
+
+    /// The searches since the last call; a walk that never ends fails after a hundred instead of hanging.
+    static int TakeSearchCount() { return std::exchange(searches, 0); }
+
+private:
+    static ErrorCode Search(LibraryPartRecord& record)
+    {
+        constexpr int MostSearches = 100;
+        if (++searches > MostSearches) return ErrBadData;
+        if (record.ownUnID == First.ConvertToString()) {
+            record.parentUnID = Second.ConvertToString();
+        } else if (record.ownUnID == Second.ConvertToString()) {
+            record.parentUnID = First.ConvertToString();
+        } else if (record.ownUnID == Orphan.ConvertToString()) {
+            record.parentUnID.clear();
+        } else {
+            return Standin::GetHostFunctions().searchLibraryPart(record);
+        }
+        return NoError;
+    }
+
+    static inline int searches = 0;
+    HostFunctionTable table = Standin::GetHostFunctions();
+};
+
+TEST_F(MEPObjects, AnAncestryThatGoesRoundOrBreaksOffIsGivenUpAtOnce)
+{
+    const BrokenAncestries library;
+    for (const VM::UnID& id : {BrokenAncestries::First, BrokenAncestries::Orphan}) {
+        SCOPED_TRACE(id.ConvertToString());
+        const Librix::LibPart part{.id = {id, "Lost Part"}, .isPlaceable = true};
+        EXPECT_FALSE(MEPObject::CreateFromLibPart(&part));
+        EXPECT_LE(BrokenAncestries::TakeSearchCount(), 2);
+
+        EXPECT_FALSE(IFC::CreateTypeOfLibraryPart(id, nullptr));
+        EXPECT_LE(BrokenAncestries::TakeSearchCount(), 2);
+        IFC::TypeCacheFlag cache;
+        EXPECT_FALSE(IFC::CreateTypeOfLibraryPart(id, &cache));
+        EXPECT_FALSE(IFC::CreateTypeOfLibraryPart(id, &cache));
+        EXPECT_LE(BrokenAncestries::TakeSearchCount(), 2) << "the second lookup is answered by the cache";
+    }
+    EXPECT_EQ(Dump()["loose"], 0);
 }
 
 TEST_F(MEPObjects, ARunOfLookupsKeepsItsAnswersUntilTheNextRun)

@@ -148,17 +148,22 @@ TEST_F(RoutingRun, ARunThatEndsInABendIsContinuedFromItsPort)
 
 TEST_F(RoutingRun, AFlexibleDuctIsOneElementAlsoWhenItIsContinued)
 {
+    const auto firstPath = ElementsAre(At(0, 0, 2.4), At(2, 1, 2.4), At(4, 0, 2.4));
     Run("press Flexible\n" + Route({"0 0", "2 1", "4 0"}));
     ASSERT_THAT(Tools(), ElementsAre("FD"));
     EXPECT_EQ(Elements()[0]["ports"][0]["connectionType"], "Simple Body");
+    EXPECT_THAT(FlexibleDuctPaths(), ElementsAre(firstPath));
 
     Run(Route({"4 0", "6 1"}));
     ASSERT_THAT(Elements(), SizeIs(1));
     EXPECT_EQ(Elements()[0]["id"], 1);
     EXPECT_THAT(FreePorts(), UnorderedElementsAre(At(0, 0, 2.4), At(6, 1, 2.4)));
+    EXPECT_THAT(FlexibleDuctPaths(),
+                ElementsAre(ElementsAre(At(0, 0, 2.4), At(2, 1, 2.4), At(4, 0, 2.4), At(6, 1, 2.4))));
 
     Run("undo");
     EXPECT_THAT(FreePorts(), ElementsAre(At(0, 0, 2.4), At(4, 0, 2.4)));
+    EXPECT_THAT(FlexibleDuctPaths(), ElementsAre(firstPath));
 }
 
 TEST_F(RoutingRun, ADuctThatIsStretchedUpToItsTargetIsConnectedToIt)

@@ -1,6 +1,8 @@
 #include "host/core/Files.h"
 #include "tests/support/Scenario.h"
 
+#include <nlohmann/json.hpp>
+
 #include <regex>
 #include <string>
 #include <vector>
@@ -155,9 +157,13 @@ TEST_F(ExportDefaults, TheFileHoldsOneRecordPerToolAndNothingOfWhatWasThere)
 
 TEST_F(ExportDefaults, CancellingTheSaveDialogWritesNothing)
 {
+    Run("tool DRS\nclick 0 0");
+    const Testing::Json before = Dump();
     Run("menu \"Export Defaults\"\ncancel");
     EXPECT_FALSE(std::filesystem::exists("tools.qrs"));
     EXPECT_THAT(AlertTexts(), IsEmpty());
+    EXPECT_EQ(Dump()["elements"], before["elements"]);
+    EXPECT_EQ(Dump()["undo"], before["undo"]);
 }
 
 TEST_F(ExportDefaults, AFailureIsAnnouncedAndLeavesTheModelAlone)

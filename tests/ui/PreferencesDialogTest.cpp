@@ -1,6 +1,8 @@
 #include "tests/support/Scenario.h"
 #include "ui/preferences/MEPPreferences.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 using testing::ElementsAre;
@@ -110,6 +112,49 @@ TEST_F(PreferencesDialog, ThePreferencesBelongToTheProject)
     Run("open a.project");
     EXPECT_EQ(preferences.ductSegmentLengthLimit, 1.0);
     EXPECT_THAT(AlertTexts(), ElementsAre());
+}
+
+TEST_F(PreferencesDialog, WhatWasConfirmedComesBackWithTheProjectAndShapesTheNextRoute)
+{
+    RunInDialog(R"(press 15
+                   set 4 22.5
+                   press OK
+                   press 15
+                   set 4 45.003
+                   press OK
+                   cancel
+                   press 18
+                   choose Sizes 1
+                   set Size 2.0
+                   press Add
+                   set 4 0.3
+                   press OK
+                   cancel
+                   cancel
+                   set 7 1.0
+                   set 5 Percent
+                   press OK
+                   save a.project
+                   new reset)");
+    EXPECT_EQ(preferences, UI::MEPPreferences());
+    EXPECT_THAT(AlertTexts(), ElementsAre("An item with size <45.003> already exists.",
+                                          "An item with size <0.300> already exists."));
+
+    Run(R"(open a.project
+           press "Start Routing"
+           click 0 0
+           click 3 0
+           press "Finish Routing")");
+    EXPECT_THAT(BendAnglesInDegrees(),
+                ElementsAre(Near(90), Near(60), Near(45), Near(30), Near(22.5), Near(15)));
+    EXPECT_EQ(preferences.ductSizes, UI::MEPPreferences().ductSizes);
+    EXPECT_EQ(preferences.riseDropUnit, Kelvra::SlopeUnit::Percent);
+    EXPECT_EQ(Kelvra::RiseDropUnit().Format(), " 0.0%");
+    std::vector<double> lengths;
+    const Testing::Json dump = Dump();
+    for (const auto& element : dump["elements"])
+        lengths.push_back(element["parameters"]["MEP_StraightLength"]);
+    EXPECT_THAT(lengths, ElementsAre(Near(1.0), Near(1.0), Near(1.0)));
 }
 
 TEST_F(PreferencesDialog, ObjectsCanBeConvertedOnlyFromTheFloorPlan)

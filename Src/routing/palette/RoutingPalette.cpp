@@ -7,6 +7,7 @@
 #include "routing/CurrentRoutingData.h"
 #include "routing/palette/RoutingOptionsPopupBase.h"
 #include "routing/palette/RoutingPaletteObserver.h"
+#include "ui/common/MEPSystemPopup.h"
 #include "ui/common/MenuItems.h"
 #include "ui/preferences/MEPPreferences.h"
 #include "utility/elements/Attributes.h"
@@ -21,24 +22,8 @@ namespace {
 constexpr int PaletteLayout = 6001;
 constexpr std::int16_t RoutingMenu = 32500;
 constexpr std::int32_t RoutingMenuItem = 1;
-constexpr int HostSystemTextList = 5210;
-constexpr int HostNoSystemText = 30;
 
 std::unique_ptr<RoutingPalette> instance;
-
-using SystemRef = Ledra::ConstRef<BexelAttr::MEPSystem>;
-
-std::vector<SystemRef> GetSystemsByName(Topology::Domain domain)
-{
-    const Utility::MEPSystemAttributes attributes;
-    std::vector<SystemRef> systems;
-    for (int index = 1; index <= attributes.GetCount(); ++index) {
-        const SystemRef system = attributes.Get(static_cast<std::int16_t>(index));
-        if (system && (system->GetDomainMask() & static_cast<int>(domain)) != 0) systems.push_back(system);
-    }
-    std::ranges::stable_sort(systems, {}, [](const SystemRef& system) { return system->GetName(); });
-    return systems;
-}
 
 }  // namespace
 
@@ -148,13 +133,7 @@ void RoutingPalette::FillSizePopups()
 
 void RoutingPalette::FillMEPSystemPopup()
 {
-    systemPopup.DeleteAllItems();
-    for (const SystemRef& system : GetSystemsByName(routingData.GetDomain())) {
-        const bool unshared = system->HasFlag(BexelAttr::Attribute::Unshared);
-        systemPopup.AppendItem(system->GetName(), system->GetIndex(),
-                               unshared ? Panko::FontStyle::Marked : Panko::FontStyle::Plain);
-    }
-    systemPopup.AppendItem(RSGetHostIndString(HostSystemTextList, HostNoSystemText), 0);
+    UI::FillMEPSystemPopup(systemPopup, routingData.GetDomain());
 }
 
 void RoutingPalette::SelectMEPSystem()
