@@ -107,6 +107,14 @@ TEST_F(EditSelectedElements, TheTabShowsTheLastSelectedEditableElementOfItsDomai
            cancel)");
     EXPECT_THAT(ShownDialog(), testing::ContainsRegex("4  MEP System: +Supply"));
     EXPECT_THAT(ShownDialog(), testing::ContainsRegex("10  Thickness: +0.030 +enabled"));
+
+    // A system that no longer serves ducts shows as none.
+    Run(R"(system domains Supply pipe
+           select #1
+           menu "Edit Selected Elements"
+           show
+           cancel)");
+    EXPECT_THAT(ShownDialog(), testing::ContainsRegex("4  MEP System: +Undefined"));
 }
 
 TEST_F(EditSelectedElements, EachDomainTakesItsOwnTab)
