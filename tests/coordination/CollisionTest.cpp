@@ -146,6 +146,23 @@ TEST_F(Collisions, WithoutTheAccessRightNothingIsTested)
     EXPECT_EQ(ReportLines().back(), "Collision Detection aborted.");
 }
 
+TEST_F(Collisions, ARunWithoutATemporaryModelIsAbortedAndClosed)
+{
+    RouteDuct();
+    Run("wall 2.6 -2 2.6 2  0.2  0 3\n switch temporary-models off");
+    const std::size_t steps = UndoNames().size();
+    EXPECT_THAT(Detect(), IsEmpty());
+    EXPECT_THAT(AlertTexts(), ElementsAre("0 Collision(s) found and 0 new Mark-Up entri(es) created"));
+    EXPECT_THAT(ReportLines(), ElementsAre("Collision Detection started.", "Collision Detection aborted."));
+    EXPECT_THAT(TranscriptText(), HasSubstr("notice: the report has warnings"));
+    EXPECT_EQ(UndoNames().size(), steps);
+
+    // The progress window and the model were given back, so the next run opens them again.
+    Run("switch temporary-models on");
+    EXPECT_EQ(Detect(), (Pairs{{2, 4}}));
+    EXPECT_EQ(ReportLines().back(), "Collision Detection finished.");
+}
+
 TEST_F(Collisions, NoRoutedRunClashesWithItself)
 {
     const std::pair<std::string, std::string> sectionsAndChanges[] = {
