@@ -2,7 +2,8 @@
 
 #include "host/coordination/HostMarkUpServices.h"
 
-#include <set>
+#include <functional>
+#include <unordered_set>
 #include <vector>
 
 namespace Coordination {
@@ -22,8 +23,17 @@ public:
     const std::vector<Pair>& GetPairs() const { return pairs; }
 
 private:
+    /// Either element alone is far from unique, since a wall meets many ducts and a duct many walls.
+    struct PairHash {
+        std::size_t operator()(const Pair& pair) const noexcept
+        {
+            const std::hash<Pair::first_type> hash;
+            return hash(pair.first) * 0x9E3779B97F4A7C15u ^ hash(pair.second);
+        }
+    };
+
     std::vector<Pair> pairs;
-    std::set<Pair> known;
+    std::unordered_set<Pair, PairHash> known;
 };
 
 }  // namespace Coordination

@@ -6,6 +6,7 @@
 #include "standin/core/Host.h"
 #include "standin/elements/ElementIds.h"
 #include "standin/elements/Selection.h"
+#include "standin/interaction/Switches.h"
 #include "standin/script/Action.h"
 #include "standin/script/Transcript.h"
 
@@ -100,6 +101,7 @@ const Actions actions{{"coordinate", "all|selection|#ID...", &ChooseCoordination
 
 std::unique_ptr<Modra::Model3D> CoordinationServices::CreateTemporarySight()
 {
+    if (!RunState<Switches>().temporaryModels) return nullptr;
     return std::make_unique<TemporaryModel>(converting);
 }
 

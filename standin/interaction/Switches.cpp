@@ -22,6 +22,7 @@ const std::map<std::string_view, bool Switches::*> SwitchNames{
     {"suspend-groups", &Switches::suspendGroups},
     {"shared-project", &Switches::sharedProject},
     {"mark-up-rights", &Switches::markUpRights},
+    {"temporary-models", &Switches::temporaryModels},
     {"convert-on-open", &Switches::convertOnOpen},
     {"perspective", &Switches::perspective},
     {"test-library", &Switches::testLibrary},

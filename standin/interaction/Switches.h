@@ -15,6 +15,7 @@ struct Switches {
     bool suspendGroups = false;
     bool sharedProject = false;
     bool markUpRights = true;
+    bool temporaryModels = true;  // the host can set up a private 3D model
     bool perspective = false;
     bool testLibrary = true;
     bool supportAddOn = true;

@@ -1,6 +1,14 @@
+#include "host/HostApi.h"
+#include "host/elements/Symb.h"
+#include "host/services/FunctionTable.h"
+#include "standin/database/Journal.h"
+#include "standin/elements/ElementIds.h"
+#include "standin/interaction/HostFunctions.h"
 #include "tests/support/Scenario.h"
 
 #include <nlohmann/json.hpp>
+
+#include <utility>
 
 namespace {
 
@@ -144,6 +152,73 @@ TEST_F(Collisions, WithoutTheAccessRightNothingIsTested)
     EXPECT_THAT(Detect(), IsEmpty());
     EXPECT_THAT(AlertTexts(), ElementsAre(HasSubstr("You need access right")));
     EXPECT_EQ(ReportLines().back(), "Collision Detection aborted.");
+}
+
+/// The host's library search, with two parts that name each other as their parent.
+class AncestryInACircle {
+public:
+    static inline const VM::UnID First{VM::Guid("{6B31D0E2-94A7-4C1F-8E52-3A7D9F0C1B61}"), {}};
+    static inline const VM::UnID Second{VM::Guid("{6B31D0E2-94A7-4C1F-8E52-3A7D9F0C1B62}"), {}};
+
+    AncestryInACircle()
+    {
+        table.searchLibraryPart = &Search;
+        HostApi::SetFunctionTable(&table);
+    }
+    AncestryInACircle(const AncestryInACircle&) = delete;
+    AncestryInACircle& operator=(const AncestryInACircle&) = delete;
+    ~AncestryInACircle() { HostApi::SetFunctionTable(&Standin::GetHostFunctions()); }
+
+    /// The searches for the two; a walk that never ended would fail after a hundred instead of hanging.
+    static int TakeSearchCount() { return std::exchange(searches, 0); }
+
+private:
+    static ErrorCode Search(LibraryPartRecord& record)
+    {
+        constexpr int MostSearches = 100;
+        const bool isFirst = record.ownUnID == First.ConvertToString();
+        if (!isFirst && record.ownUnID != Second.ConvertToString())
+            return Standin::GetHostFunctions().searchLibraryPart(record);
+        if (++searches > MostSearches) return ErrBadData;
+        record.parentUnID = (isFirst ? Second : First).ConvertToString();
+        return NoError;
+    }
+
+    static inline int searches = 0;
+    HostFunctionTable table = Standin::GetHostFunctions();
+};
+
+TEST_F(Collisions, AnObjectWhosePartDescendsFromItselfIsPassedOver)
+{
+    RouteDuct();
+    Run("object 0.5 0 2 \"Plain Object\"");
+    Run("probe", {[] {
+            Standin::Command command("Lose the Part");
+            Ledra::DynamicCast<BexelElem::Symb>(Standin::RequireElement(4))
+                ->SetLibPartId({AncestryInACircle::First, "Lost Part"});
+            command.Complete();
+        }});
+
+    const AncestryInACircle library;
+    EXPECT_THAT(Detect(), IsEmpty());
+    EXPECT_EQ(AncestryInACircle::TakeSearchCount(), 2);
+}
+
+TEST_F(Collisions, ARunWithoutATemporaryModelIsAbortedAndClosed)
+{
+    RouteDuct();
+    Run("wall 2.6 -2 2.6 2  0.2  0 3\n switch temporary-models off");
+    const std::size_t steps = UndoNames().size();
+    EXPECT_THAT(Detect(), IsEmpty());
+    EXPECT_THAT(AlertTexts(), ElementsAre("0 Collision(s) found and 0 new Mark-Up entri(es) created"));
+    EXPECT_THAT(ReportLines(), ElementsAre("Collision Detection started.", "Collision Detection aborted."));
+    EXPECT_THAT(TranscriptText(), HasSubstr("notice: the report has warnings"));
+    EXPECT_EQ(UndoNames().size(), steps);
+
+    // The progress window and the model were given back, so the next run opens them again.
+    Run("switch temporary-models on");
+    EXPECT_EQ(Detect(), (Pairs{{2, 4}}));
+    EXPECT_EQ(ReportLines().back(), "Collision Detection finished.");
 }
 
 TEST_F(Collisions, NoRoutedRunClashesWithItself)
