@@ -73,9 +73,10 @@ constexpr SubtypeRow Subtypes[] = {
 
 constexpr BranchLayout Wye{.leaning = true};
 constexpr BranchLayout FourWay{.count = BranchLayout::Count::MirroredPair};
+// A combination wye ends in a bend that brings its branch square to the run, so only the wyes lean.
 constexpr BranchLayout SanitaryTee{.offset = 0.03};
-constexpr BranchLayout CombinationWye{.leaning = true, .offset = 0.03};
-constexpr BranchLayout DoubleCombinationWye{BranchLayout::Count::IndependentPair, true, 0.03};
+constexpr BranchLayout CombinationWye{.offset = 0.03};
+constexpr BranchLayout DoubleCombinationWye{.count = BranchLayout::Count::IndependentPair, .offset = 0.03};
 
 /// Saved projects name a part by its GUID, so a part keeps its serial number for good.
 constexpr VM::Guid Serial(std::uint64_t number)

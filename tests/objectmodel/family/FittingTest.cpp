@@ -109,6 +109,33 @@ TEST_F(Fittings, ABranchMatchGrowsTheMainRunButNeverShrinksIt)
     }
 }
 
+TEST_F(Fittings, ABranchMeetsTheRunItsBranchOffsetBeyondTheMiddleAtItsOwnAngle)
+{
+    const struct {
+        std::string part;
+        double offset;
+        double degrees;
+    } rows[] = {
+        {"Pipe Tee 13", 0.0, 90.0},
+        {"Pipe Sanitary Tee", 0.03, 90.0},
+        {"Pipe Combination Wye", 0.03, 90.0},
+        {"Pipe Double Combination Wye 13", 0.03, 90.0},
+        {"Pipe Cross", 0.0, 90.0},
+        {"Pipe Wye 13", 0.0, 45.0},
+        {"Duct Wye 13", 0.0, 45.0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.part);
+        const auto junction = Make<Junction>(row.part);
+        EXPECT_THAT(junction->GetBranchOffset(), Near(row.offset));
+
+        const BasicPoint start = junction->GetPort(0)->GetPosition();
+        const double crossing = start.DistanceTo(junction->GetReferencePoint());
+        EXPECT_THAT(crossing, Near(junction->GetStraightLength() / 2.0 + row.offset));
+        EXPECT_THAT(junction->GetPort(2)->GetDirection().Dot(UnitX), Near(std::cos(ToRadians(row.degrees))));
+    }
+}
+
 TEST_F(Fittings, ResizingAFollowingPortResizesItsLeaderAboutTheCrossing)
 {
     const auto cross = Make<Junction>("Cable Tray Cross 13");
