@@ -386,10 +386,13 @@ TEST_F(Import, AProxyGetsAPartOfItsOwnThatSuitsItsPorts)
     EXPECT_THAT(PortPosition(elements[2], 1), At(6.3, 0, 3));
     EXPECT_EQ(GeneratedPartCount(), 2u);
 
-    // The parts stay when the import is undone, and are found again with the project.
-    Run("save import.cvp\nundo\nopen import.cvp");
-    EXPECT_EQ(Elements().size(), 3u);
+    // The parts stay when the import is undone, and another run finds them again with the project.
+    Run("save import.cvp\nundo");
     EXPECT_EQ(GeneratedPartCount(), 2u);
+    Restart();
+    Run("open import.cvp");
+    EXPECT_EQ(Elements()[1]["part"], elements[1]["part"]);
+    EXPECT_EQ(Elements()[2]["ports"], elements[2]["ports"]);
 }
 
 TEST_F(Import, AMalformedFileIsRefusedWithItsPositionBeforeAnythingChanges)
