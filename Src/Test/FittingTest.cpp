@@ -91,12 +91,16 @@ struct Verdict {
     }
 };
 
+/// A segment that already has the case's shape and height is left as it is.
 void PrepareSegment(const Ledra::Ref<RigidSegment>& segment, const Junction& junction,
                     const BranchCase& tried)
 {
-    if (tried.extraHeight == Lower) segment->SetHeight(junction.GetHeight() + Lower);
+    const bool lower = tried.extraHeight == Lower;
+    if (!lower && segment->GetShape() == tried.branchShape) return;
+    segment->SetProgramFlag();
+    if (lower) segment->SetHeight(junction.GetHeight() + Lower);
     if (segment->GetShape() != tried.branchShape) segment->SetShape(tried.branchShape);
-    Rebuild(segment);
+    segment->Regenerate();
 }
 
 /// Matches a branch of a clone of the junction to the segment. False when the clone lacks that branch.
