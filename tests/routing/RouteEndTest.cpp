@@ -81,6 +81,9 @@ TEST_F(EndOnFitting, WhatCannotBeJoinedIsRefused)
          "connector height mismatch"},
         {Device("default angle 90", "4 0") + "press \"Routing Options\"\nset \"Connector Height\" 0.05",
          ahead, "connector height mismatch"},
+        {"choose Domain Pipework\nset Width 0.1\ntool PIL\ndefault connection Flanged\ndefault diameter 0.1\n"
+         "click 4 0\npress \"Routing Options\"\nset \"Connector Diameter\" 0.05",
+         ahead, "connector diameter mismatch"},
         // From behind.
         {Device("", "4 0"), Click({"0 0", "4.3 0"}) + "cancel", Inconsistent},
         // A route that is fixed at its start cannot be turned, nor rebuilt in another size.

@@ -172,6 +172,8 @@ TEST_F(OneStepStart, ARefusalEndsTheTool)
     const std::string device = "tool DIL\nclick 0 0\n";
     ExpectRefused({
         {device + "default width 0.3\nclick 4 0", Click({"0.3 0", "4 0"}), "width or height mismatch"},
+        {device + "default connection Flanged\nclick 4 0", Click({"0.3 0", "4 0"}),
+         "connection type mismatch"},
         // Behind the port; too close for two bends; a tilted run.
         {device + "click -4 0", Click({"0.3 0", "-3.7 0"}), Inconsistent},
         {device + "click 0.5 0.4", Click({"0.3 0", "0.5 0.4"}), "Cannot connect"},
