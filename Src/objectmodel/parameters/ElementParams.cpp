@@ -125,6 +125,8 @@ void TransitionParams::ApplyToObject(const Ledra::Ref<Transition>& transition) c
     transition->SetSecondPortShape(secondSection.shape);
     transition->SetSecondPortWidth(secondSection.width);
     transition->SetSecondPortHeight(secondSection.height);
+    // Once more, after the settings of the ports.
+    transition->SetLayer(layerIndex);
     ApplyDomainSetting(*transition);
 }
 
