@@ -7,6 +7,7 @@
 #include "host/services/TactoPaletteItem.h"
 #include "standin/elements/ElementIds.h"
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -105,6 +106,23 @@ TEST_F(TactoPalette, AFlexibleDuctOffersItsInnerPointsItsFreeEndsAndItsCurve)
     EXPECT_THAT(Offers("2 0 2.4"), ElementsAre("Elevate Node", "Move Node"));
     EXPECT_THAT(Offers("1.1 0 2.4"), ElementsAre("Insert Node"));
     EXPECT_THAT(Offers("4 0 2.4 #1"), IsEmpty());
+}
+
+TEST_F(TactoPalette, ALinePickOfAFlexibleDuctMustNameALineOfItsCurve)
+{
+    Run(FlexibleDuct({"0 0", "2 0", "4 0"}));
+    const auto offersInsertion = [](std::int32_t line) {
+        const NeigData pick(Standin::FindElement(1), Elvo::NeigKind::Line, line, {1.1, 0, 2.4});
+        EditingLayer::TactoPaletteContent content;
+        Editing::TactoPaletteModifier(pick, {1.1, 0, 2.4}, /*wholeElement=*/false, /*skipElevation=*/true)
+            .BuildItems(content);
+        return std::ranges::any_of(content.items, [](const auto& item) {
+            return dynamic_cast<const EditingLayer::ITactoPaletteItemAdd&>(*item).GetTooltip() ==
+                   "Insert Node";
+        });
+    };
+    EXPECT_TRUE(offersInsertion(1));
+    for (const std::int32_t line : {0, -1, 100'000}) EXPECT_FALSE(offersInsertion(line)) << line;
 }
 
 TEST_F(TactoPalette, TheHostGetsTheLastItemFirst)

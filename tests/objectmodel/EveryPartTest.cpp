@@ -104,7 +104,7 @@ std::vector<PortRef> FitInEveryOrientation(const std::string& part, const ConstP
 
 void ExpectSettled(const MEPObjectRef& object)
 {
-    EXPECT_TRUE(object->IsConsistent({.compatibility = true}));
+    EXPECT_TRUE(object->IsConsistent({.connectedData = true, .compatibility = true}));
     const Params before = object->GetAddParHandle();
     object->Regenerate();
     EXPECT_TRUE(object->GetAddParPtr() == before) << DumpParamsToText(before) << "became\n"

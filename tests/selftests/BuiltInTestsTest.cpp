@@ -82,7 +82,10 @@ TEST_F(BuiltInTests, EachFailsOnItsBrokenPart)
         SCOPED_TRACE(row.breakage);
         Restart();
         Run(row.breakage);
+        const Testing::Json before = Dump();
         Run(RunTests);
+        EXPECT_EQ(Dump()["elements"], before["elements"]);
+        EXPECT_EQ(Dump()["loose"], 0);
         EXPECT_THAT(AlertTexts(), ElementsAre("MEP Unit tests failed!"));
         EXPECT_THAT(Listed("FailedTest"), ElementsAre(row.test));
         EXPECT_THAT(Report(), HasSubstr(row.text));

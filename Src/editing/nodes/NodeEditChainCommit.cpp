@@ -66,8 +66,12 @@ void NodeEditChainCommit::ReplaceFitting(const Element& element)
     changes.modified.Add(object);
     // Without its mirroring, an element with the same two axes would stand upside down.
     if (!object->GetSymbol()->IsReflected()) object->ResetOrientation();
-    object->SetPositionFrame(
-        {.axes = {object->WorldToLocalVector(first), object->WorldToLocalVector(second)}, .origin = {}});
+    // What the swing left a hair off an axis is put back on it.
+    Kelvra::Vector3 snappedFirst = first;
+    Kelvra::Vector3 snappedSecond = second;
+    object->SetPositionFrame({.axes = {object->WorldToLocalVector(snappedFirst.SnapToAxis()),
+                                       object->WorldToLocalVector(snappedSecond.SnapToAxis())},
+                              .origin = {}});
     object->SetLocation(location);
     object->Regenerate();
 }

@@ -20,12 +20,6 @@ using Kelvra::Vector3;
 
 namespace {
 
-ConstPortRef FindSelectablePort(const BasicPoint& point)
-{
-    const ConstPortRef port = FindPortNearPoint(point, PortChoice::Any);
-    return port ? GetSelectablePort(port) : nullptr;
-}
-
 void HighlightNetwork(const ConstPortRef& port)
 {
     Editing::CollectToken token(port->GetOwner(), /*stopAtEquipment=*/true);
@@ -44,17 +38,7 @@ ParallelogramCorners CornersAround(const BasicPoint& centre, const Vector3& a, c
 ConstPortRef PortSelector::PickPort(UI::PickerPrompt promptIndex, bool highlightNetwork)
 {
     highlight = highlightNetwork;
-    UserInteractor interactor(*this);
-    UI::StatusBarPrompt prompt(UI::PromptMode::ConnectionPicker);
-    const ConnectionSnapping snapping;
-    prompt.SetPrompt(promptIndex);
-
-    ConstPortRef port;
-    BasicPoint point;
-    while (!port && interactor.GetPoint(point, prompt.GetPromptText()) == InputResult::Accepted)
-        port = FindSelectablePort(point);
-
-    prompt.SetDetail({});
+    const ConstPortRef port = ClickSelectablePort(*this, promptIndex);
     if (highlight) HighlightedElements().clear();
     return port;
 }
@@ -67,6 +51,28 @@ void PortSelector::Draw(const BasicPoint& /*start*/, const BasicPoint& current)
 
     DrawPortMarker(port);
     if (highlight) HighlightNetwork(port);
+}
+
+ConstPortRef FindSelectablePort(const BasicPoint& point)
+{
+    const ConstPortRef port = FindPortNearPoint(point, PortChoice::Any);
+    return port ? GetSelectablePort(port) : nullptr;
+}
+
+ConstPortRef ClickSelectablePort(IDrawer& drawer, UI::PickerPrompt promptIndex)
+{
+    UserInteractor interactor(drawer);
+    UI::StatusBarPrompt prompt(UI::PromptMode::ConnectionPicker);
+    const ConnectionSnapping snapping;
+    prompt.SetPrompt(promptIndex);
+
+    ConstPortRef port;
+    BasicPoint point;
+    while (!port && interactor.GetPoint(point, prompt.GetPromptText()) == InputResult::Accepted)
+        port = FindSelectablePort(point);
+
+    prompt.SetDetail({});
+    return port;
 }
 
 void DrawPortMarker(const ConstPortRef& port)

@@ -21,4 +21,10 @@ private:
 /// A small box around the port, or a square in the plan.
 void DrawPortMarker(const Topology::ConstPortRef& port);
 
+/// The connection under the point that may be picked; null at the joint between a segment and a take-off.
+Topology::ConstPortRef FindSelectablePort(const Kelvra::BasicPoint& point);
+/// Asks for clicks, with the cursor snapping to connections, until one hits a connection that may be picked.
+/// Null when the user gave up. `drawer` draws the feedback meanwhile.
+Topology::ConstPortRef ClickSelectablePort(IDrawer& drawer, UI::PickerPrompt promptIndex);
+
 }  // namespace Utility

@@ -1,0 +1,208 @@
+// Giving one element of the path its new cross-section. Only the ports along the path take it: a branch
+// that leaves the path keeps its size, and its connection is repaired afterwards.
+
+#include "ui/resize/PortResize.h"
+
+#include "host/database/Transaction.h"
+#include "host/elements/Group.h"
+#include "host/elements/Symb.h"
+#include "objectmodel/EndPorts.h"
+#include "objectmodel/devices/FlowTerminal.h"
+#include "objectmodel/fittings/TakeOff.h"
+#include "objectmodel/fittings/Transition.h"
+#include "objectmodel/parameters/DomainSpecific.h"
+#include "objectmodel/segments/RigidSegment.h"
+#include "utility/ports/SidePorts.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Editing {
+
+using Kelvra::Vector3;
+using ObjectModel::FlowTerminal;
+using ObjectModel::RigidSegment;
+using ObjectModel::TakeOff;
+using ObjectModel::Transition;
+
+namespace {
+
+/// Ports joined a quarter turn apart see each other's width as height.
+bool IsQuarterTurnFromPartner(const ConstPortRef& port)
+{
+    const ConstPortRef partner = port->GetConnectedPortConst();
+    return partner && port->GetWidthDirection().IsPerpendicular(partner->GetWidthDirection());
+}
+
+bool IsConcentric(const Transition& transition)
+{
+    return Kelvra::IsZeroWithin(transition.GetOffsetY()) && Kelvra::IsZeroWithin(transition.GetOffsetZ());
+}
+
+bool AreSameKindOfConnection(const ConstPortRef& a, const ConstPortRef& b)
+{
+    Topology::MismatchMask mismatches;
+    a->CheckCompatibility(b, {}, &mismatches);
+    return !mismatches.Has(Topology::Mismatch::Shape) &&
+           !mismatches.Has(Topology::Mismatch::ConnectionType) &&
+           !mismatches.Has(Topology::Mismatch::ConnectorClass);
+}
+
+}  // namespace
+
+PortRef PortResize::GetEntryPort(std::size_t index)
+{
+    if (index >= path.size()) return nullptr;
+    if (index == 0) return Ledra::Is<FlowTerminal>(path.front()) ? nullptr : startPort;
+    return path[index]->FindPortConnectedTo(path[index - 1]);
+}
+
+PortRef PortResize::GetExitPort(std::size_t index)
+{
+    if (index >= path.size()) return nullptr;
+    if (index + 1 == path.size()) return Ledra::Is<FlowTerminal>(path.back()) ? nullptr : endPort;
+    return path[index]->FindPortConnectedTo(path[index + 1]);
+}
+
+bool PortResize::ResizeElement(std::size_t index)
+{
+    std::vector<PortRef> ports;
+    if (const PortRef entry = GetEntryPort(index)) {
+        ports.push_back(entry);
+        // The exchange holds for the rest of the path, until the next quarter turn undoes it.
+        if (Topology::IsProfiled(settings.shape) && IsQuarterTurnFromPartner(entry))
+            std::swap(settings.width, settings.height);
+    }
+    if (const PortRef exit = GetExitPort(index)) ports.push_back(exit);
+
+    const MEPObjectRef element = path[index];
+    if (const auto segment = RigidSegment::CastFrom(element)) return ResizeStraight(segment, ports);
+    if (const auto transition = Transition::CastFrom(element)) {
+        if (!IsConcentric(*transition)) return transition->ResizePorts(GetSize(), ports);
+        if (const MEPObjectRef straight = ReplaceTransitionWithStraight(transition)) path[index] = straight;
+        return true;
+    }
+    if (Ledra::Is<TakeOff>(element)) return true;  // it follows the segment that carries it
+    return element->ResizePorts(GetSize(), ports);
+}
+
+bool PortResize::ResizeStraight(const RigidSegmentRef& segment, const std::vector<PortRef>& ports)
+{
+    const double formerWidth = segment->GetWidth();
+    const double formerHeight = segment->GetHeight();
+    const Vector3 widthDirection = segment->GetConstPort(0)->GetWidthDirection();
+
+    bool resized = segment->ResizePorts(GetSize(), ports);
+    segment->SetProgramFlag();
+
+    // Each side connection stays on the surface of the segment.
+    for (int index = Utility::FirstSidePortIndex; index < segment->GetPortCount(); ++index) {
+        const ConstPortRef sidePort = segment->GetConstPort(index);
+        const Vector3 direction = sidePort->GetDirection();
+        const double growth = direction.IsParallel(widthDirection) ? settings.width - formerWidth
+                                                                   : settings.height - formerHeight;
+        segment->SetPortPosition(index, sidePort->GetPosition() + direction * (0.5 * growth));
+    }
+    segment->Regenerate();
+
+    resized = CarryTakeOffs(segment, ports) && resized;
+    return resized;
+}
+
+bool PortResize::CarryTakeOffs(const RigidSegmentRef& segment, const std::vector<PortRef>& ports)
+{
+    bool carried = true;
+    for (int index = Utility::FirstSidePortIndex; index < segment->GetPortCount(); ++index) {
+        const PortRef sidePort = segment->GetPort(index);
+        const PortRef seat = sidePort->GetConnectedPort();
+        const auto takeOff = TakeOff::CastFrom(Topology::Port::GetOwnerOf(seat));
+        if (!takeOff) continue;
+
+        refreshSet.Add(takeOff);
+        refreshSet.Add(segment);
+        sidePort->Disconnect();
+
+        Elvo::Transaction transaction;
+        takeOff->SetProgramFlag();
+        if (std::ranges::count(ports, sidePort) > 0)
+            carried = takeOff->ResizePorts(GetSize(), {takeOff->GetFirstPort(), takeOff->GetSecondPort()}) &&
+                      carried;
+        sidePort->AdoptSettingsFrom(seat, /*swapSizes=*/false);
+        // The take-off is modelled from its copy of the host's size, and stands on the host's axis.
+        takeOff->MountOnSegment(segment, /*sidePort=*/nullptr);
+
+        if (takeOff->FitToPort(takeOff->GetSecondPort(), sidePort, /*roll=*/0.0)) {
+            takeOff->Regenerate();
+            transaction.Commit();
+            takeOff->GetSecondPort()->ConnectTo(sidePort);
+            continue;
+        }
+
+        // The caller takes the element back as it was, so the later side ports need not be looked at.
+        transaction.Abort();
+        refreshSet.Add(takeOff->GetFirstPort()->GetConnectedOwner());
+        segment->RemoveSidePort(index, /*updateSymbol=*/false);
+        ObjectModel::MEPObject::DeleteElement(takeOff);
+        return false;
+    }
+    return carried;
+}
+
+MEPObjectRef PortResize::ReplaceTransitionWithStraight(const Ledra::Ref<Transition>& transition)
+{
+    const PortRef first = transition->GetPort(0);
+    const PortRef second = transition->GetPort(1);
+    const auto straight =
+        Utility::CreateDefaultRigidSegment(Utility::GetDomainSubtypeTable(first->GetDomain()));
+    if (!straight) return nullptr;
+
+    const PortRef firstPartner = first->GetConnectedPort();
+    const PortRef secondPartner = second->GetConnectedPort();
+    if (firstPartner) first->Disconnect();
+    if (secondPartner) second->Disconnect();
+
+    const PortRef start = straight->GetPort(0);
+    const PortRef end = straight->GetPort(1);
+    straight->SetProgramFlag();
+    straight->SetStraightLength(transition->GetStraightLength());
+    start->AdoptSettingsFrom(first, /*swapSizes=*/false);
+    end->AdoptSettingsFrom(second, /*swapSizes=*/false);
+    if (!AreSameKindOfConnection(first, second)) straight->SetSameConnection(false);
+    straight->SetShape(settings.shape);
+    straight->SetWidth(settings.width);
+    straight->SetHeight(settings.height);
+    ObjectModel::AdoptSystemLayerAndInsulation(*straight, first->GetSystemIndex(), transition);
+    straight->SetFloorNumber(transition->GetFloorNumber());
+    const auto group = BexelElem::Group::GetGroupOf(transition->GetConstSymbol());
+
+    if (firstPartner) {
+        refreshSet.Add(firstPartner->GetModifiableOwner());
+        start->ConnectTo(firstPartner);
+        straight->PlaceAtPort(start, firstPartner, /*roll=*/0.0);
+        if (secondPartner) {
+            refreshSet.Add(secondPartner->GetModifiableOwner());
+            end->ConnectTo(secondPartner);
+        }
+    } else if (secondPartner) {
+        refreshSet.Add(secondPartner->GetModifiableOwner());
+        end->ConnectTo(secondPartner);
+        straight->PlaceAtPort(end, secondPartner, /*roll=*/0.0);
+    } else {
+        const Topology::PortAxes axes = first->GetDirections();
+        straight->AlignPortTo(start, first->GetPosition(), axes.direction, axes.widthDirection);
+    }
+    straight->Regenerate();
+
+    if (startPort == first) startPort = start;
+    if (endPort == first) endPort = start;
+    if (startPort == second) startPort = end;
+    if (endPort == second) endPort = end;
+
+    ObjectModel::MEPObject::DeleteElement(transition);
+    straight->AddToProject();
+    if (group) BexelElem::Group::AddElementToGroup(group, straight->GetConstSymbol());
+    refreshSet.Add(straight);
+    return straight;
+}
+
+}  // namespace Editing

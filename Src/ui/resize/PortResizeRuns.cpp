@@ -1,0 +1,130 @@
+// The straight runs of the path. When the fittings between them change size their ports move, so each run
+// is re-fitted between the ports beyond its ends, and its take-offs are seated again.
+
+#include "ui/resize/PortResize.h"
+
+#include "objectmodel/fittings/TakeOff.h"
+#include "objectmodel/segments/RigidSegment.h"
+#include "utility/ports/SidePorts.h"
+#include "utility/runs/PlumbManager.h"
+
+#include <array>
+#include <optional>
+
+namespace Editing {
+
+using ObjectModel::RigidSegment;
+using ObjectModel::TakeOff;
+
+namespace {
+
+constexpr std::array RunSides{0, 1};
+
+/// For each take-off on a side port of the segments, the port that its outlet is joined to.
+using FormerPartners = std::unordered_map<ConstTakeOffRef, PortRef>;
+
+void NoteTakeOffPartners(const RigidSegmentRef& segment, FormerPartners& partners)
+{
+    for (const PortRef& sidePort : Utility::GetSidePorts(segment)) {
+        const auto takeOff = TakeOff::CastFrom(sidePort->GetConnectedOwner());
+        if (!takeOff) continue;
+        if (const PortRef outletPartner = takeOff->GetFirstPort()->GetConnectedPort())
+            partners[takeOff] = outletPartner;
+    }
+}
+
+}  // namespace
+
+bool PathSegmentFilter::Excludes(const ConstRigidSegmentRef& segment) const
+{
+    if (!pathMembers.contains(segment)) return true;
+    // A straight may lie a quarter turn from its neighbour, and then has width and height exchanged.
+    const Topology::PortSize other = segment->GetConstPort(0)->GetSize();
+    const Topology::PortSize crosswise{other.height, other.width, other.shape};
+    return other != section && crosswise != section;
+}
+
+bool PortResize::RefitPathRun(std::size_t& index)
+{
+    const std::size_t first = index;
+    const auto segment = RigidSegment::CastFrom(path[index]);
+    if (!segment) return false;
+
+    const PathSegmentFilter filter(pathMembers, segment->GetConstPort(0)->GetSize());
+    PlumbManager run(segment, &filter);
+    const Kelvra::BasicPoint anchor = segment->GetConstPort(0)->GetConnectionPoint();
+    run.SetStretchMode(StretchMode::KeepInPlace);
+    run.SetFirstStretchLimit(anchor);
+
+    std::unordered_set<ConstMEPObjectRef> straights;
+    for (const PlumbManagerConst::StraightData& straight : run.GetStraights())
+        straights.insert(straight.segment);
+    while (index + 1 < path.size() && Ledra::Is<RigidSegment>(path[index + 1]) &&
+           straights.contains(path[index + 1]))
+        ++index;
+
+    FormerPartners formerPartners;
+    for (std::size_t member = first; member <= index; ++member)
+        NoteTakeOffPartners(RigidSegment::CastFrom(path[member]), formerPartners);
+
+    const std::array outerPorts{run.GetOuterPort(0), run.GetOuterPort(1)};
+    std::optional<int> startSide;
+    std::optional<int> endSide;
+    for (const int side : RunSides) {
+        if (run.GetEndPort(side) == startPort)
+            startSide = side;
+        else if (run.GetEndPort(side) == endPort)
+            endSide = side;
+    }
+
+    for (const int side : RunSides) run.SetOuterPort(side, outerPorts[side], /*moveEndPoint=*/true);
+    run.SetSecondStretchLimit(anchor);
+    const bool refitted = run.Execute(/*commit=*/true);
+    if (refitted) {
+        AdoptNeighbourGroupsAndFloors(run, /*createdOnly=*/true);
+        RecordRunChanges(run);
+    }
+
+    if (startSide) startPort = Ledra::ConstCast(run.GetEndPort(*startSide));
+    if (endSide) endPort = Ledra::ConstCast(run.GetEndPort(*endSide));
+
+    for (const int side : RunSides) {
+        if (outerPorts[side]) CheckRunEnd(run, side, outerPorts[side]);
+    }
+    RestoreTakeOffs(run, first, index, formerPartners);
+    return refitted;
+}
+
+void PortResize::CheckRunEnd(const PlumbManager& run, int side, const ConstPortRef& outerPort)
+{
+    ConstPortRef end = outerPort->GetConnectedPortConst();
+    if (!end) end = run.GetEndPort(side);
+    // A run that was removed has no end of its own.
+    if (!end || end->CheckCompatibility(outerPort, Topology::JoinedPortChecks)) return;
+
+    ConfirmConnectionBreak(end, outerPort);
+    if (end->IsConnected() && !cancelled) BreakConnection(Ledra::ConstCast(end));
+}
+
+void PortResize::RestoreTakeOffs(const PlumbManager& run, std::size_t first, std::size_t last,
+                                 const FormerPartners& formerPartners)
+{
+    for (const ConstTakeOffRef& takeOff : run.CollectTakeOffs()) {
+        if (cancelled) return;
+        if (!takeOff) continue;
+
+        const PortRef outlet = Ledra::ConstCast(takeOff)->GetFirstPort();
+        const auto former = formerPartners.find(takeOff);
+        if (!outlet->IsConnected() && former != formerPartners.end() && !former->second->IsConnected()) {
+            outlet->ConnectTo(former->second);
+            refreshSet.Add(former->second->GetModifiableOwner());
+            refreshSet.Add(Ledra::ConstCast(takeOff));
+        }
+
+        const bool isNeighbourOnPath = (first > 0 && path[first - 1] == takeOff) ||
+                                       (last + 1 < path.size() && path[last + 1] == takeOff);
+        if (!isNeighbourOnPath) RepairConnection(outlet);
+    }
+}
+
+}  // namespace Editing

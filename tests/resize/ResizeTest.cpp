@@ -1,0 +1,282 @@
+// Resizing the elements on the path between two picked connections.
+
+#include "tests/editing/EditingScenario.h"
+#include "tests/support/Screen.h"
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+using namespace testing;
+using Testing::At;
+using Testing::Json;
+using Testing::Near;
+
+/// Shape code, width and height of a port, as the dump gives them.
+using Section = std::tuple<int, double, double>;
+
+constexpr int Rectangle = 1;
+constexpr int Circle = 2;
+constexpr int Oval = 3;
+/// How far a side port stands off the surface of its duct.
+constexpr double DuctWall = 0.001;
+
+auto IsSection(int shape, double width, double height)
+{
+    return FieldsAre(shape, Near(width), Near(height));
+}
+
+// A supply duct at 2.4 that rises to 4.4, narrows at 8 and turns north at 12, with a round take-off
+// from each of its two straights at (6, 0) and (12, 2), and a rectangular tee branch at (10, 0).
+// Elements 1 to 13 are the main run, with its transition as element 8; 14 and 16 are the take-offs, 18
+// the tee, and 15, 17 and 19 their branch ducts.
+constexpr std::string_view BranchedDuct = R"(press "Start Routing"
+    click 0 0
+    click 4 0
+    press "Vertical Rise"
+    set Elevation 4.4
+    press OK
+    click 8 0
+    set Width 0.4
+    click 12 0
+    click 12 4
+    press "Finish Routing"
+    press Circular
+    set Width 0.2
+    set Elevation 4.4
+    press "Start Routing"
+    click 6 -2
+    click 6 0
+    choose 3 "Duct Take-off 13"
+    press OK
+    click 6 -1
+    press "Start Routing"
+    click 14 2
+    click 12 2
+    choose 3 "Duct Take-off 13"
+    press OK
+    click 13 2
+    press Rectangular
+    set Width 0.3
+    set Height 0.2
+    press "Start Routing"
+    click 10 2
+    click 10 0
+    choose 3 "Duct Tee 13"
+    press OK
+    click 10 1
+)";
+
+// A duct that falls at 2 degrees from (0, 0), with a round branch joined by a take-off at (3, 0). A
+// rectangular take-off cannot stand on its sloping side, so resizing the branch to a rectangle from its end
+// at (3, -2) to (6, 0) fails at element 2, the straight that carries the take-off.
+constexpr std::string_view SlopingDuctWithBranch = R"(press "Start Routing"
+    click 0 0
+    press "Constant Slope Angle"
+    set "Slope Angle" -2
+    click 6 0
+    press "Finish Routing"
+    press "Constant Elevation"
+    press Circular
+    set Width 0.2
+    press "Start Routing"
+    click 3 -2
+    click 3 0
+    choose 3 "Duct Take-off 13"
+    press OK
+    click 3 -1
+)";
+
+class Resize : public Testing::EditingScenario {
+protected:
+    /// Picks the two connections and confirms the dialog once `choice` has set it.
+    static std::string ResizeBetween(const std::string& from, const std::string& to,
+                                     const std::string& choice)
+    {
+        return "menu \"Resize MEP Elements\"\nclick " + from + "\nclick " + to + "\n" + choice +
+               "\npress Resize\n";
+    }
+
+    static std::string ResizeFailingBranch() { return ResizeBetween("3 -2", "6 0", RectangleOf(0.3, 0.2)); }
+
+    static std::string RectangleOf(double width, double height)
+    {
+        return "press Rectangular\nset Width " + std::to_string(width) + "\nset Height " +
+               std::to_string(height);
+    }
+
+    static const Json& ElementWithId(const std::vector<Json>& elements, int id)
+    {
+        for (const Json& element : elements)
+            if (element["id"] == id) return element;
+        throw std::out_of_range("no element #" + std::to_string(id));
+    }
+
+    static Section SectionOf(const Json& element, int port = 0)
+    {
+        const Json& row = element["ports"].at(static_cast<std::size_t>(port));
+        return {row["shape"].get<int>(), row["width"].get<double>(), row["height"].get<double>()};
+    }
+
+    static Section SectionOf(int id, int port = 0) { return SectionOf(ElementWithId(Elements(), id), port); }
+
+    static Json PartnerOf(int id, int port)
+    {
+        return ElementWithId(Elements(), id)["ports"][port]["partner"];
+    }
+};
+
+TEST_F(Resize, OnlyTheStraightBetweenThePickedJointsChangesAndBothJointsBreakUnasked)
+{
+    Run(Duct({"0 0", "5 0"}) + ResizeBetween("1.95 0", "3.9 0", RectangleOf(0.4, 0.2)));
+
+    EXPECT_THAT(SectionOf(1), IsSection(Rectangle, 0.5, 0.3));
+    EXPECT_THAT(SectionOf(2), IsSection(Rectangle, 0.4, 0.2));
+    EXPECT_THAT(SectionOf(3), IsSection(Rectangle, 0.5, 0.3));
+    EXPECT_THAT(StraightLengths(), ElementsAre(Near(1.95), Near(1.95), Near(1.1)));
+    EXPECT_EQ(FreePortCount(), 6);
+    EXPECT_THAT(AlertTexts(), IsEmpty());
+    EXPECT_THAT(UndoNames(), ElementsAre("Routing", "Resize MEP Elements"));
+    EXPECT_THAT(Dump()["selection"], UnorderedElementsAre(1, 2, 3));
+}
+
+struct ShapeCase {
+    std::string name;
+    std::string choice;
+    Section straight;  // as the straights of the main run take it; the turned bends take it crosswise
+};
+
+class ResizeToEachShape : public Resize, public WithParamInterface<ShapeCase> {};
+
+TEST_P(ResizeToEachShape, ABranchedPathStaysSoundAndItsBranchesKeepTheirSize)
+{
+    const auto& [name, choice, straight] = GetParam();
+    const auto [shape, width, height] = straight;
+    Run(std::string(BranchedDuct) + ResizeBetween("0 0", "12 4", choice));
+
+    EXPECT_THAT(AlertTexts(), IsEmpty());
+    EXPECT_THAT(Tools(), Not(Contains("DTF"))) << "the transition has become a straight";
+    for (const int id : {1, 2, 4, 6, 7, 9, 10, 12, 13})
+        EXPECT_THAT(SectionOf(id), IsSection(shape, width, height));
+    // The two bends of the riser lie a quarter turn from the run, and the bend at (12, 0) does not.
+    for (const int id : {3, 5}) EXPECT_THAT(SectionOf(id, 1), IsSection(shape, height, width));
+    EXPECT_THAT(SectionOf(11), IsSection(shape, width, height));
+
+    for (const int id : {14, 15, 16, 17}) EXPECT_THAT(SectionOf(id), IsSection(Circle, 0.2, 0.2));
+    EXPECT_THAT(SectionOf(18, 2), IsSection(Rectangle, 0.3, 0.2));
+    EXPECT_THAT(SectionOf(19), IsSection(Rectangle, 0.3, 0.2));
+    EXPECT_EQ(FreePortCount(), 5) << "only the ends of the run and of its branches are free";
+
+    // The take-offs stand on the new surface.
+    const std::vector<Json> elements = Elements();
+    EXPECT_THAT(PortPosition(ElementWithId(elements, 14), 1), At(6, -(width / 2 + DuctWall), 4.4));
+    EXPECT_THAT(PortPosition(ElementWithId(elements, 16), 1), At(12 + width / 2 + DuctWall, 2, 4.4));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, ResizeToEachShape,
+    Values(ShapeCase{"SmallerCircle", "press Circular\nset Width 0.4", {Circle, 0.4, 0.4}},
+           ShapeCase{"LargerRectangle",
+                     "press Rectangular\nset Width 0.6\nset Height 0.25",
+                     {Rectangle, 0.6, 0.25}},
+           ShapeCase{"SmallerOval", "press Oval\nset Width 0.4\nset Height 0.2", {Oval, 0.4, 0.2}}),
+    [](const TestParamInfo<ShapeCase>& info) { return info.param.name; });
+
+TEST_F(Resize, EveryRefusalLeavesTheModelAndTheUndoListAsTheyWere)
+{
+    const std::string dialog = "menu \"Resize MEP Elements\"\nclick 3 -2\nclick 6 0\n";
+    Run(std::string(SlopingDuctWithBranch));
+    for (const std::string& script : std::vector<std::string>{
+             "menu \"Resize MEP Elements\"\ncancel",
+             "menu \"Resize MEP Elements\"\nclick 3 -2\ncancel",
+             dialog + "set Width 0.4\ncancel",
+             ResizeFailingBranch() + "answer No",
+             ResizeFailingBranch() + "answer Yes\nanswer Cancel",
+             ResizeFailingBranch() + "answer Yes\nanswer Continue\nanswer Cancel",
+         })
+        RunWithoutChange(script);
+}
+
+TEST_F(Resize, AfterYesTheRefusingElementKeepsItsSizeAndIsCutOffFromTheResizedOnes)
+{
+    Run(std::string(SlopingDuctWithBranch) + ResizeFailingBranch() +
+        "answer Yes\nanswer Continue\nanswer Continue\ncheck");
+
+    EXPECT_THAT(AlertTexts(), ElementsAre(HasSubstr("could not be resized"), HasSubstr("will be broken"),
+                                          HasSubstr("will be broken"), "MEP topology check success!"));
+    EXPECT_THAT(SectionOf(2), IsSection(Rectangle, 0.5, 0.3));
+    EXPECT_THAT(SectionOf(2, 2), IsSection(Circle, 0.2, 0.2));
+    EXPECT_EQ(PartnerOf(5, 1), Json::array({2, 2})) << "the take-off still stands on its straight";
+    EXPECT_EQ(PartnerOf(2, 1), Json()) << "the straight beyond it took the new size";
+    EXPECT_EQ(PartnerOf(5, 0), Json()) << "and so did the branch";
+    EXPECT_THAT(UndoNames(), ElementsAre("Routing", "Routing", "Resize MEP Elements"));
+}
+
+TEST_F(Resize, ACircleKeepsATakeOffOnTopOnTheSurface)
+{
+    Run(Duct({"0 0", "5 0"}) + R"(press Circular
+        set Width 0.2
+        window 3d
+        press "Start Routing"
+        click 2 -2 2.4
+        click 2 0 2.4
+        choose 3 "Duct Take-off 13"
+        press OK
+        click 2 0 3
+        window plan
+    )" + ResizeBetween("1.95 0", "3.9 0", "press Circular\nset Width 0.4") +
+        "answer Continue");
+
+    // The take-off sat on the top of the 0.5 by 0.3 duct, 0.15 above its axis; a circle of 0.4 lifts it.
+    const std::vector<Json> elements = Elements();
+    EXPECT_THAT(PortPosition(ElementWithId(elements, 2), 2), At(2, 0, 2.4 + 0.2 + DuctWall));
+    EXPECT_THAT(PortPosition(ElementWithId(elements, 4), 1), At(2, 0, 2.4 + 0.2 + DuctWall));
+}
+
+TEST_F(Resize, ALoneConcentricTransitionBecomesAStraightInItsPlace)
+{
+    Run("tool DTF\nclick 2 0\n" + ResizeBetween("2 0", "2.3 0", RectangleOf(0.4, 0.2)));
+
+    EXPECT_THAT(Tools(), ElementsAre("DRS"));
+    const Json straight = Elements().front();
+    EXPECT_THAT(PortPosition(straight, 0), At(2, 0, 2.4));
+    EXPECT_THAT(PortPosition(straight, 1), At(2.3, 0, 2.4));
+    EXPECT_THAT(SectionOf(straight), IsSection(Rectangle, 0.4, 0.2));
+    EXPECT_THAT(UndoNames(), ElementsAre("Create Duct Transition", "Resize MEP Elements"));
+}
+
+TEST_F(Resize, TheDialogOffersTheShapesOfThePathsDomainAndStartsFromTheLastChoice)
+{
+    using Testing::Screen::DisabledItems;
+    using Testing::Screen::Item;
+
+    Run(Duct({"0 0", "3 0"}) + Pipe({"0 2", "3 2"}) +
+            ResizeBetween("0 0", "3 0", "press Oval\nset Width 0.6") +
+            R"(menu "Resize MEP Elements"
+               click 0 2
+               click 3 2
+               probe
+               set Width 0.1143
+               press Resize
+               menu "Resize MEP Elements"
+               click 0 0
+               click 3 0
+               probe
+               cancel)",
+        {[] {
+             EXPECT_TRUE(Item("Circular").checked) << "a pipe is round";
+             EXPECT_THAT(DisabledItems(), ElementsAre(4, 6, 9, 11));
+         },
+         [] {
+             EXPECT_TRUE(Item("Circular").checked);
+             EXPECT_THAT(Item("Width").value, Near(0.1143));
+         }});
+
+    EXPECT_THAT(SectionOf(1), IsSection(Oval, 0.6, 0.5));
+    EXPECT_THAT(SectionOf(3), IsSection(Circle, 0.1143, 0.1143));
+    EXPECT_THAT(UndoNames(), ElementsAre("Routing", "Routing", "Resize MEP Elements", "Resize MEP Elements"));
+}
+
+}  // namespace
