@@ -2,7 +2,9 @@
 #include "geometry/services/RegistryFlags.h"
 #include "host/HostApi.h"
 #include "host/core/Channel.h"
+#include "host/services/FunctionTable.h"
 #include "routing/CurrentRoutingData.h"
+#include "standin/interaction/HostFunctions.h"
 #include "tests/support/Scenario.h"
 #include "ui/preferences/MEPPreferences.h"
 
@@ -127,6 +129,25 @@ TEST_F(StoredPreferences, OnlyABlobOfThisVersionIsLoaded)
         EXPECT_EQ(store.Load(), NoError);
         EXPECT_EQ(preferences.ductSegmentLengthLimit, limit) << version;
     }
+}
+
+TEST_F(StoredPreferences, AStoreThatTheHostRefusesIsReportedAndLeavesTheOldBlob)
+{
+    ASSERT_EQ(store.Store(), NoError);
+    PreferenceBlob before;
+    ASSERT_EQ(HostApi::GetPreferences(before), NoError);
+
+    HostFunctionTable refusing = Standin::GetHostFunctions();
+    refusing.setPreferences = [](AddOnToken, const PreferenceBlob&) { return ErrIO; };
+    ASSERT_EQ(SetImportedFuncAddrs(&refusing), NoError);
+    preferences.ductSegmentLengthLimit = 1.0;
+    const ErrorCode stored = store.Store();
+    SetImportedFuncAddrs(&Standin::GetHostFunctions());
+
+    EXPECT_EQ(stored, ErrIO);
+    PreferenceBlob after;
+    ASSERT_EQ(HostApi::GetPreferences(after), NoError);
+    EXPECT_EQ(after.bytes, before.bytes);
 }
 
 TEST_F(StoredPreferences, AResetOverwritesTheStoredPreferencesAndSwitchesAutomaticModelingOn)
