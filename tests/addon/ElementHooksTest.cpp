@@ -1,6 +1,10 @@
 #include "addon/ExtendedSymbolInterface.h"
 #include "addon/MEPSystemObserver.h"
+#include "addon/reactions/MellonMergeProcessor.h"
+#include "geometry/services/HostEnvironment.h"
+#include "host/database/Delta.h"
 #include "host/elements/Attributes.h"
+#include "host/elements/Project.h"
 #include "host/elements/Symb.h"
 #include "host/library/SymbDefault.h"
 #include "objectmodel/Lookups.h"
@@ -124,6 +128,21 @@ TEST_F(ElementHooks, WhatAMergeHasHandledIsPassedOverOnlyOnce)
     Run("system domains 3 duct");
     EXPECT_EQ(Systems().front(), ColdWater);
     Run("system domains 3 cable");
+    EXPECT_EQ(Systems().front(), 0);
+}
+
+TEST_F(ElementHooks, AMergeThatChangesNoSystemForgetsWhatItHandled)
+{
+    Run(LegacyPipeCurrentPipeAndDuct);
+    Utility::MellonMergeProcessor& merge = Utility::MellonMergeProcessor::Instance();
+    merge.CollectObject(MEPObjectOfSymbol(Symbol(1)));
+
+    Elvo::Project& project = *Kelvra::GetModelProject();
+    const Ledra::IdSpace theirs("their elements");
+    const Ledra::Delta nothingNew("Merge", theirs, {}, project.GetIdSpace());
+    merge.AfterMerge(nothingNew, project, project.GetIdSpace(), nullptr);
+
+    Run("system domains 3 duct");
     EXPECT_EQ(Systems().front(), 0);
 }
 
