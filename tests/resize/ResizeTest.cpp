@@ -142,6 +142,54 @@ TEST_F(Resize, OnlyTheStraightBetweenThePickedJointsChangesAndBothJointsBreakUna
     EXPECT_THAT(Dump()["selection"], UnorderedElementsAre(1, 2, 3));
 }
 
+TEST_F(Resize, ThePathToTheCursorLightsUpAndTheDialogShowsItFramed)
+{
+    const auto highlighted = [] { return Dump()["view"]["highlight"]; };
+    Run(Duct({"0 0", "5 0"}) + R"(menu "Resize MEP Elements"
+        click 0 0
+        hover 3.9 0
+        probe
+        click 3.9 0
+        probe
+        cancel
+        probe
+        window 3d
+        menu "Resize MEP Elements"
+        click 0 0 2.4
+        click 3.9 0 2.4
+        probe
+        cancel)",
+        {[&] { EXPECT_THAT(highlighted(), ElementsAre(1, 2)); },
+         [&] {
+             EXPECT_THAT(highlighted(), ElementsAre(1, 2));
+             // The plan box of the two straights, and a tenth of its size on each side.
+             EXPECT_THAT(Dump()["view"]["zoomBox"][0].get<double>(), Near(-0.39));
+             EXPECT_THAT(Dump()["view"]["zoomBox"][2].get<double>(), Near(4.29));
+         },
+         [&] { EXPECT_THAT(highlighted(), IsEmpty()); },
+         [&] { EXPECT_THAT(Dump()["view"]["zoomElements"], ElementsAre(1, 2)); }});
+    EXPECT_THAT(UndoNames(), ElementsAre("Routing"));
+}
+
+TEST_F(Resize, TheEndPickPassesOverTheSeatOfATakeOff)
+{
+    Run(std::string(SlopingDuctWithBranch) + R"(menu "Resize MEP Elements"
+        click 3 -2
+        click 3 -0.251
+        probe
+        cancel)",
+        {[] { EXPECT_TRUE(IsInputWaiting()); }});
+}
+
+TEST_F(Resize, WithoutTheLibraryPartsOfTheDomainNothingIsChanged)
+{
+    Run(Duct({"0 0", "5 0"}) + "tool DRS\npart \"Plain Object\"\n" +
+        ResizeBetween("0 0", "3.9 0", RectangleOf(0.4, 0.2)) + "answer Cancel");
+    EXPECT_THAT(AlertTexts(), ElementsAre(HasSubstr("library parts are missing")));
+    EXPECT_THAT(UndoNames(), ElementsAre("Routing"));
+    EXPECT_THAT(SectionOf(1), IsSection(Rectangle, 0.5, 0.3));
+}
+
 struct ShapeCase {
     std::string name;
     std::string choice;
@@ -191,6 +239,7 @@ TEST_F(Resize, EveryRefusalLeavesTheModelAndTheUndoListAsTheyWere)
     for (const std::string& script : std::vector<std::string>{
              "menu \"Resize MEP Elements\"\ncancel",
              "menu \"Resize MEP Elements\"\nclick 3 -2\ncancel",
+             "menu \"Resize MEP Elements\"\nclick 3 -2\nclick 3 -2",
              dialog + "set Width 0.4\ncancel",
              ResizeFailingBranch() + "answer No",
              ResizeFailingBranch() + "answer Yes\nanswer Cancel",
