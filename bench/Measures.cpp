@@ -95,6 +95,15 @@ std::string Import(int elements)
     return Timed("import records.json") + "undo";
 }
 
+/// The whole duct becomes round, in one undo step.
+std::string ResizeAll(int elements)
+{
+    return fmt::format(
+               "menu \"Resize MEP Elements\"\n click 0 0\n click {} 0\n press Circular\n set Width 0.4\n",
+               RouteCount(elements) * RouteLength) +
+           Timed("press Resize") + "undo";
+}
+
 }  // namespace
 
 std::string BuildModel(int elements)
@@ -124,6 +133,7 @@ const std::vector<Measure>& GetMeasures()
         {"topology check", Growth::Linear, [](int) { return Timed("check"); }},
         {"collisions, none", Growth::Linear, [](int) { return Timed("menu \"Detect Collisions\""); }},
         {"collisions, all", Growth::Linear, &ClashesWithASlab},
+        {"resizing", Growth::Linear, &ResizeAll},
         {"copying", Growth::Linear,
          [](int) { return "select all\n" + Timed("copy 0 10") + "undo\n select none"; }},
         {"importing", Growth::Linear, &Import},

@@ -26,7 +26,7 @@ void RunPass(Set objects, Utility::IProgressObserver& progress, const Operation&
 {
     if (objects.IsEmpty()) return;
     objects.Attach(&progress);
-    objects.ForEach(operation);
+    objects.ApplyEach(operation);
 }
 
 void UpdateObjects(MEPObjectConstSet objects, const SystemIndices& systems)

@@ -96,6 +96,40 @@ TEST_F(OffsetEdge, NothingChangesWithoutAUsableOffset)
     RunWithoutChange("switch refuse-planes on\npick 2 4\naction \"Offset Edge\"");
 }
 
+/// An offset whose legs would vanish, and one that is free.
+TEST_F(OffsetEdge, TheCursorConstraintDecidesHowAnOffsetLeavesTheForbiddenBand)
+{
+    RoutePipeLoop();
+    const struct {
+        std::string constraint;
+        bool leavesBand, allowsFree;
+    } modes[]{
+        {"0", true, true},     {"2", false, true},
+        {"3", false, false},   {"4", false, true},
+        {"7", false, false},   {"5 90", true, true},
+        {"6 0", false, true},  {"9 1.5707963267948966", true, true},
+        {"10 90", true, true},
+    };
+    for (const auto& [constraint, leavesBand, allowsFree] : modes) {
+        SCOPED_TRACE(constraint);
+        const std::string offset = "constraint " + constraint + "\npick 2 4\naction \"Offset Edge\"\nclick ";
+        for (const auto& [target, applied] : {std::pair{"2 -3", leavesBand}, std::pair{"2 6", allowsFree}}) {
+            if (!applied) {
+                RunWithoutChange(offset + target + "\nconstraint 0");
+                continue;
+            }
+            Run(offset + target + "\nconstraint 0");
+            EXPECT_EQ(UndoNames().back(), "Move Edge") << target;
+            Run("undo");
+        }
+    }
+    Run(R"(constraint 5 90
+           pick 2 4
+           action "Offset Edge"
+           click 2 -3)");
+    EXPECT_THAT(Tools(), ElementsAre("PBF", "PRS", "PBF"));
+}
+
 TEST_F(OffsetEdge, IsOfferedOnTheAxisAndLeavesNoCopiesWhileThePaletteIsOpen)
 {
     RoutePipeLoop();

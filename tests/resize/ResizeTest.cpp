@@ -1,5 +1,7 @@
 // Resizing the elements on the path between two picked connections.
 
+#include "host/elements/GeneralElem.h"
+#include "standin/elements/ElementIds.h"
 #include "tests/editing/EditingScenario.h"
 #include "tests/support/Screen.h"
 
@@ -142,6 +144,54 @@ TEST_F(Resize, OnlyTheStraightBetweenThePickedJointsChangesAndBothJointsBreakUna
     EXPECT_THAT(Dump()["selection"], UnorderedElementsAre(1, 2, 3));
 }
 
+TEST_F(Resize, ThePathToTheCursorLightsUpAndTheDialogShowsItFramed)
+{
+    const auto highlighted = [] { return Dump()["view"]["highlight"]; };
+    Run(Duct({"0 0", "5 0"}) + R"(menu "Resize MEP Elements"
+        click 0 0
+        hover 3.9 0
+        probe
+        click 3.9 0
+        probe
+        cancel
+        probe
+        window 3d
+        menu "Resize MEP Elements"
+        click 0 0 2.4
+        click 3.9 0 2.4
+        probe
+        cancel)",
+        {[&] { EXPECT_THAT(highlighted(), ElementsAre(1, 2)); },
+         [&] {
+             EXPECT_THAT(highlighted(), ElementsAre(1, 2));
+             // The plan box of the two straights, and a tenth of its size on each side.
+             EXPECT_THAT(Dump()["view"]["zoomBox"][0].get<double>(), Near(-0.39));
+             EXPECT_THAT(Dump()["view"]["zoomBox"][2].get<double>(), Near(4.29));
+         },
+         [&] { EXPECT_THAT(highlighted(), IsEmpty()); },
+         [&] { EXPECT_THAT(Dump()["view"]["zoomElements"], ElementsAre(1, 2)); }});
+    EXPECT_THAT(UndoNames(), ElementsAre("Routing"));
+}
+
+TEST_F(Resize, TheEndPickPassesOverTheSeatOfATakeOff)
+{
+    Run(std::string(SlopingDuctWithBranch) + R"(menu "Resize MEP Elements"
+        click 3 -2
+        click 3 -0.251
+        probe
+        cancel)",
+        {[] { EXPECT_TRUE(IsInputWaiting()); }});
+}
+
+TEST_F(Resize, WithoutTheLibraryPartsOfTheDomainNothingIsChanged)
+{
+    Run(Duct({"0 0", "5 0"}) + "tool DRS\npart \"Plain Object\"\n" +
+        ResizeBetween("0 0", "3.9 0", RectangleOf(0.4, 0.2)) + "answer Cancel");
+    EXPECT_THAT(AlertTexts(), ElementsAre(HasSubstr("library parts are missing")));
+    EXPECT_THAT(UndoNames(), ElementsAre("Routing"));
+    EXPECT_THAT(SectionOf(1), IsSection(Rectangle, 0.5, 0.3));
+}
+
 struct ShapeCase {
     std::string name;
     std::string choice;
@@ -191,6 +241,7 @@ TEST_F(Resize, EveryRefusalLeavesTheModelAndTheUndoListAsTheyWere)
     for (const std::string& script : std::vector<std::string>{
              "menu \"Resize MEP Elements\"\ncancel",
              "menu \"Resize MEP Elements\"\nclick 3 -2\ncancel",
+             "menu \"Resize MEP Elements\"\nclick 3 -2\nclick 3 -2",
              dialog + "set Width 0.4\ncancel",
              ResizeFailingBranch() + "answer No",
              ResizeFailingBranch() + "answer Yes\nanswer Cancel",
@@ -214,6 +265,28 @@ TEST_F(Resize, AfterYesTheRefusingElementKeepsItsSizeAndIsCutOffFromTheResizedOn
     EXPECT_THAT(UndoNames(), ElementsAre("Routing", "Routing", "Resize MEP Elements"));
 }
 
+TEST_F(Resize, ATakeOffThatTakesTheSizeDoesNotHideThatItsStraightRefused)
+{
+    // The straight is locked while the dialog waits, so that the resize finds it refusing.
+    RunUnchecked(Duct({"0 0", "5 0"}) + R"(press Circular
+        set Width 0.2
+        press "Start Routing"
+        click 2.5 -2
+        click 2.5 0
+        choose 3 "Duct Take-off 13"
+        press OK
+        click 2.5 -1
+        menu "Resize MEP Elements"
+        click 2.5 -2
+        click 5 0
+        probe
+        press Resize
+        answer No)",
+                 {[] { Standin::FindElement(2)->SetLockId(Elvo::GeneralElem::LockedByUser); }});
+    EXPECT_THAT(AlertTexts(), ElementsAre(HasSubstr("could not be resized")));
+    EXPECT_THAT(UndoNames(), ElementsAre("Routing", "Routing"));
+}
+
 TEST_F(Resize, ACircleKeepsATakeOffOnTopOnTheSurface)
 {
     Run(Duct({"0 0", "5 0"}) + R"(press Circular
@@ -233,6 +306,19 @@ TEST_F(Resize, ACircleKeepsATakeOffOnTopOnTheSurface)
     const std::vector<Json> elements = Elements();
     EXPECT_THAT(PortPosition(ElementWithId(elements, 2), 2), At(2, 0, 2.4 + 0.2 + DuctWall));
     EXPECT_THAT(PortPosition(ElementWithId(elements, 4), 1), At(2, 0, 2.4 + 0.2 + DuctWall));
+}
+
+TEST_F(Resize, AStraightSqueezedOutBetweenBendsLeavesThemApartWhenTheyDoNotFit)
+{
+    // A bend's legs are as long as the duct is wide. The first bend grows by 0.1 into the straight of 0.1
+    // between the two, and the second is beyond the picked joint and keeps its size.
+    Run(Duct({"0 0", "4 0", "4 1.1", "0 1.1"}) + ResizeBetween("0 0", "4 0.6", RectangleOf(0.6, 0.25)));
+
+    EXPECT_THAT(Tools(), ElementsAre("DRS", "DRS", "DBF", "DBF", "DRS", "DRS"));
+    EXPECT_EQ(PartnerOf(3, 1), Json());
+    EXPECT_EQ(PartnerOf(5, 0), Json());
+    EXPECT_THAT(SectionOf(3), IsSection(Rectangle, 0.6, 0.25));
+    EXPECT_THAT(SectionOf(5), IsSection(Rectangle, 0.5, 0.3));
 }
 
 TEST_F(Resize, ALoneConcentricTransitionBecomesAStraightInItsPlace)

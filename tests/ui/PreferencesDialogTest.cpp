@@ -85,6 +85,16 @@ TEST_F(PreferencesDialog, ASizeChangedInPlaceHidesNoDuplicate)
     EXPECT_EQ(preferences.ductSizes.front(), 2.0);
 }
 
+TEST_F(PreferencesDialog, RemovingEveryRowLeavesAnEmptyTable)
+{
+    std::string script = "press \"Cable Carriers\"\n";
+    for (std::size_t row = 0; row < preferences.cableCarrierSizes.size(); ++row)
+        script += "choose Sizes 1\npress Remove\n";
+    RunInDialog(script + "press OK\npress OK");
+    EXPECT_THAT(preferences.cableCarrierSizes, ElementsAre());
+    EXPECT_EQ(preferences.ductSizes, UI::MEPPreferences().ductSizes);
+}
+
 TEST_F(PreferencesDialog, PipeSizesKeepTheirDescriptionsWhenSorted)
 {
     RunInDialog(R"(press Pipes

@@ -166,10 +166,10 @@ ElementsTabData& ModifyElementsCommand::ValuesOf(Domain domain)
 bool ModifyElementsCommand::ApplyToDomain(Domain domain) const
 {
     switch (domain) {
-    case Domain::Duct: return ductSet.ForEach(ApplyDuctValues{&edits.ductMask, &edits.ductValues});
-    case Domain::Pipe: return pipeSet.ForEach(ApplyPipeValues{&edits.pipeMask, &edits.pipeValues});
+    case Domain::Duct: return ductSet.ApplyEach(ApplyDuctValues{&edits.ductMask, &edits.ductValues});
+    case Domain::Pipe: return pipeSet.ApplyEach(ApplyPipeValues{&edits.pipeMask, &edits.pipeValues});
     case Domain::CableCarrier:
-        return cableSet.ForEach(ApplyCableValues{&edits.cableMask, &edits.cableValues});
+        return cableSet.ApplyEach(ApplyCableValues{&edits.cableMask, &edits.cableValues});
     default: return false;
     }
 }

@@ -14,28 +14,28 @@ MEPObjectSet MEPObjectSet::ModifiableCopyOf(const MEPObjectConstSet& objects)
 
 bool MEPObjectSet::DeleteAll()
 {
-    return ForEach(DeleteMEPElement);
+    return ApplyEach(DeleteMEPElement);
 }
 
 bool MEPObjectSet::AddAllToProject()
 {
-    return ForEach(AddToProjectIfMissing);
+    return ApplyEach(AddToProjectIfMissing);
 }
 
 bool MEPObjectSet::UpdateConnectionDataOfAll(bool force)
 {
-    return ForEach(
+    return ApplyEach(
         [force](const MEPObjectRef& member) { return RefreshConnectionDataIfOutdated(member, force); });
 }
 
 bool MEPObjectSet::UpdateElevationOfAll()
 {
-    return ForEach(RecomputeReferenceZ);
+    return ApplyEach(RecomputeReferenceZ);
 }
 
 bool MEPObjectSet::NotifyHostOfAll()
 {
-    return ForEach(NotifyHostElementChanged);
+    return ApplyEach(NotifyHostElementChanged);
 }
 
 std::vector<ConnectedSet> SplitMEPObjectSetIntoConnectedGroups(const MEPObjectConstSet& objects)

@@ -107,7 +107,7 @@ void ObjectSetBase<Reference>::Select(bool replaceSelection) const
     HostServices& host = HostApi::Services();
     host.BeginSelectionChange();
     if (replaceSelection) host.ClearSelection();
-    ForEach([](const Reference& member) {
+    ApplyEach([](const Reference& member) {
         if (member) member->Select();
         return member.ObjectExists();
     });

@@ -56,7 +56,7 @@ public:
 
     /// One pass with progress. It never stops early; true when the operation succeeded for every member.
     template <typename Operation>
-    bool ForEach(Operation&& operation) const
+    bool ApplyEach(Operation&& operation) const
     {
         bool succeeded = true;
         AnnounceBegin(GetSize());
