@@ -11,6 +11,7 @@
 #include "utility/network/UnitManager.h"
 #include "utility/ports/BendTurnGeometry.h"
 #include "utility/ports/PortOperations.h"
+#include "utility/runs/ConnectionPropagator.h"
 #include "utility/runs/PlumbManager.h"
 #include "utility/runs/RunWalks.h"
 #include "utility/sets/MemberOperations.h"
@@ -262,6 +263,11 @@ bool NodeEditNeighbour::RefitFarRun(const ConstRigidSegmentRef& segment, ObjectC
     run.SetStretchMode(StretchMode::KeepInPlace);
     const bool fitted = run.Execute(/*commit=*/true);
     changes.Merge(run.changes);
+
+    // The run takes over the connection data of the bend that it meets now.
+    ConnectionPropagator propagator(changes, /*rebuild=*/false);
+    propagator.PropagateAlongRun(run);
+    changes.Merge(propagator.changes);
     return fitted;
 }
 
