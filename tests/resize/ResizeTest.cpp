@@ -1,6 +1,8 @@
 // Resizing the elements on the path between two picked connections.
 
 #include "host/elements/GeneralElem.h"
+#include "host/elements/Symb.h"
+#include "objectmodel/Lookups.h"
 #include "standin/elements/ElementIds.h"
 #include "tests/editing/EditingScenario.h"
 #include "tests/support/Screen.h"
@@ -285,6 +287,31 @@ TEST_F(Resize, ATakeOffThatTakesTheSizeDoesNotHideThatItsStraightRefused)
                  {[] { Standin::FindElement(2)->SetLockId(Elvo::GeneralElem::LockedByUser); }});
     EXPECT_THAT(AlertTexts(), ElementsAre(HasSubstr("could not be resized")));
     EXPECT_THAT(UndoNames(), ElementsAre("Routing", "Routing"));
+}
+
+TEST_F(Resize, AfterYesAStraightWhoseTakeOffCouldNotFollowIsAsItWas)
+{
+    Run(Duct({"0 0", "5 0"}) + R"(press Circular
+        set Width 0.2
+        press "Start Routing"
+        click 2.5 -2
+        click 2.5 0
+        choose 3 "Duct Take-off 13"
+        press OK
+        click 2.5 -1)");
+    const int takeOffId = Elements("DTOJ").at(0)["id"];
+    const std::vector<Json> before = Elements();
+
+    // While the dialog waits, the take-off's seat is spoilt, so that the take-off no longer fits any port.
+    RunUnchecked(ResizeBetween("1.95 0", "3.9 0", RectangleOf(0.4, 0.2)).insert(0, "probe\n") + "answer Yes",
+                 {[&] {
+                     const auto symbol = Ledra::DynamicCast<BexelElem::Symb>(Standin::FindElement(takeOffId));
+                     ObjectModel::MEPObjectOfSymbol(symbol)->GetPort(1)->SetWidthValue(0.3);
+                 }});
+    EXPECT_THAT(AlertTexts(), ElementsAre(HasSubstr("could not be resized")));
+    EXPECT_THAT(SectionOf(2), IsSection(Rectangle, 0.5, 0.3));
+    EXPECT_EQ(PartnerOf(2, 2), Json::array({takeOffId, 1})) << "the side port and its take-off are back";
+    EXPECT_EQ(Elements().size(), before.size());
 }
 
 TEST_F(Resize, ACircleKeepsATakeOffOnTopOnTheSurface)

@@ -39,7 +39,7 @@ public:
     void ZoomToPath() const;
 
     const Path& GetPath() const { return path; }
-    const ConstPortRef& GetStartPort() const { return startPort; }
+    ConstPortRef GetStartPort() const { return startPort; }
     void SetSettings(const UI::PortResizeSettings& chosen) { settings = chosen; }
 
     /// Resizes the path, repairs its connections and selects what changed, as one undo step. The user may
