@@ -194,6 +194,16 @@ TEST_F(Resize, WithoutTheLibraryPartsOfTheDomainNothingIsChanged)
     EXPECT_THAT(SectionOf(1), IsSection(Rectangle, 0.5, 0.3));
 }
 
+TEST_F(Resize, ATerminalAtAPickedConnectionIsResizedWithThePath)
+{
+    Run(Duct({"0 0", "3 0"}) + "tool \"Duct Terminal\"\nclick 3 0\n" +
+        ResizeBetween("0 0", "3 0", "press Circular\nset Width 0.4"));
+
+    EXPECT_THAT(Tools(), ElementsAre("DRS", "DRS", "DFT"));
+    for (const int id : {1, 2, 3}) EXPECT_THAT(SectionOf(id), IsSection(Circle, 0.4, 0.4));
+    EXPECT_EQ(PartnerOf(3, 0), Json::array({2, 1}));
+}
+
 struct ShapeCase {
     std::string name;
     std::string choice;
