@@ -93,6 +93,17 @@ constexpr std::string_view SlopingDuctWithBranch = R"(press "Start Routing"
     click 3 -1
 )";
 
+// A round branch that leaves a duct along x by a take-off at (2.5, 0).
+constexpr std::string_view RoundBranch = R"(press Circular
+    set Width 0.2
+    press "Start Routing"
+    click 2.5 -2
+    click 2.5 0
+    choose 3 "Duct Take-off 13"
+    press OK
+    click 2.5 -1
+)";
+
 class Resize : public Testing::EditingScenario {
 protected:
     /// Picks the two connections and confirms the dialog once `choice` has set it.
@@ -280,15 +291,7 @@ TEST_F(Resize, AfterYesTheRefusingElementKeepsItsSizeAndIsCutOffFromTheResizedOn
 TEST_F(Resize, ATakeOffThatTakesTheSizeDoesNotHideThatItsStraightRefused)
 {
     // The straight is locked while the dialog waits, so that the resize finds it refusing.
-    RunUnchecked(Duct({"0 0", "5 0"}) + R"(press Circular
-        set Width 0.2
-        press "Start Routing"
-        click 2.5 -2
-        click 2.5 0
-        choose 3 "Duct Take-off 13"
-        press OK
-        click 2.5 -1
-        menu "Resize MEP Elements"
+    RunUnchecked(Duct({"0 0", "5 0"}) + std::string(RoundBranch) + R"(menu "Resize MEP Elements"
         click 2.5 -2
         click 5 0
         probe
@@ -301,14 +304,7 @@ TEST_F(Resize, ATakeOffThatTakesTheSizeDoesNotHideThatItsStraightRefused)
 
 TEST_F(Resize, AfterYesAStraightWhoseTakeOffCouldNotFollowIsAsItWas)
 {
-    Run(Duct({"0 0", "5 0"}) + R"(press Circular
-        set Width 0.2
-        press "Start Routing"
-        click 2.5 -2
-        click 2.5 0
-        choose 3 "Duct Take-off 13"
-        press OK
-        click 2.5 -1)");
+    Run(Duct({"0 0", "5 0"}) + std::string(RoundBranch));
     const int takeOffId = Elements("DTOJ").at(0)["id"];
     const std::vector<Json> before = Elements();
 
