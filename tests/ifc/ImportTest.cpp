@@ -2,8 +2,13 @@
 
 #include "host/HostApi.h"
 #include "host/elements/Attributes.h"
+#include "host/elements/Symb.h"
 #include "host/services/HostRequests.h"
+#include "objectmodel/Lookups.h"
+#include "standin/elements/ElementIds.h"
 #include "tests/support/ModelScenario.h"
+#include "topology/PipeConnector.h"
+#include "topology/PortChecks.h"
 
 #include <filesystem>
 #include <initializer_list>
@@ -79,6 +84,13 @@ Json PipePort(int number, const char* id, Json at, Json direction, const char* j
                                     Json::array({"Pset_DistributionPortPipe.ConnectionType", joint}),
                                     Json::array({"MEPPortPipe.OuterDiameter", 0.05}),
                                     Json::array({"MEPPortPipe.Length", length})})}};
+}
+
+Json FlangedPipePort(int number, const char* id, Json at, Json direction, double length)
+{
+    Json port = PipePort(number, id, std::move(at), std::move(direction), "Flanged", length);
+    port["params"].push_back(Json::array({"MEPPortPipe.ConnectorDiameter", 0.1249}));
+    return port;
 }
 
 Json Proxy(const char* kind, Json at, Json ports)
@@ -253,6 +265,27 @@ TEST_F(Import, AnObjectKeepsThePortsOfItsPart)
     EXPECT_EQ(AlertTexts().back(), "MEP topology check success!");
 }
 
+TEST_F(Import, ARoundPortOfAnObjectTakesItsWidthAsDiameter)
+{
+    const auto round = [](int number, const char* id, Json at, Json direction) {
+        Json port = DuctPort(number, id, std::move(at), std::move(direction), 0.3);
+        Json& params = port["params"];
+        params.erase(1);
+        params[2][1] = 0.0;
+        params.push_back(Json::array({"MEPPortDuct.ProfileShape", "Round"}));
+        return port;
+    };
+    const Json bend = {{"at", Point(10, 0, 3)},
+                       {"params", Json::array({Json::array({"Obj.LumoObjectName", "Duct Bend 13"})})},
+                       {"ports", Json::array({round(1, "e0", Point(10, 0, 3), Point(-1, 0, 0)),
+                                              round(2, "e1", Point(11, 1, 3), Point(0, 1, 0))})}};
+    EXPECT_THAT(Feed(Json::array({bend})), ElementsAre(0));
+    for (const Json& port : Elements().front()["ports"]) {
+        EXPECT_EQ(port["shape"], 2);
+        EXPECT_EQ(port["width"], 0.3);
+    }
+}
+
 TEST_F(Import, SizesMeanWhatTheShapeSays)
 {
     const auto width = [](double value, int index = 0) {
@@ -393,6 +426,57 @@ TEST_F(Import, AProxyGetsAPartOfItsOwnThatSuitsItsPorts)
     Run("open import.cvp");
     EXPECT_EQ(Elements()[1]["part"], elements[1]["part"]);
     EXPECT_EQ(Elements()[2]["ports"], elements[2]["ports"]);
+}
+
+TEST_F(Import, FlangedEquipmentMeetsAPipeThatAnAdapterGaveAFlange)
+{
+    // Without a shape, the equipment's pipe port would take the rule's rectangle.
+    Json equipment = Proxy("Flow Equipment", Point(0, 0, 1),
+                           Json::array({FlangedPipePort(1, "e0", Point(1, 0.5, 1.5), Point(1, 0, 0), 0.02),
+                                        DuctPort(2, "e1", Point(0, 0.5, 1.5), Point(-1, 0, 0))}));
+    equipment["ports"][0]["params"].push_back(Json::array({"MEPPortPipe.ProfileShape", "Round"}));
+    const Json adapter = {
+        {"at", Point(1.1, 0.5, 1.5)},
+        {"x", Point(-1, 0, 0)},
+        {"params", Json::array({Json::array({"Obj.LumoObjectName", "MEP Adapter"})})},
+        {"ports", Json::array({PipePort(1, "a0", Point(1.1, 0.5, 1.5), Point(1, 0, 0), "Welded", 0.05),
+                               FlangedPipePort(2, "a1", Point(1.02, 0.5, 1.5), Point(-1, 0, 0), 0.03)})}};
+    // The pipe meets the adapter with its port 0, so it moves, but its side port stays under the take-off.
+    const Json pipe = {
+        {"at", Point(1.1, 0.5, 1.5)},
+        {"params", Json::array({Json::array({"Type", "IFCPipeSegmentType"}),
+                                Json::array({"IFCPipeSegmentType.PredefinedType", "RigidSegment"}),
+                                Json::array({"Pset_FlowSegmentPipeSegment.Length", 2}),
+                                Json::array({"Pset_PipeSegmentTypeCommon.OuterDiameter", 0.05})})},
+        {"ports", Json::array({SegmentPort("p0", Point(1.1, 0.5, 1.5), Point(-1, 0, 0)),
+                               SegmentPort("p1", Point(3.1, 0.5, 1.5), Point(1, 0, 0)),
+                               SegmentPort("side", Point(2, 0.5, 1.5), Point(0, 1, 0))})}};
+    Json takeOff = {
+        {"at", Point(2, 0.525, 1.5)},
+        {"x", Point(0, 1, 0)},
+        {"params", Json::array({Json::array({"Obj.LumoObjectName", "Pipe Take-off 13"})})},
+        {"ports", Json::array({PipePort(1, "t0", Point(2, 0.6, 1.5), Point(0, 1, 0), "Welded", 0),
+                               PipePort(2, "t1", Point(2, 0.525, 1.5), Point(0, -1, 0), "Welded", 0)})}};
+    for (Json& port : takeOff["ports"]) port["params"][2][1] = 0.03;
+
+    EXPECT_THAT(Feed(Json::array({equipment, adapter, pipe, takeOff, Connect("side", "t1"),
+                                  Connect("p0", "a0"), Connect("a1", "e0")})),
+                ElementsAre(0, 0, 0, 0, 0, 0, 0));
+    const std::vector<Json> elements = Elements();
+    ASSERT_EQ(elements.size(), 3u);
+    EXPECT_EQ(elements[0]["ports"][0]["connectionType"], "Flanged");
+    EXPECT_EQ(elements[0]["ports"][1]["connectionType"], "Simple Body");
+    EXPECT_THAT(PortPosition(elements[0], 0), At(1.02, 0.5, 1.5));
+    const auto equipmentPort =
+        ObjectModel::MEPObjectOfSymbol(Ledra::DynamicCast<BexelElem::Symb>(Standin::RequireElement(1)))
+            ->GetConstPort(0);
+    EXPECT_THAT(equipmentPort->GetConnectorHeightOrDiameter(), Near(0.125));
+
+    EXPECT_THAT(StraightLengths(), ElementsAre(Near(2.08)));
+    EXPECT_THAT(PortPosition(elements[1], 0), At(1.02, 0.5, 1.5));
+    EXPECT_THAT(PortPosition(elements[1], 2), At(2, 0.525, 1.5));
+    EXPECT_EQ(Partner(elements[1], 2), Json::array({3, 1}));
+    EXPECT_EQ(Partner(elements[1], 0), Json::array({1, 0}));
 }
 
 TEST_F(Import, AMalformedFileIsRefusedWithItsPositionBeforeAnythingChanges)
