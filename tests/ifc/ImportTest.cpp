@@ -397,6 +397,14 @@ TEST_F(Import, AdaptersAreMergedIntoThePipesOnTheirPlainSide)
     EXPECT_EQ(Partner(pipes[0], 1), Json::array({2, 0}));
     EXPECT_THAT(AlertTexts(),
                 ElementsAre("4 Distribution Elements converted to MEP Objects out of 4 imported."));
+
+    // A side port is no pipe end to take an adapter in.
+    Restart();
+    Json sided = pipe(0, 1, "b0", "b1");
+    sided["ports"].push_back(SegmentPort("side", Point(0.5, 0, 3), Point(0, 1, 0)));
+    EXPECT_THAT(Feed(Json::array({sided, adapter(2, 2.08, "r0", "r1"), Connect("side", "r0")})),
+                ElementsAre(0, 0, 0));
+    EXPECT_THAT(StraightLengths(), ElementsAre(Near(1), Near(0.08)));
 }
 
 TEST_F(Import, AProxyGetsAPartOfItsOwnThatSuitsItsPorts)
