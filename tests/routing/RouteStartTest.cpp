@@ -216,4 +216,34 @@ TEST_F(StartFromSegment, ABendThatReachesUpToATakeOffLeavesItsSegmentStanding)
     EXPECT_THAT(FreePorts(), ElementsAre(At(0, 0, 2.4), At(1, -2, 2.4), At(1.5, 2, 2.4)));
 }
 
+TEST_F(StartFromSegment, TakeOffsStayOnTheSegmentThatTheRouteContinues)
+{
+    // A placed duct from (0, 0) to (4, 0) with a take-off, continued at either end, and turned off at an end
+    // too close to the take-off for the bend, which ends the route where it began.
+    struct Case {
+        double takeOff;
+        std::string route;
+        Matcher<std::vector<double>> lengths;
+    };
+    const std::vector<Case> cases{
+        {2.0, Route({"0 0", "-3 0"}), ElementsAre(Near(3.95), Near(1.95), Near(1.1))},
+        {3.0, Route({"4 0", "6 0"}), ElementsAre(Near(4.95), Near(1.05))},
+        {3.8, Click({"4 0", "4 2"}), ElementsAre(Near(4.0))},
+    };
+    for (const auto& [takeOff, route, lengths] : cases) {
+        SCOPED_TRACE(route);
+        Restart();
+        const std::string at = std::to_string(takeOff);
+        Run("tool DRS\ndefault MEP_StraightLength 4\nclick 0 0\ntool DTOJ\nclick " + at + " 0\nclick " + at +
+            " 2\n" + route + "check");
+
+        EXPECT_THAT(AlertTexts(), ElementsAre("MEP topology check success!"));
+        EXPECT_THAT(StraightLengths(), lengths);
+        const Json duct = Elements("DRS").front();
+        EXPECT_THAT(PortPosition(duct, 2), At(takeOff, 0.251, 2.4));
+        EXPECT_LT(PortPosition(duct, 0).x, takeOff);
+        EXPECT_GT(PortPosition(duct, 1).x, takeOff);
+    }
+}
+
 }  // namespace

@@ -32,7 +32,12 @@ void PreRoutingRigidFromRigidAction::PrepareRouteSegments(RouteSegments& path)
 {
     if (!IsStartToBeConnected()) return;
     auto repeated = MakeSegmentFromRigidSegment(path, startPort, /*stopAtTakeOff=*/true);
-    auto whole = MakeSegmentFromRigidSegment(path, startPort, /*stopAtTakeOff=*/false);
+    // The route's straights are laid from the start of its start geometry, and `Finish` cuts the segment back
+    // to the first of them. Laid from the far end, that cut could pass a take-off and leave it beside
+    // nothing, so a segment that carries take-offs is repeated from its nearest take-off only.
+    std::unique_ptr<Segment> whole;
+    if (Editing::UnitManager(startSegment).GetTakeOffs().empty())
+        whole = MakeSegmentFromRigidSegment(path, startPort, /*stopAtTakeOff=*/false);
     path.AddFixedSegment(std::move(repeated), std::move(whole));
 }
 
