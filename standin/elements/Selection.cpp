@@ -21,12 +21,10 @@ Selection& Selection::Get()
 
 Ledra::RefList<GeneralElem> Selection::GetElements() const
 {
-    std::map<std::uint64_t, Ledra::Ref<GeneralElem>> byRank;
-    for (const auto& [element, rank] : ranks)
-        if (IsInProject(element)) byRank.emplace(rank, Ledra::ConstCast(element));
-
     Ledra::RefList<GeneralElem> elements;
-    for (const auto& [rank, element] : byRank) elements.push_back(element);
+    elements.reserve(byRank.size());
+    for (const auto& [rank, element] : byRank)
+        if (IsInProject(element)) elements.push_back(Ledra::ConstCast(element));
     return elements;
 }
 
@@ -39,28 +37,40 @@ Ledra::RefList<GeneralElem> Selection::GetElements(Elvo::ElementType type) const
 
 bool Selection::IsSelected(const Ledra::ConstRef<GeneralElem>& element) const
 {
-    return IsInProject(element) && ranks.contains(element);
+    return IsInProject(element) && ranks.contains(element.GetCreationNumber());
 }
 
 void Selection::Select(const Ledra::ConstRef<GeneralElem>& element)
 {
-    if (IsInProject(element)) ranks.try_emplace(element, nextRank++);
+    if (!IsInProject(element) || !ranks.try_emplace(element.GetCreationNumber(), nextRank).second) return;
+    byRank.emplace_hint(byRank.end(), nextRank++, element);
 }
 
 bool Selection::DeSelect(const Ledra::ConstRef<GeneralElem>& element)
 {
-    return ranks.erase(element) > 0;
+    return Forget(element.GetCreationNumber());
 }
 
 void Selection::Clear()
 {
-    ranks.clear();
+    // Assigning, not clearing, so that a selection that once was large costs nothing more to empty.
+    ranks = {};
+    byRank.clear();
 }
 
 void Selection::Prune()
 {
     for (const auto& object : changes.Take())
-        if (!IsInProject(object)) ranks.erase(Ledra::ConstRef<GeneralElem>(object.GetRecord()));
+        if (!IsInProject(object)) Forget(object.GetCreationNumber());
+}
+
+bool Selection::Forget(std::uint64_t creationNumber)
+{
+    const auto rank = ranks.find(creationNumber);
+    if (rank == ranks.end()) return false;
+    byRank.erase(rank->second);
+    ranks.erase(rank);
+    return true;
 }
 
 }  // namespace Standin

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <unordered_map>
 
 namespace Standin {
 
@@ -24,8 +25,13 @@ public:
     void Prune();
 
 private:
+    bool Forget(std::uint64_t creationNumber);
+
     ChangeLog changes{Elvo::GeneralElem::classInfo};
-    std::map<Ledra::ConstRef<Elvo::GeneralElem>, std::uint64_t> ranks;
+    /// The selected elements in the order of selection, and the rank of each by its creation number: neither
+    /// is searched by comparing elements, which would reach into every element on the way.
+    std::map<std::uint64_t, Ledra::ConstRef<Elvo::GeneralElem>> byRank;
+    std::unordered_map<std::uint64_t, std::uint64_t> ranks;
     std::uint64_t nextRank = 0;
 };
 
