@@ -280,7 +280,8 @@ TEST_F(Import, ARoundPortOfAnObjectTakesItsWidthAsDiameter)
                        {"ports", Json::array({round(1, "e0", Point(10, 0, 3), Point(-1, 0, 0)),
                                               round(2, "e1", Point(11, 1, 3), Point(0, 1, 0))})}};
     EXPECT_THAT(Feed(Json::array({bend})), ElementsAre(0));
-    for (const Json& port : Elements().front()["ports"]) {
+    const Json elements = Elements();
+    for (const Json& port : elements.front()["ports"]) {
         EXPECT_EQ(port["shape"], 2);
         EXPECT_EQ(port["width"], 0.3);
     }
