@@ -3,7 +3,9 @@
 #include "standin/core/Host.h"
 #include "standin/elements/ChangeLog.h"
 
+#include <cstdint>
 #include <map>
+#include <unordered_map>
 
 namespace Standin {
 
@@ -20,13 +22,13 @@ private:
     const Map& CatchUp()
     {
         for (const auto& object : changes.Take()) {
-            if (const auto known = ids.find(object); known != ids.end()) {
+            if (const auto known = ids.find(object.GetCreationNumber()); known != ids.end()) {
                 objects.erase(known->second);
                 ids.erase(known);
             }
             if (IsInProject(object) && Ledra::Is<T>(object)) {
                 objects[object.GetId()] = Ledra::DynamicCast<T>(object);
-                ids[object] = object.GetId();
+                ids[object.GetCreationNumber()] = object.GetId();
             }
         }
         return objects;
@@ -34,7 +36,8 @@ private:
 
     ChangeLog changes{T::classInfo};
     Map objects;
-    std::map<Ledra::Ref<Ledra::Object>, Ledra::Id> ids;
+    /// By creation number, which is found without reaching into the other objects.
+    std::unordered_map<std::uint64_t, Ledra::Id> ids;
 };
 
 }  // namespace Standin
