@@ -7,8 +7,10 @@
 
 #include <sstream>
 
+#include <cstdint>
 #include <map>
 #include <ostream>
+#include <unordered_map>
 
 namespace Standin {
 namespace {
@@ -18,14 +20,15 @@ constexpr std::string_view EraseLine = "\r\033[K";
 /// Counts whole elements: a change to something that an element owns is a change to that element.
 std::string Summarize(const std::vector<Change>& changes)
 {
-    std::map<Ledra::Ref<Ledra::Object>, Change::Kind> roots;
+    // By creation number, which is found without reaching into the other elements.
+    std::unordered_map<std::uint64_t, Change::Kind> roots;
     for (const Change& change : changes) {
         auto root = change.object;
         while (const auto owner = Ledra::GetOwnerObject(root)) root = owner;
         if (root != change.object)
-            roots.try_emplace(root, Change::Kind::Modified);
+            roots.try_emplace(root.GetCreationNumber(), Change::Kind::Modified);
         else if (root.GetClassInfo()->GetProperty() != VM::ClassProperty::SharedWork)
-            roots[root] = change.kind;
+            roots[root.GetCreationNumber()] = change.kind;
     }
 
     std::map<Change::Kind, int> counts;
