@@ -354,6 +354,50 @@ TEST_F(Resize, AStraightSqueezedOutBetweenBendsLeavesThemApartWhenTheyDoNotFit)
     EXPECT_THAT(SectionOf(5), IsSection(Rectangle, 0.5, 0.3));
 }
 
+// A rise of 1.0 taken by two bends, elements 3 and 4, joined directly, routed on another layer and system
+// than those the tool of a new straight would give it.
+constexpr std::string_view RiserOfTwoBends = R"(choose "MEP System:" Return
+    choose "Default Layer" General
+    press "Start Routing"
+    click 0 0
+    click 4 0
+    press "Vertical Rise"
+    set Elevation 3.4
+    press OK
+    click 8 0
+    press "Finish Routing"
+    choose "MEP System:" Supply
+    choose "Default Layer" "Building Services"
+)";
+
+TEST_F(Resize, BendsThatShrinkApartAreJoinedByANewStraightOfTheirSystemAndLayer)
+{
+    // Round bends of 0.3 leave 0.4 between them.
+    Run(std::string(RiserOfTwoBends) + ResizeBetween("0 0", "8 0", "press Circular\nset Width 0.3") +
+        "check");
+
+    EXPECT_THAT(AlertTexts(), ElementsAre("MEP topology check success!")) << "no question";
+    EXPECT_EQ(PartnerOf(3, 1), Json::array({7, 1}));
+    EXPECT_EQ(PartnerOf(4, 0), Json::array({7, 0}));
+    const Json straight = ElementWithId(Elements(), 7);
+    EXPECT_EQ(straight["tool"], "DRS");
+    EXPECT_THAT(SectionOf(straight), IsSection(Circle, 0.3, 0.3));
+    EXPECT_THAT(straight["parameters"]["MEP_StraightLength"].get<double>(), Near(0.4));
+    EXPECT_EQ(straight["layer"], ElementWithId(Elements(), 3)["layer"]);
+    EXPECT_EQ(straight["ports"][0]["system"], ElementWithId(Elements(), 3)["ports"][1]["system"]);
+}
+
+TEST_F(Resize, BendsThatGrowIntoEachOtherArePartedOnceTheUserAgrees)
+{
+    Run(std::string(RiserOfTwoBends) + ResizeBetween("0 0", "8 0", "press Circular\nset Width 0.6") +
+        "answer Continue\ncheck");
+
+    EXPECT_THAT(AlertTexts(), ElementsAre(HasSubstr("will be broken"), "MEP topology check success!"));
+    EXPECT_EQ(PartnerOf(3, 1), Json());
+    EXPECT_EQ(PartnerOf(4, 0), Json());
+    EXPECT_THAT(Tools(), ElementsAre("DRS", "DRS", "DBF", "DBF", "DRS", "DRS"));
+}
+
 TEST_F(Resize, ALoneConcentricTransitionBecomesAStraightInItsPlace)
 {
     Run("tool DTF\nclick 2 0\n" + ResizeBetween("2 0", "2.3 0", RectangleOf(0.4, 0.2)));
