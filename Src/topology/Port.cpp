@@ -140,9 +140,10 @@ ConstMEPObjectRef Port::GetConnectedOwnerConst() const
 ErrorCode Port::WriteContent(VM::OChannel& channel) const
 {
     const ConstPortRef partner = GetRightPartner();
+    const bool hasRightPartner = partner.ObjectExists();
     if (const ErrorCode error = Ledra::Object::Write(channel)) return error;
-    if (const ErrorCode error = channel.Write(partner.ObjectExists())) return error;
-    return partner ? partner.WriteRef(channel) : NoError;
+    if (const ErrorCode error = channel.Write(hasRightPartner)) return error;
+    return hasRightPartner ? partner.WriteRef(channel) : NoError;
 }
 
 ErrorCode Port::ReadContent(VM::IChannel& channel)
