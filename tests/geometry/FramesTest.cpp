@@ -14,6 +14,13 @@ TEST(Rotations, KeepTheirConventions)
     EXPECT_THAT(UnitY.MultiplyMatrix(Matrix3x3::RotationX(HalfPi)), IsAt(UnitZ));
     EXPECT_THAT(AxisRotation(Axis::Y, HalfPi).Apply(UnitX), IsAt(UnitZ));
     EXPECT_THAT(Matrix4x4::RotationY(HalfPi).ApplyToVector(UnitX), IsAt(-UnitZ));
+    EXPECT_THAT(AxisRotation(Axis::Z, HalfPi).Apply(UnitX), IsAt(UnitY));
+
+    // A component just below zero still counts as zero.
+    EXPECT_EQ(QuadrantInYZ({0, -0.000001, 0}), Quadrant::First);
+    EXPECT_EQ(QuadrantInYZ({0, -1, 1}), Quadrant::Second);
+    EXPECT_EQ(QuadrantInYZ({0, -1, -1}), Quadrant::Third);
+    EXPECT_EQ(QuadrantInYZ({0, 1, -1}), Quadrant::Fourth);
 }
 
 TEST(Matrices, InvertOrFallBackToTheIdentity)
@@ -21,6 +28,14 @@ TEST(Matrices, InvertOrFallBackToTheIdentity)
     const Matrix3x3 matrix({2, 1, 0}, {-1, 4, 3}, {5, 0, 8});
     EXPECT_TRUE((matrix * Matrix3x3(matrix).Invert()).IsEqual(Matrix3x3::Identity()));
     EXPECT_TRUE(Matrix3x3().Invert().IsEqual(Matrix3x3::Identity()));
+    EXPECT_TRUE(Matrix3x3({2, 0, 0}, {0, 4, 0}, {0, 0, 8})
+                    .Invert()
+                    .IsEqual({{0.5, 0, 0}, {0, 0.25, 0}, {0, 0, 0.125}}));
+
+    Matrix3x3 swapped({0, 1, 2}, {1, 0, 3}, {0, 0, 0});
+    EXPECT_TRUE(swapped.EliminateForward());
+    EXPECT_TRUE(swapped.IsEqual({{1, 0, 3}, {0, 1, 2}, {0, 0, 0}}));
+    EXPECT_FALSE(Matrix3x3({0, 1, 1}, {0, 2, 2}, {0, 3, 3}).EliminateForward());
 
     const Vector3 oblique = Vector3{1, 1, 0}.Normalized();
     EXPECT_THAT(Matrix3x3::ObliqueProjection(UnitX, oblique).MultiplyVector(UnitX * 2 + oblique * 3),
@@ -64,6 +79,9 @@ TEST(Swing, BringsTheMiddlePointToTheTargetWithTheOffsetUnstretched)
         BasicPoint middle{4, 1, 0};
         BasicPoint last{4, 0, 0};
         PivotFrame frame({}, UnitY, PlanTurn::Always);
+        const BasicPoint atMiddle = middle;
+        ASSERT_TRUE(frame.SwingToTarget({}, first, middle, last, atMiddle));
+        EXPECT_THAT(last, IsAt(4, 0, 0));
         ASSERT_TRUE(frame.SwingToTarget({}, first, middle, last, target));
         EXPECT_THAT(middle, IsAt(target));
         EXPECT_THAT(first, IsAt(frame.GetTransformation().ToGlobal({0, 1, 0})));

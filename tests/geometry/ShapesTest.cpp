@@ -104,6 +104,9 @@ TEST(Intersections, LieOnBothShapes)
         EXPECT_TRUE(plane.Contains(edge) && other.Contains(edge));
     }
     EXPECT_TRUE(Plane(UnitZ, 1).IsCoincident(Plane(-UnitZ, -1)));
+    EXPECT_EQ(Plane(UnitZ, 0).GetSide({0, 0, -1}), Plane::Side::Back);
+    EXPECT_EQ(Plane(UnitZ, 0).GetSide({0, 0, 1}), Plane::Side::Front);
+    EXPECT_EQ(Plane(UnitZ, 0).GetSide({5, 5, 0.000001}), Plane::Side::On);
     EXPECT_FALSE(Plane(UnitZ, 1).IntersectPlane(Plane(UnitZ, 2)));
 }
 
