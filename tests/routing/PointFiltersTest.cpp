@@ -156,6 +156,29 @@ TEST_F(PointFilters, OnlyRoundSectionsTurnFreelyWhereTheRouteRises)
     });
 }
 
+// A leg that runs back in plan while it climbs has its width side turned over, so off the middle of that side
+// its centre line passes the bend by a whole width.
+TEST_F(PointFilters, AnOffCentreLegWhoseCentreLineWouldMissTheBendIsRefused)
+{
+    const std::string climb = "choose Alignment 4\n" + Start + "click 4 0\nset Elevation 3\nhover 6 0";
+    const double down = 0.15 / std::hypot(0.2, 0.6);
+    Play({
+        {"a carrier climbing back over itself", Cabling + climb, "3.8 0", BadAlignment, {6, -0.25, 3}},
+        {"a duct", climb, "3.8 0", BadAlignment, {6, -0.25, 3}},
+        {"a pipe", Pipework + climb, "3.8 0", BadAlignment, {6, -0.05, 3}},
+        {"a carrier held to its plan line just behind the node",
+         Cabling + climb,
+         "3.997 0.05",
+         BadAlignment,
+         {6, -0.25, 3}},
+        {"the middle of the top may climb back",
+         Cabling + "choose Alignment 2\n" + Start + "click 4 0\nset Elevation 3\nhover 6 0",
+         "3.8 0",
+         NoMessage,
+         {3.8 - 0.6 * down, 0, 3 - 0.2 * down}},
+    });
+}
+
 TEST_F(PointFilters, AConstantSlopeLowersTheNode)
 {
     Run(Pipework + Start + R"(press "Constant Slope Angle"

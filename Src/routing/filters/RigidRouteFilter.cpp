@@ -163,6 +163,8 @@ void RigidRouteFilter::ApplyRules()
     if (!continues) RestrictDirections();
     if (leg.rejected) return;
     if (IsEqualWithin(GetTurnAngle(), Pi)) return Reject(RoutingMessage::Turnback);
+    if (!continues && !GetCentreLinesAtBend().Meet())
+        return Reject(RoutingMessage::AlignmentProhibitsSegment, /*force=*/true);
 
     const Lengths available = MeasureAvailableLengths();
     const Lengths fittings = MeasureFittings();
@@ -230,7 +232,14 @@ void RigidRouteFilter::RestrictToPlanLine(const BasicPoint& from, const BasicPoi
     leg.rejected = IsZeroWithin(leg.length);
 }
 
-RigidRouteFilter::Lengths RigidRouteFilter::MeasureAvailableLengths() const
+/// The anchor lines meet at the node, but off the centre the centre lines that the bend joins may pass each
+/// other: where the new leg's width side turns over, or where it leaves a riser across its faces.
+bool RigidRouteFilter::CentreLines::Meet() const
+{
+    return previous.IsParallel(current) || previous.Intersect(current).has_value();
+}
+
+RigidRouteFilter::CentreLines RigidRouteFilter::GetCentreLinesAtBend() const
 {
     const auto centreLineAtBend = [&](const BasicPoint& from, const BasicPoint& to) {
         return ComputeSectionFrameWithAzimuth(from, to, path.LastAzimuth(), GetBendSection(),
@@ -238,10 +247,13 @@ RigidRouteFilter::Lengths RigidRouteFilter::MeasureAvailableLengths() const
             .GetAxis();
     };
     const BasicLine clicked = GetPreviousLine();
-    const BasicLine previous = centreLineAtBend(clicked.GetStart(), clicked.GetEnd());
-    const BasicLine current =
-        centreLineAtBend(leg.start, leg.start + leg.direction.Normalized() * leg.length);
+    return {centreLineAtBend(clicked.GetStart(), clicked.GetEnd()),
+            centreLineAtBend(leg.start, leg.start + leg.direction.Normalized() * leg.length)};
+}
 
+RigidRouteFilter::Lengths RigidRouteFilter::MeasureAvailableLengths() const
+{
+    const auto [previous, current] = GetCentreLinesAtBend();
     const BasicPoint lastCorner = previous.ProjectPoint(FindLastCorner(path));
     const BasicPoint corner = previous.Intersect(current).value_or(previous.GetEnd());
     return {corner.DistanceTo(lastCorner), corner.DistanceTo(current.GetEnd())};

@@ -56,6 +56,14 @@ protected:
     void RestrictToPlanLine(const Kelvra::BasicPoint& from, const Kelvra::BasicPoint& to);
 
 private:
+    /// Of the last segment and of the new leg, each with the section of the bend between them.
+    struct CentreLines {
+        Kelvra::BasicLine previous;
+        Kelvra::BasicLine current;
+
+        bool Meet() const;
+    };
+
     /// Along the centre lines, on the two sides of the current node.
     struct Lengths {
         double previous = 0.0;
@@ -68,6 +76,7 @@ private:
 
     double GetTurnAngle() const;
     bool SnapToContinuation();
+    CentreLines GetCentreLinesAtBend() const;
     Lengths MeasureAvailableLengths() const;
     Lengths MeasureFittings() const;
     void CheckPreviousSegment(double straightLength);
