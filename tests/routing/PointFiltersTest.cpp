@@ -213,6 +213,15 @@ TEST_F(PointFilters, OverAPortOrASegmentTheCursorTakesItsHeightAndCentre)
         {shows(4, 3.0), shows(4, 3.0), shows(7, 2.4)});
 }
 
+TEST_F(PointFilters, ARiserRaisedWhereTheCursorRestedOnAPortIsLeftFromItsCentre)
+{
+    Run(Route({"4 0", "6 0"}) + Pipework + "choose Alignment 3\n" + Start + "click 4 0\n" + RiseTo5 +
+        "click 6 2" + Finish);
+
+    EXPECT_THAT(Tools(), ElementsAre("DRS", "DRS", "PRS", "PBF", "PRS", "PBF", "PRS"));
+    EXPECT_THAT(FreePorts(), ElementsAre(_, _, _, At(6, 2, 5)));
+}
+
 TEST_F(PointFilters, ACursorOnAnElementIsNotSnappedAway)
 {
     Run(Pipework + Route({"8 0.05", "9 0.05"}) + Start + "click 4 0\nhover 8 0.05\nprobe\ncancel",

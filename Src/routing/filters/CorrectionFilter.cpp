@@ -70,7 +70,11 @@ void CorrectionFilter::SwitchAlignment(const CursorPick& pick)
 {
     CurrentRoutingData& routingData = context.placement->routingData;
     if (!pick.port && !pick.segment) {
-        if (savedAlignment) routingData.SetAlignment(*std::exchange(savedAlignment, std::nullopt));
+        // While the route must keep to the centre, as on top of a riser, the saved alignment is given up: a
+        // leg at it would not meet the centre line.
+        const std::optional<int> saved = std::exchange(savedAlignment, std::nullopt);
+        if (saved && routingData.GetFlag(CurrentRoutingDataFields::AlignmentEnabled))
+            routingData.SetAlignment(*saved);
         return;
     }
 
