@@ -77,6 +77,24 @@ TEST_F(PointFilters, ARefusedClickLandsWhereTheCursorWasLastAccepted)
     EXPECT_THAT(UndoNames(), ElementsAre("Routing"));
 }
 
+// Where the alignment puts the centre line of a round section on the previous one, it moves the leg's start.
+TEST_F(PointFilters, ARefusedClickTakesTheLegLastAcceptedFromWhereItStarted)
+{
+    Run(Pipework + "set Width 0.3\nchoose Alignment 3\n" + Start + R"(press "Constant Slope Angle"
+        set "Slope Angle" -20
+        click 1.5 0
+        press "Constant Elevation"
+        hover 4 1
+        hover 0 1
+        probe
+        click 0 1)" +
+            Finish,
+        {Says(NoRoomBefore)});
+
+    EXPECT_THAT(Tools(), ElementsAre("PRS", "PBF", "PRS"));
+    EXPECT_EQ(FreePortCount(), 2u);
+}
+
 // The duct's right-angle bend has legs of 0.5, and its transition is 0.3 long.
 TEST_F(PointFilters, ANodeLeavesRoomForItsFittings)
 {

@@ -50,12 +50,19 @@ void GeneralFilter::Filter(BasicPoint& previous, BasicPoint& point)
     ApplyPendingRefreshes();
     BeginSegment(previous, point);
     if (IsFirstSegment()) {
-        if (CheckFirstSegment()) lastAcceptedPoint = point;
+        if (CheckFirstSegment()) lastAccepted = {previous, point};
     } else {
         ApplyRules();
-        if (const std::optional<BasicPoint> accepted = CommitPoint(point)) lastAcceptedPoint = accepted;
+        if (const std::optional<BasicPoint> end = CommitPoint(point)) lastAccepted = {previous, *end};
     }
-    point = lastAcceptedPoint.value_or(previous);
+    if (!lastAccepted) {
+        point = previous;
+        return;
+    }
+    // The alignment filter moves the previous node with the cursor, and a point holds only from where it was
+    // accepted.
+    previous = lastAccepted->start;
+    point = lastAccepted->end;
 }
 
 void GeneralFilter::Update(const CurrentRoutingData& /*data*/, const RoutingFieldMask& changed)

@@ -16,7 +16,7 @@ class RouteSegments;
 struct RoutingLoopContext;
 
 /// The base of the filters that decide, by the rules of a domain, where the next node may lie. A refused
-/// point is replaced by the one accepted last, or else by the previous node; the status bar says why.
+/// point is replaced by the leg accepted last, or else by the previous node; the status bar says why.
 class GeneralFilter : public Utility::IFilter, public RoutingDataObserver {
 public:
     /// Null for no domain. A duct is flexible when its path is a `FlexRouteSegments`.
@@ -60,7 +60,7 @@ protected:
     /// The first message of a pass stays, unless a later one is forced.
     void ShowRoutingMessage(UI::StatusMessage message, bool force = false);
     void Reject(UI::RoutingMessage message, bool force = false);
-    void ForgetAcceptedPoint() { lastAcceptedPoint.reset(); }
+    void ForgetAcceptedPoint() { lastAccepted.reset(); }
     bool IsPlacedFreely() const;
 
     const RouteSegments& path;
@@ -74,7 +74,13 @@ private:
 
     UI::StatusBarPrompt& prompt;
     const CorrectionFilter* correctionFilter = nullptr;
-    std::optional<Kelvra::BasicPoint> lastAcceptedPoint;
+    /// The last leg that the rules let through.
+    struct AcceptedLeg {
+        Kelvra::BasicPoint start;
+        Kelvra::BasicPoint end;
+    };
+
+    std::optional<AcceptedLeg> lastAccepted;
     bool messageShown = false;
 };
 
