@@ -72,6 +72,6 @@ TEST_P(RandomRoutes, EachEndsInASoundModelAsOneStepOrInNoChange)
     Testing::ExpectSameAfterSavingAndOpening();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomRoutes, Range(1u, 61u));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomRoutes, Range(1u, 201u));
 
 }  // namespace
