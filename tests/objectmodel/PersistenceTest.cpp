@@ -234,7 +234,7 @@ TEST_F(Persistence, EveryClassIsStoredInOneFrameOfVersionOneForEachOfItsLevels)
     EXPECT_EQ(Dump()["loose"], 0);
 }
 
-TEST_F(Persistence, AStreamCutShortOrOfAnotherVersionIsRefusedAndLeavesTheProjectAsItWas)
+TEST_F(Persistence, AStreamCutShortOrOfAnotherDepthOrVersionIsRefusedAndLeavesTheProjectAsItWas)
 {
     const MEPObjectRef first = MakeElement("Duct Straight 13");
     first->AddToProject();
@@ -243,12 +243,21 @@ TEST_F(Persistence, AStreamCutShortOrOfAnotherVersionIsRefusedAndLeavesTheProjec
     const auto element = duct->GetSymbol();
     const Bytes stored = Written([&](auto& channel) { duct->Write(channel); });
     Ledra::Delete(duct);
+    // A stream holds no class of its own, so only one of another depth can be told apart.
+    std::vector<Bytes> refused;
+    for (const VM::Guid& other : {BendClass, DuctConnectorClass}) {
+        const Ledra::Ref<Ledra::Object> object = Ledra::Adopt(VM::New(other));
+        refused.push_back(Written([&](auto& channel) { object->Write(channel); }));
+        Ledra::Delete(object);
+    }
     const Json before = Dump();
 
-    std::vector<Bytes> refused;
-    for (std::size_t size = 0; size < stored.size(); ++size)
-        refused.emplace_back(stored.begin(), stored.begin() + static_cast<std::ptrdiff_t>(size));
-    const Bytes content(stored.begin() + 8 * static_cast<std::ptrdiff_t>(SegmentFrames.size()), stored.end());
+    // Cut short as a whole, which its outer frame tells, or inside frames that say it is complete.
+    const auto start = stored.begin() + 8 * static_cast<std::ptrdiff_t>(SegmentFrames.size());
+    const Bytes content(start, stored.end());
+    for (auto end = stored.begin(); end != stored.end(); ++end) refused.emplace_back(stored.begin(), end);
+    for (auto end = start; end != stored.end(); ++end)
+        refused.push_back(Framed(SegmentFrames, Bytes(start, end)));
     for (std::size_t level = 0; level < SegmentFrames.size(); ++level) {
         std::vector<std::uint16_t> versions = SegmentFrames;
         versions[level] = 2;
@@ -259,6 +268,7 @@ TEST_F(Persistence, AStreamCutShortOrOfAnotherVersionIsRefusedAndLeavesTheProjec
         const auto copy = Ledra::New<DuctRigidSegment>();
         EXPECT_NE(ReadFrom(bytes, *copy), NoError);
         EXPECT_EQ(copy->GetPortCount(), 0);
+        EXPECT_FALSE(copy->GetSymbol() || copy->GetRef().HasId());
         Ledra::Delete(copy);
         ASSERT_EQ(Dump(), before);
         EXPECT_FALSE(last->GetPort(0)->IsConnected());
@@ -267,7 +277,7 @@ TEST_F(Persistence, AStreamCutShortOrOfAnotherVersionIsRefusedAndLeavesTheProjec
     const auto copy = Ledra::New<DuctRigidSegment>();
     ASSERT_EQ(ReadFrom(stored, *copy), NoError);
     EXPECT_EQ(copy->GetSymbol(), element);
-    EXPECT_EQ(copy->GetPort(1)->GetConnectedPort(), last->GetPort(0));
+    EXPECT_EQ(copy->GetPort(1)->GetRightPartner(), last->GetPort(0));
     EXPECT_NE(Dump(), before);
 }
 
