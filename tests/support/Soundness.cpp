@@ -133,7 +133,8 @@ std::string DescribeContent(const Ledra::Object& object)
     return fmt::format("{} {:x}\n", object.GetClassInfo().GetName(), std::hash<std::string_view>{}(bytes));
 }
 
-/// The model as lines of text, so that a failed comparison shows what differs.
+}  // namespace
+
 std::string DescribeModel()
 {
     std::string text = DescribeContent(*GetStories());
@@ -148,7 +149,6 @@ std::string DescribeModel()
     return text;
 }
 
-/// The first line that differs and the element that it belongs to; empty when the models are the same.
 std::string FirstDifference(std::string_view expected, std::string_view actual)
 {
     if (expected == actual) return {};
@@ -172,8 +172,6 @@ std::string FirstDifference(std::string_view expected, std::string_view actual)
     }
     return found;
 }
-
-}  // namespace
 
 std::vector<std::string> FindFlaws()
 {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Testing {
@@ -14,6 +15,11 @@ namespace Testing {
 /// - every MEP element has a MEP object, and as many ports as its parameters say;
 /// - every number is finite, and nothing lives outside the project.
 std::vector<std::string> FindFlaws();
+
+/// The model as lines of text, so that a failed comparison shows what differs.
+std::string DescribeModel();
+/// The first line that differs and the element that it belongs to; empty when the models are the same.
+std::string FirstDifference(std::string_view expected, std::string_view actual);
 
 /// Saves the project and opens it again, which must give the same model. The undo history is lost.
 void ExpectSameAfterSavingAndOpening();
