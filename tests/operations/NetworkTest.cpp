@@ -158,6 +158,13 @@ TEST_F(Network, EachKindOfProtectionBlocksAnElementOrOnlyKeepsItFromBeingEdited)
         EXPECT_EQ(IsElementBlocked(/*checkOwnership=*/false, duct), row.blockedWhoeverOwnsIt);
     }
     EXPECT_FALSE(IsElementEditable(MakeBareChain(1)[0]));
+
+    RunUnchecked("new");
+    const MEPObjectRef grouped = MakeElement("Duct Straight 13");
+    grouped->AddToProject();
+    GroupElementsOfObjects({grouped});
+    RunUnchecked("switch suspend-groups on");
+    EXPECT_TRUE(IsElementEditable(grouped));
 }
 
 TEST_F(Network, ASystemServesItsOwnDomainsAndShowingALayerAlsoUnlocksIt)
