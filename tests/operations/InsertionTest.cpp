@@ -1,10 +1,14 @@
 #include "host/elements/Symb.h"
 #include "routing/CurrentRoutingData.h"
+#include "standin/interaction/Feedback.h"
 #include "tests/operations/DuctRuns.h"
 #include "utility/UndoScope.h"
+#include "utility/feedback/Outlines.h"
 #include "utility/placement/Candidates.h"
 #include "utility/placement/JunctionInsertion.h"
 #include "utility/placement/PlacedElement.h"
+
+#include <cmath>
 
 namespace {
 
@@ -137,6 +141,24 @@ TEST_F(Insertion, ARoutesJunctionCutsTheSegmentOnlyWhenItsActionIsExecuted)
             }});
         EXPECT_EQ(AllObjects().size(), execute ? 3u : 1u);
     }
+}
+
+TEST_F(Insertion, TheOutlineOfATeeJoinsEachEndToItsNeighboursWithoutATwist)
+{
+    const MEPObjectRef tee = Insert(Tee, LayRun({6})[0], 3);
+    Standin::Feedback::Get().ClearRubberBand();
+    DrawJunctionFeedback(tee);
+
+    std::vector<double> lengths;
+    for (const auto& line : Standin::Feedback::Get().GetRubberBand())
+        lengths.push_back(Standin::Length(line.to - line.from));
+    // The rings of the 0.4 x 0.2 run ends and of the 0.3 x 0.2 branch, the two edges along the tee, and
+    // the four from the branch to the run ends.
+    const double branchEdge = std::hypot(0.15, 0.05);
+    EXPECT_THAT(lengths, testing::UnorderedElementsAreArray(
+                             {Near(0.4), Near(0.4), Near(0.4), Near(0.4), Near(0.3), Near(0.3), Near(0.2),
+                              Near(0.2), Near(0.2), Near(0.2), Near(0.2), Near(0.2), Near(0.6), Near(0.6),
+                              Near(branchEdge), Near(branchEdge), Near(branchEdge), Near(branchEdge)}));
 }
 
 }  // namespace
