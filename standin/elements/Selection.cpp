@@ -21,10 +21,15 @@ Selection& Selection::Get()
 
 Ledra::RefList<GeneralElem> Selection::GetElements() const
 {
+    std::vector<const Selected*> byRank;
+    byRank.reserve(selected.size());
+    for (const auto& [number, entry] : selected)
+        if (IsInProject(entry.element)) byRank.push_back(&entry);
+    std::ranges::sort(byRank, {}, &Selected::rank);
+
     Ledra::RefList<GeneralElem> elements;
     elements.reserve(byRank.size());
-    for (const auto& [rank, element] : byRank)
-        if (IsInProject(element)) elements.push_back(Ledra::ConstCast(element));
+    for (const Selected* entry : byRank) elements.push_back(Ledra::ConstCast(entry->element));
     return elements;
 }
 
@@ -37,40 +42,29 @@ Ledra::RefList<GeneralElem> Selection::GetElements(Elvo::ElementType type) const
 
 bool Selection::IsSelected(const Ledra::ConstRef<GeneralElem>& element) const
 {
-    return IsInProject(element) && ranks.contains(element.GetCreationNumber());
+    return IsInProject(element) && selected.contains(element.GetCreationNumber());
 }
 
 void Selection::Select(const Ledra::ConstRef<GeneralElem>& element)
 {
-    if (!IsInProject(element) || !ranks.try_emplace(element.GetCreationNumber(), nextRank).second) return;
-    byRank.emplace_hint(byRank.end(), nextRank++, element);
+    if (IsInProject(element))
+        selected.try_emplace(element.GetCreationNumber(), Selected{nextRank++, element});
 }
 
 bool Selection::DeSelect(const Ledra::ConstRef<GeneralElem>& element)
 {
-    return Forget(element.GetCreationNumber());
+    return selected.erase(element.GetCreationNumber()) > 0;
 }
 
 void Selection::Clear()
 {
-    // Assigning, not clearing, so that a selection that once was large costs nothing more to empty.
-    ranks = {};
-    byRank.clear();
+    selected.clear();
 }
 
 void Selection::Prune()
 {
     for (const auto& object : changes.Take())
-        if (!IsInProject(object)) Forget(object.GetCreationNumber());
-}
-
-bool Selection::Forget(std::uint64_t creationNumber)
-{
-    const auto rank = ranks.find(creationNumber);
-    if (rank == ranks.end()) return false;
-    byRank.erase(rank->second);
-    ranks.erase(rank);
-    return true;
+        if (!IsInProject(object)) selected.erase(object.GetCreationNumber());
 }
 
 }  // namespace Standin

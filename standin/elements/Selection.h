@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <map>
-#include <unordered_map>
 
 namespace Standin {
 
@@ -25,13 +24,14 @@ public:
     void Prune();
 
 private:
-    bool Forget(std::uint64_t creationNumber);
+    struct Selected {
+        std::uint64_t rank;
+        Ledra::ConstRef<Elvo::GeneralElem> element;
+    };
 
     ChangeLog changes{Elvo::GeneralElem::classInfo};
-    /// The selected elements in the order of selection, and the rank of each by its creation number: neither
-    /// is searched by comparing elements, which would reach into every element on the way.
-    std::map<std::uint64_t, Ledra::ConstRef<Elvo::GeneralElem>> byRank;
-    std::unordered_map<std::uint64_t, std::uint64_t> ranks;
+    /// By creation number, which is compared without reaching into the elements.
+    std::map<std::uint64_t, Selected> selected;
     std::uint64_t nextRank = 0;
 };
 
