@@ -92,7 +92,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Explain(refusal.what());
         Require(std::string_view(refusal.what()).starts_with("cannot open bad.cvy: "), "a refusal says why");
         Require(DescribeProject() == before, "a refused file leaves the open project as it was");
+        RequireNothingLoose();
+        return 0;
     }
+    // What was read is a project like any other.
+    RequireNothingLoose();
+    const std::string opened = DescribeProject();
+    Standin::Host::Current().SaveProject("again.cvy");
+    Standin::Host::Current().OpenProject("again.cvy");
+    Require(DescribeProject() == opened, "a project that was opened is saved and opened as it is");
     RequireNothingLoose();
     return 0;
 }
