@@ -50,7 +50,7 @@ void Play(std::string_view script)
 {
     const std::string errors = TryToPlay(script);
     if (!errors.empty()) std::fprintf(stderr, "%s", errors.c_str());
-    Require(errors.empty(), "the script that makes the seed runs");
+    Require(errors.empty(), "the script runs");
 }
 
 std::string DescribeProject()

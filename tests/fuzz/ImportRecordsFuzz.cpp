@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string refusal = TryToPlay("import records.json");
     if (refusal.empty()) {
         RequireNothingLoose();
-        Play("undo");
+        // An import that converts nothing makes no step.
+        if (DescribeProject() != before) Play("undo");
     } else {
         Require(refusal.find("cannot import \"records.json\": ") != std::string::npos, "a refusal says why");
     }
