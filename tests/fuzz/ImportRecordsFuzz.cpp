@@ -22,6 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // An import that converts nothing makes no step.
         if (DescribeProject() != before) Play("undo");
     } else {
+        Explain(refusal);
         Require(refusal.find("cannot import \"records.json\": ") != std::string::npos, "a refusal says why");
     }
     Require(DescribeProject() == before, "an import is refused whole or undone whole");
