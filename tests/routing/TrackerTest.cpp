@@ -104,9 +104,11 @@ TEST_F(RoutingTracker, ASlopeWithoutAnInputPlaneIsTakenBack)
 
 TEST_F(RoutingTracker, AShortcutEntersAFieldAndLeavesIt)
 {
-    RoutePipe("shortcut length\nprobe\nshortcut slope\nprobe\nshortcut slope\nprobe",
-              {[] { EXPECT_EQ(TrackerFocus(), "Distance:"); }, [] { EXPECT_EQ(TrackerFocus(), "Slope:"); },
-               [] { EXPECT_EQ(TrackerFocus(), ""); }});
+    RoutePipe(
+        "shortcut length\nprobe\nshortcut elevation\nprobe\nshortcut slope\nprobe\nshortcut slope\nprobe",
+        {[] { EXPECT_EQ(TrackerFocus(), "Distance:"); },
+         [] { EXPECT_EQ(TrackerFocus(), "Elevation to current story:"); },
+         [] { EXPECT_EQ(TrackerFocus(), "Slope:"); }, [] { EXPECT_EQ(TrackerFocus(), ""); }});
 }
 
 TEST_F(RoutingTracker, OffersOnlyWhatIsPossible)

@@ -129,6 +129,7 @@ TEST_F(EditSelectedElements, EachDomainTakesItsOwnTab)
            set "Pipework/Use System Material" on
            set Cabling/Cover on
            choose "Cabling/3D Representation" Detailed
+           set Cabling/10 Construction
            press OK)");
     EXPECT_THAT(PortSystems(1), ElementsAre(0, 0));
     EXPECT_THAT(PortSystems(2), ElementsAre(0, 0));
@@ -139,6 +140,8 @@ TEST_F(EditSelectedElements, EachDomainTakesItsOwnTab)
     EXPECT_EQ(Parameter(1, "useSysMat"), 0);
     EXPECT_EQ(Parameter(4, "MEP_CoveredCableTray"), 1);
     EXPECT_EQ(Parameter(4, "vm_detlevel_3D_m"), 2);
+    EXPECT_EQ(Element(4)["layer"], 2);
+    EXPECT_EQ(Element(1)["layer"], 19);
     EXPECT_EQ(Parameter(1, "MEP_InsThickness"), 0.03);
 }
 
