@@ -121,6 +121,14 @@ TEST_F(Palette, ARouteTakesItsSettingsFromTheControls)
     EXPECT_THAT(duct["ports"][0]["width"].get<double>(), Near(0.4));
 }
 
+TEST_F(Palette, AChangeOfTheHostsSettingsKeepsTheSizesAndTheElevationReference)
+{
+    Run("choose 17 \"1st Reference Level\"\nset 20 1.5\nrefresh-settings\n" + Route({"0 0", "1 0"}));
+    EXPECT_EQ(SelectedEntry(Item(17)), "1st Reference Level");
+    EXPECT_THAT(Entries(Item(9)), Contains("0.400"));
+    EXPECT_THAT(PortPosition(Elements().at(0), 0), Testing::At(0, 0, 2.5));
+}
+
 TEST_F(Palette, ARouteLocksWhatItCannotChange)
 {
     const struct {
