@@ -4,6 +4,7 @@
 #include "host/HostApi.h"
 #include "host/services/HostServices.h"
 #include "routing/run/RoutingTool.h"
+#include "ui/common/SectionImage.h"
 #include "ui/preferences/MEPPreferences.h"
 
 #include <initializer_list>
@@ -23,14 +24,6 @@ enum class StartButtonText { Start = 1, Finish = 2 };
 
 constexpr int ElevationImage = 9002;
 constexpr int SlopeImage = 9003;
-constexpr int RectangularImage = 9005;
-constexpr int CircularImage = 9006;
-constexpr int OvalImage = 9007;
-
-constexpr int GetSectionImage(Shape shape)
-{
-    return shape == Shape::Rectangle ? RectangularImage : shape == Shape::Oval ? OvalImage : CircularImage;
-}
 
 }  // namespace
 
@@ -84,14 +77,14 @@ void RoutingPaletteObserver::ShowShape()
 {
     for (const auto& [button, shape] : owner.GetShapeButtons()) {
         button->SetChecked(routingData.IsRigid() && shape == routingData.GetShape());
-        if (button->IsChecked()) owner.sectionPicture.SetImageId(GetSectionImage(shape));
+        if (button->IsChecked()) owner.sectionPicture.SetImageId(UI::SectionImage(shape));
     }
 }
 
 void RoutingPaletteObserver::ShowFlexible()
 {
     owner.flexibleButton.SetChecked(routingData.IsFlexible());
-    if (routingData.IsFlexible()) owner.sectionPicture.SetImageId(CircularImage);
+    if (routingData.IsFlexible()) owner.sectionPicture.SetImageId(UI::CircularSectionImage);
 }
 
 void RoutingPaletteObserver::ShowValues(const RoutingFieldMask& changed)

@@ -1,6 +1,7 @@
 #include "ui/preferences/PortResizeDlg.h"
 
 #include "addon/SolvanePreferences.h"
+#include "ui/common/SectionImage.h"
 
 namespace UI {
 namespace {
@@ -8,15 +9,6 @@ namespace {
 constexpr int Layout = 5001;
 
 using Topology::Shape;
-
-int ShapeImage(Shape shape)
-{
-    switch (shape) {
-    case Shape::Circle: return 9006;
-    case Shape::Oval: return 9007;
-    default: return 9005;
-    }
-}
 
 PortResizeSettings& RememberedSettings()
 {
@@ -85,7 +77,7 @@ void PortResizeDlg::UpdateItems()
     case Shape::Circle: circularRadio.Select(); break;
     case Shape::Oval: ovalRadio.Select(); break;
     }
-    shapePicture.SetImageId(ShapeImage(settings.shape));
+    shapePicture.SetImageId(SectionImage(settings.shape));
     widthEdit.SetValue(settings.width);
     widthEdit.Enable(widthEnabled);
     widthSizes.Enable(widthEnabled);
