@@ -118,6 +118,8 @@ private:
     // The standard distributions differ between libraries, and a seed must mean the same everywhere.
     int Roll(std::size_t sides) { return static_cast<int>(random() % sides); }
     bool Chance(int percent) { return Roll(100) < percent; }
+    /// On the half-metre grid of the floor, from -10 to 10.
+    double GridCoordinate() { return Roll(41) * 0.5 - 10; }
     template <class Item>
     Item OneOf(const std::vector<Item>& items)
     {
@@ -222,8 +224,8 @@ private:
         for (int count = 1 + Roll(4); count > 0; --count) selection += fmt::format(" #{}", OneOf(ids));
         Then(Chance(10) ? "select all" : selection);
 
-        const double x = Roll(41) * 0.5 - 10;
-        const double y = Roll(41) * 0.5 - 10;
+        const double x = GridCoordinate();
+        const double y = GridCoordinate();
         const std::string offset = fmt::format("{} {}", Roll(17) * 0.25 - 2, Roll(17) * 0.25 - 2);
         const std::string line =
             Chance(50) ? fmt::format("{0} -20 {0} 20", x) : fmt::format("-20 {0} 20 {0}", y);
@@ -305,7 +307,7 @@ private:
         if (const auto ports = FreePorts(); choice < 3 && !ports.empty()) return OneOf(ports);
         if (const auto middles = SegmentMiddles(); choice < 6 && !middles.empty()) return OneOf(middles);
         if (const auto ports = AllPorts(); (choice < 8 || onModel) && !ports.empty()) return OneOf(ports);
-        return {Roll(41) * 0.5 - 10, Roll(41) * 0.5 - 10, 0.0};
+        return {GridCoordinate(), GridCoordinate(), 0.0};
     }
 
     BasicPoint AnyTarget(const BasicPoint& start)
