@@ -87,7 +87,8 @@ ElementIds& Ids()
     return ProjectState<ElementIds>();
 }
 
-const StageHooks hooks{{Stage::ActionDone, [] { Ids().NumberNewElements(); }, -1}};
+// After the module's deferred calls, which may add elements of their own to the action.
+const StageHooks hooks{{Stage::ActionDone, [] { Ids().NumberNewElements(); }, /*order=*/1}};
 
 const FileSections sections{{"element ids", [](VM::OChannel& channel) { return Ids().Write(channel); },
                              [](VM::IChannel& channel) { return Ids().Read(channel); }, -1}};

@@ -21,10 +21,12 @@ namespace Standin {
 namespace {
 
 using BexelElem::Symb;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using Testing::Near;
+using testing::Not;
 
 class Elements : public Testing::Scenario {
 protected:
@@ -51,6 +53,15 @@ TEST_F(Elements, IdsCountUpPastTrialCopiesAndSurviveUndoAndOpening)
     EXPECT_THAT(Ids(), ElementsAre(1, 2));
     Run("save a.conveyra\nnew\nopen a.conveyra\nobject 15 0 0");
     EXPECT_THAT(Ids(), ElementsAre(1, 2, 4));
+}
+
+// The palette's routing runs in a call that the module defers to the end of the action. Nothing looks at the
+// model between the actions here, as the stand-in's own command does not.
+TEST_F(Elements, AnElementThatJoinsAtTheEndOfAnActionUsesUpItsIdAtOnce)
+{
+    const std::string route = "press \"Start Routing\"\nclick 0 0\nclick 5 0\npress \"Finish Routing\"\n";
+    RunUnchecked(route + "undo\n" + route);
+    EXPECT_THAT(Ids(), Not(Contains(1)));
 }
 
 TEST_F(Elements, TheSelectionKeepsItsOrderAndLosesWhatLeavesTheProject)
