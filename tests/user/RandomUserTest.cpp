@@ -429,6 +429,7 @@ TEST_P(RandomUser, KeepsTheModelSound)
     std::ostringstream errors;
     Standin::RunScript(lines, errors);
 
+    RecordProperty("actions", static_cast<int>(std::ranges::count(user.GetScript(), '\n')));
     const std::string replay = "\nThe script, for `conveyra run`:\n" + user.GetScript();
     EXPECT_EQ(errors.str(), "") << replay;
     EXPECT_EQ(user.GetFlaw(), "") << replay;
