@@ -2,6 +2,8 @@
 
 #include "editing/ElevateActionTracker.h"
 #include "editing/InputPlaneWrapper.h"
+#include "editing/ProjectionFilters.h"
+#include "routing/filters/ResetMessageFilter.h"
 #include "utility/DatabaseContext.h"
 #include "utility/input/FilterStack.h"
 #include "utility/input/HostInputPlane.h"
@@ -25,6 +27,16 @@ std::optional<Kelvra::BasicPoint> NodeDrag::Run() const
     interactor.Detach(&plane);
     Utility::ClearHostInputPlane();
     return result == InputResult::Accepted ? std::optional(target) : std::nullopt;
+}
+
+void AddNodeDragFilters(Utility::FilterList& filters, UI::StatusBarPrompt& prompt,
+                        const Kelvra::BasicPoint& start, bool elevate)
+{
+    if (elevate)
+        filters.Emplace<ZLineFilter>();
+    else
+        filters.Emplace<XYPlaneFilter>(start.z);
+    filters.Emplace<Routing::ResetMessageFilter>(prompt);
 }
 
 }  // namespace Editing

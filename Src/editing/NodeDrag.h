@@ -4,6 +4,10 @@
 
 #include <optional>
 
+namespace UI {
+class StatusBarPrompt;
+}
+
 namespace Utility {
 class FilterList;
 class IDrawer;
@@ -24,5 +28,10 @@ struct NodeDrag {
     /// plane.
     std::optional<Kelvra::BasicPoint> Run() const;
 };
+
+/// The filters that every node drag begins with: straight above or below `start` for an elevation, else level
+/// with it; and the plain prompt whenever the cursor is back on the previous point.
+void AddNodeDragFilters(Utility::FilterList& filters, UI::StatusBarPrompt& prompt,
+                        const Kelvra::BasicPoint& start, bool elevate);
 
 }  // namespace Editing

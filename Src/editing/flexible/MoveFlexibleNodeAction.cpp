@@ -1,14 +1,12 @@
 #include "editing/flexible/MoveFlexibleNodeAction.h"
 
 #include "editing/NodeDrag.h"
-#include "editing/ProjectionFilters.h"
 #include "editing/flexible/FlexEditCorrectionFilter.h"
 #include "editing/flexible/MoveFlexDrawer.h"
 #include "editing/flexible/MoveFlexFilter.h"
 #include "geometry/CubicSpline.h"
 #include "geometry/Tolerance.h"
 #include "objectmodel/segments/FlexibleSegment.h"
-#include "routing/filters/ResetMessageFilter.h"
 #include "utility/DatabaseContext.h"
 #include "utility/UndoScope.h"
 #include "utility/input/FilterStack.h"
@@ -154,11 +152,7 @@ std::optional<BasicPoint> MoveFlexibleNodeAction::InputNodePosition(FlexNodeEdit
     prompt.ShowMessage();
 
     Utility::FilterList filters;
-    if (IsElevate())
-        filters.Emplace<ZLineFilter>();
-    else
-        filters.Emplace<XYPlaneFilter>(clickPoint.z);
-    filters.Emplace<Routing::ResetMessageFilter>(prompt);
+    AddNodeDragFilters(filters, prompt, clickPoint, IsElevate());
     filters.Emplace<FlexEditCorrectionFilter>(state);
     filters.Emplace<MoveFlexFilter>(state, prompt, in3D);
 

@@ -1,13 +1,11 @@
 #include "editing/nodes/BendActionBase.h"
 
 #include "editing/NodeDrag.h"
-#include "editing/ProjectionFilters.h"
 #include "editing/nodes/AxisFilter.h"
 #include "editing/nodes/MoveBendDrawer.h"
 #include "editing/nodes/NodeEditChainCommit.h"
 #include "editing/nodes/NodeEditFilterBase.h"
 #include "objectmodel/fittings/Bend.h"
-#include "routing/filters/ResetMessageFilter.h"
 #include "topology/Port.h"
 #include "utility/UndoScope.h"
 #include "utility/input/FilterStack.h"
@@ -81,11 +79,7 @@ std::optional<BasicPoint> BendActionBase::InputNodePosition()
     prompt.ShowMessage();
 
     Utility::FilterList filters;
-    if (IsElevate())
-        filters.Emplace<ZLineFilter>();
-    else
-        filters.Emplace<XYPlaneFilter>(clickPoint.z);
-    filters.Emplace<Routing::ResetMessageFilter>(prompt);
+    AddNodeDragFilters(filters, prompt, clickPoint, IsElevate());
     filters.Append(MakeNodeFilter(prompt));
 
     MoveBendDrawer drawer(sides);
