@@ -65,7 +65,8 @@ TEST_F(MoveConnection, TheTrackerMeasuresThePickedStraightAndTheMove)
 TEST_F(MoveConnection, OnASlopeTheJointLiesUnderTheCursorButLeavesRoomForTheFlanges)
 {
     const double slope = Kelvra::ToRadians(10);
-    Run("choose 1 Pipework\nset Width 0.1\npress 27\nclick 0 0\ntype Slope -10\nclick 9 0\npress 27\n" +
+    Run("choose 1 Pipework\nset Width 0.1\npress \"Start Routing\"\nclick 0 0\ntype Slope -10\nclick 9 "
+        "0\npress \"Finish Routing\"\n" +
         Grab(std::to_string(6 * std::cos(slope)) + " 0") + "click 3 1");
     EXPECT_THAT(PortPosition(Elements().at(0), 1), At(3, 0, 2.4 - 3 * std::tan(slope)));
 

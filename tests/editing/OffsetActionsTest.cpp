@@ -161,14 +161,14 @@ TEST_F(ElevateEdge, BetweenLevelBendsTheStraightRisesAlone)
 
 TEST_F(ElevateEdge, In3DTheRisersStretchAndCannotBeElevatedThemselves)
 {
-    Run(Pipework + R"(press 27
+    Run(Pipework + R"(press "Start Routing"
                       click 0 0
                       click 2 0
                       press "Vertical Rise"
                       set Elevation 4
                       press OK
                       click 5 0
-                      press 27
+                      press "Finish Routing"
                       window 3d
                       pick 3 0 4
                       action "Elevate Edge"
@@ -223,13 +223,13 @@ TEST_F(Terminals, TheTypedElevationIsAbsoluteOnAnUpperStory)
 
 TEST_F(Terminals, In3DAHangingTerminalIsDraggedUnlessSeenFromAbove)
 {
-    Run(Pipework + R"(press 27
+    Run(Pipework + R"(press "Start Routing"
                       click 0 0
                       click 3 0
                       press "Vertical Rise"
                       set Elevation 1
                       press OK
-                      press 27
+                      press "Finish Routing"
                       window 3d
                       tool PFT
                       click 3 0 1

@@ -19,7 +19,8 @@ class RoutingTracker : public Testing::RoutingScenario {
 protected:
     void RoutePipe(const std::string& script, Probes probes = {})
     {
-        Run("choose 1 Pipework\nset Width 0.1\npress 27\nclick 0 0 2.4\n" + script + "\npress 27",
+        Run("choose 1 Pipework\nset Width 0.1\npress \"Start Routing\"\nclick 0 0 2.4\n" + script +
+                "\npress \"Finish Routing\"",
             std::move(probes));
     }
 };
@@ -113,10 +114,13 @@ TEST_F(RoutingTracker, AShortcutEntersAFieldAndLeavesIt)
 
 TEST_F(RoutingTracker, OffersOnlyWhatIsPossible)
 {
-    EXPECT_THAT(RunFailing("press 27\nclick 0 0\nclick 4 0\ntype Construction \"Width plane\""),
-                HasSubstr("no command"));
-    EXPECT_THAT(RunFailing("press 27\nclick 0 0\npress 13\nset 4 5\npress OK\nhover 3 0\ntype Angle 45"),
-                HasSubstr("is disabled"));
+    EXPECT_THAT(
+        RunFailing("press \"Start Routing\"\nclick 0 0\nclick 4 0\ntype Construction \"Width plane\""),
+        HasSubstr("no command"));
+    EXPECT_THAT(
+        RunFailing(
+            "press \"Start Routing\"\nclick 0 0\npress 13\nset 4 5\npress OK\nhover 3 0\ntype Angle 45"),
+        HasSubstr("is disabled"));
 }
 
 using VerticalRiseDialog = RoutingTracker;
@@ -151,7 +155,7 @@ using JunctionDialog = RoutingTracker;
 TEST_F(JunctionDialog, TheFirstKindIsPreselectedAndCancelInsertsNothing)
 {
     RoutePipe("click 4 0");
-    Run("press 27\nclick 2 3\nclick 2 0\nprobe\npress Cancel\ncancel",
+    Run("press \"Start Routing\"\nclick 2 3\nclick 2 0\nprobe\npress Cancel\ncancel",
         {[] { EXPECT_EQ(Item(3).selected, 1); }});
     EXPECT_THAT(Tools(), ElementsAre("PRS"));
 }
