@@ -189,4 +189,14 @@ TEST_F(Placing, NewElementsJoinTheGroupOfTheirNeighbourOnRequest)
     EXPECT_EQ(groups, Json({1, 1, 2, nullptr}));
 }
 
+TEST_F(Placing, ATakeOffJoinsTheGroupOfTheDuctItSitsOnOnRequest)
+{
+    for (const char* join : {"on", "off"}) {
+        Run(std::string("new\nswitch suspend-groups on\nswitch join-groups ") + join + "\n" + OneDuct +
+            "select all\ngroup\nselect none\ntool DTOJ\nclick 1 0\nclick 1 2");
+        EXPECT_THAT(Tools(), ElementsAre("DRS", "DTOJ"));
+        EXPECT_EQ(Elements().at(1)["group"], join == std::string("on") ? Json(1) : Json()) << join;
+    }
+}
+
 }  // namespace

@@ -215,9 +215,10 @@ TEST_F(Palette, TheSlopeIsLimitedAndShownInTheUnitOfThePreferences)
         };
     };
     Run("press 27\nclick 0 0\npress 14\nset 21 95\nprobe\nset 21 2\nprobe\n" + ChooseSlopeUnit("Percent") +
-            "probe\nset 21 2\n" + ChooseSlopeUnit("mm/m") + "probe\ncancel",
+            "probe\nset 21 2\n" + ChooseSlopeUnit("mm/m") + "probe\nset 21 35\nprobe\ncancel",
         {shows("89.0°", Kelvra::ToRadians(89)), shows(" 2.0°", Kelvra::ToRadians(2)),
-         shows(" 3.5%", Kelvra::ToRadians(2)), shows("  20 mm per m", std::atan(0.02))});
+         shows(" 3.5%", Kelvra::ToRadians(2)), shows("  20 mm per m", std::atan(0.02)),
+         shows("  35 mm per m", std::atan(0.035))});
 }
 
 TEST_F(Palette, ASlopePerFootIsTypedAsAFractionOfAnInch)
