@@ -56,7 +56,12 @@ void Play(std::string_view script)
 std::string DescribeProject()
 {
     const Standin::Json dump = Standin::MakeDump();
-    return dump["elements"].dump() + dump["selection"].dump() + dump["undo"].dump();
+    std::string description;
+    // A text that was read need not be UTF-8; the dump action shows it the same way.
+    for (const char* key : {"elements", "selection", "undo"})
+        description +=
+            dump[key].dump(-1, ' ', /*ensure_ascii=*/false, Standin::Json::error_handler_t::replace);
+    return description;
 }
 
 void Explain(std::string_view refusal)
