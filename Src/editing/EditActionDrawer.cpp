@@ -13,6 +13,8 @@ using Kelvra::BasicPoint;
 constexpr double ShortestWave = 0.1;
 /// Longer waves are drawn with more lines.
 constexpr double LongestCoarseWave = 10.0;
+constexpr int LinesPerCoarseWave = 10;
+constexpr int LinesPerSmoothWave = 36;
 
 double GetWaveLength(double distance)
 {
@@ -45,7 +47,7 @@ void EditActionDrawer::DrawSpring(const BasicPoint& from, const BasicPoint& to) 
 
     const double distance = from.DistanceTo(to);
     const double wave = GetWaveLength(distance);
-    const int linesPerWave = wave > LongestCoarseWave ? 36 : 10;
+    const int linesPerWave = wave > LongestCoarseWave ? LinesPerSmoothWave : LinesPerCoarseWave;
     const auto frame = Kelvra::Transformation::AlongPoints(from, to);
 
     BasicPoint pen = from;
