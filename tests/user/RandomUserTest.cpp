@@ -39,6 +39,10 @@ constexpr unsigned FirstSeed = 1;
 constexpr unsigned LastSeed = 3;
 constexpr std::size_t ActionsPerSeed = 150;
 
+/// The actions that name a project file after them.
+constexpr std::string_view Open = "open ";
+constexpr std::string_view Save = "save ";
+
 /// A whole number from the environment, or the default.
 std::size_t FromEnvironment(const char* name, std::size_t fallback)
 {
@@ -385,8 +389,9 @@ private:
         if (lastAction == "undo" || lastAction == "redo") {
             if (noted != models.end() && differs(noted->second, lastAction + " did not give back the model"))
                 return false;
-        } else if (lastAction.starts_with("open ")) {
-            if (differs(savedModels.at(lastAction.substr(5)), "opening did not give back the saved model"))
+        } else if (lastAction.starts_with(Open)) {
+            if (differs(savedModels.at(lastAction.substr(Open.size())),
+                        "opening did not give back the saved model"))
                 return false;
             models.clear();
         } else if (steps == stepsBefore && noted != models.end()) {
@@ -394,7 +399,7 @@ private:
         } else if (steps > stepsBefore) {
             models.erase(models.upper_bound(stepsBefore), models.end());
         }
-        if (lastAction.starts_with("save ")) savedModels[lastAction.substr(5)] = model;
+        if (lastAction.starts_with(Save)) savedModels[lastAction.substr(Save.size())] = model;
         models[steps] = model;
         stepsBefore = steps;
         return true;
