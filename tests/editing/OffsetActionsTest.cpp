@@ -310,6 +310,22 @@ TEST_F(MoveInline, ATakeOffSlidesOntoTheNextStraight)
     EXPECT_THAT(StraightLengths(), ElementsAre(Near(1.95), Near(1.95), Near(1.1)));
 }
 
+TEST_F(MoveInline, ATakeOffOnATurnedPipeKeepsItsSidePort)
+{
+    Run(Pipe({"0 0", "6 0"}) + R"(tool PTOJ
+                                  click 3 0
+                                  click 3 2
+                                  cancel
+                                  select all
+                                  rotate 0 0 30
+                                  pick #2
+                                  action "Move Inline"
+                                  click 2 1.2)");
+    const Json takeOff = Elements("PTOJ").at(0);
+    EXPECT_EQ(takeOff["ports"][1]["partner"], Json({1, 2}));
+    EXPECT_EQ(UndoNames().back(), "Move Inline");
+}
+
 TEST_F(MoveInline, InPlanATakeOffOnTopSlidesWithoutAnInputPlane)
 {
     Run(Route({"0 0", "5 0"}) + R"(window 3d

@@ -96,7 +96,9 @@ void PlumbManagerExecutor::PlaceTakeOff(const TakeOffData& record)
         sidePort = MoveToHostStraight(record, target, direction);
     }
 
-    Ledra::ConstCast(record.takeOff)->MountOnSegment(host, sidePort, /*regenerate=*/!inSandbox);
+    // Also in a sandbox: until it is regenerated, a take-off that has turned with its host shows its ports
+    // where they were, and the seat read below would pull the side port off.
+    Ledra::ConstCast(record.takeOff)->MountOnSegment(host, sidePort, /*regenerate=*/true);
     const BasicPoint seat = record.takeOff->GetConstSecondPort()->GetConnectionPoint();
     if (!seat.IsCoincident(target)) host->SetPortPosition(sidePort->GetIndex(), seat);
     if (!run.usesTakeOffPositions) FreeBranchUnlessItFits(record.takeOff);
