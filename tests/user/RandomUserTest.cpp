@@ -36,7 +36,7 @@ using Testing::Json;
 
 /// What CI plays: each seed takes a few seconds.
 constexpr unsigned FirstSeed = 1;
-constexpr unsigned LastSeed = 3;
+constexpr unsigned LastSeed = 4;
 constexpr std::size_t ActionsPerSeed = 150;
 
 /// The actions that name a project file after them.
