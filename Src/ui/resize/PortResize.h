@@ -69,7 +69,9 @@ private:
     /// Asks the user, unless the port is one of the picked connections. Cancel stops the resize.
     void ConfirmConnectionBreak(const ConstPortRef& port, const ConstPortRef& partner);
     void BreakConnection(const PortRef& port);
-    void RecordRunChanges(const PlumbManager& run);
+    /// Executes the run. When it fits, its elements (or only those it created) take their neighbours' group
+    /// and story, and all it touched is noted as changed.
+    bool ExecuteRun(PlumbManager& run, bool adoptCreatedOnly);
     void AdoptNeighbourGroupsAndFloors(const PlumbManager& run, bool createdOnly) const;
 
     /// Re-fits the straight run that starts at the element, and checks its ends and take-offs. On return

@@ -57,12 +57,7 @@ bool PortResize::StretchNeighbourRun(const PortRef& port, const PortRef& partner
     run.SetOuterPort(partner->GetIndex(), port, /*moveEndPoint=*/true);
     run.SetSecondStretchLimit(anchor);
 
-    const bool refitted = run.Execute(/*commit=*/true);
-    if (refitted) {
-        AdoptNeighbourGroupsAndFloors(run, /*createdOnly=*/true);
-        RecordRunChanges(run);
-    }
-    return refitted;
+    return ExecuteRun(run, /*adoptCreatedOnly=*/true);
 }
 
 bool PortResize::BridgeGapWithStraight(const PortRef& port)
@@ -80,11 +75,8 @@ bool PortResize::BridgeGapWithStraight(const PortRef& port)
 
     PlumbManager run(straight);
     run.SetOuterPort(1, partner, /*moveEndPoint=*/true);
-    const bool bridged = run.Execute(/*commit=*/true);
-    if (bridged) {
-        AdoptNeighbourGroupsAndFloors(run, /*createdOnly=*/false);
-        RecordRunChanges(run);
-    } else {
+    const bool bridged = ExecuteRun(run, /*adoptCreatedOnly=*/false);
+    if (!bridged) {
         ObjectModel::MEPObject::DeleteElement(straight);
         port->ConnectTo(partner);
     }
@@ -118,9 +110,12 @@ void PortResize::BreakConnection(const PortRef& port)
     refreshSet.Add(partner->GetModifiableOwner());
 }
 
-void PortResize::RecordRunChanges(const PlumbManager& run)
+bool PortResize::ExecuteRun(PlumbManager& run, bool adoptCreatedOnly)
 {
+    if (!run.Execute(/*commit=*/true)) return false;
+    AdoptNeighbourGroupsAndFloors(run, adoptCreatedOnly);
     changedSet.Unite(run.changes.GetAffected());
+    return true;
 }
 
 void PortResize::AdoptNeighbourGroupsAndFloors(const PlumbManager& run, bool createdOnly) const

@@ -79,11 +79,7 @@ bool PortResize::RefitPathRun(std::size_t& index)
 
     for (const int side : RunSides) run.SetOuterPort(side, outerPorts[side], /*moveEndPoint=*/true);
     run.SetSecondStretchLimit(anchor);
-    const bool refitted = run.Execute(/*commit=*/true);
-    if (refitted) {
-        AdoptNeighbourGroupsAndFloors(run, /*createdOnly=*/true);
-        RecordRunChanges(run);
-    }
+    const bool refitted = ExecuteRun(run, /*adoptCreatedOnly=*/true);
 
     if (startSide) startPort = Ledra::ConstCast(run.GetEndPort(*startSide));
     if (endSide) endPort = Ledra::ConstCast(run.GetEndPort(*endSide));
