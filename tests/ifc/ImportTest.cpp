@@ -265,6 +265,32 @@ TEST_F(Import, AnObjectKeepsThePortsOfItsPart)
     EXPECT_EQ(AlertTexts().back(), "MEP topology check success!");
 }
 
+TEST_F(Import, AnObjectTakesThePartsParametersThatTheRecordGives)
+{
+    const auto bend = [](Json extra) {
+        Json params = Json::array({Json::array({"Obj.LumoObjectName", "Duct Bend 13"})});
+        for (Json& parameter : extra) params.push_back(std::move(parameter));
+        return Json{{"at", Point(10, 0, 3)},
+                    {"params", std::move(params)},
+                    {"ports", Json::array({DuctPort(1, "e0", Point(10, 0, 3), Point(-1, 0, 0)),
+                                           DuctPort(2, "e1", Point(11, 1, 3), Point(0, 1, 0))})}};
+    };
+    EXPECT_THAT(Feed(Json::array({bend(Json::array(
+                    {Json::array({"Obj.MEP_InsShow", 1}), Json::array({"Obj.MEP_InsThickness", 0.07}),
+                     Json::array({"Obj.vm_detlevel_3D_m", 3}), Json::array({"Obj.NoSuchParameter", 5})}))})),
+                ElementsAre(0));
+    const Json parameters = Elements().front()["parameters"];
+    EXPECT_EQ(parameters["MEP_InsShow"], 1);
+    EXPECT_EQ(parameters["MEP_InsThickness"], 0.07);
+    EXPECT_EQ(parameters["vm_detlevel_3D_m"], 3);
+    EXPECT_FALSE(parameters.contains("NoSuchParameter"));
+
+    Restart();
+    EXPECT_THAT(Feed(Json::array({bend(Json::array({Json::array({"Obj.MEP_InsThickness", 1e300})}))})),
+                ElementsAre(Refused));
+    EXPECT_TRUE(Elements().empty());
+}
+
 TEST_F(Import, ARoundPortOfAnObjectTakesItsWidthAsDiameter)
 {
     const auto round = [](int number, const char* id, Json at, Json direction) {
