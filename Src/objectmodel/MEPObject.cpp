@@ -21,18 +21,18 @@ namespace {
 
 constexpr int DetailLevelNameList = 32808;
 
-std::string GetDetailLevelName(DetailLevel3D level)
-{
-    const int item = static_cast<int>(level) - static_cast<int>(DetailLevel3D::NotDefined) + 1;
-    return LoadIndexedString(DetailLevelNameList, item);
-}
-
 void Rebuild(const Ledra::Ref<Symb>& element)
 {
     if (element) HostApi::LibraryServices().RebuildElement(element);
 }
 
 }  // namespace
+
+std::string GetDetailLevelName(DetailLevel3D level)
+{
+    const int item = static_cast<int>(level) - static_cast<int>(DetailLevel3D::NotDefined) + 1;
+    return LoadIndexedString(DetailLevelNameList, item);
+}
 
 Ledra::Ref<Symb> MEPObject::GetSymbol()
 {

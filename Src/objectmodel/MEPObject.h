@@ -42,6 +42,8 @@ namespace ObjectModel {
 enum class Consistency : std::int32_t { Inconsistent = -1, UnknownPart = 0, Consistent = 1 };
 
 enum class DetailLevel3D : std::int32_t { NotDefined = -1, Off, Simple, Detailed, Draft, Smooth };
+/// As the host's lists and parameters name it.
+std::string GetDetailLevelName(DetailLevel3D level);
 
 /// The x and y directions of a library part.
 struct PositionAxes {

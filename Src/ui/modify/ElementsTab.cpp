@@ -1,6 +1,5 @@
 #include "ui/modify/ElementsTab.h"
 
-#include "host/core/Resources.h"
 #include "ui/common/MEPSystemPopup.h"
 
 #include <string>
@@ -12,18 +11,13 @@ constexpr int DuctLayout = 5010;
 constexpr int PipeLayout = 5011;
 constexpr int CableLayout = 5012;
 
-constexpr int DetailLevelTextList = 32808;
-
 using ObjectModel::DetailLevel3D;
 
 void FillDetailLevelPopup(Panko::PopUp& popup)
 {
     popup.DeleteAllItems();
-    for (const DetailLevel3D level : {DetailLevel3D::Off, DetailLevel3D::Simple, DetailLevel3D::Detailed}) {
-        const int value = static_cast<int>(level);
-        // The list begins with the text of the undefined level.
-        popup.AppendItem(RSGetIndString(DetailLevelTextList, value + 2), value);
-    }
+    for (const DetailLevel3D level : {DetailLevel3D::Off, DetailLevel3D::Simple, DetailLevel3D::Detailed})
+        popup.AppendItem(ObjectModel::GetDetailLevelName(level), static_cast<int>(level));
 }
 
 /// A value that no entry has leaves the popup as it was.
