@@ -6,7 +6,6 @@
 #include "addon/reactions/FloorStructureObserver.h"
 #include "geometry/events/AddOnEventNotifier.h"
 #include "host/HostApi.h"
-#include "host/core/Resources.h"
 #include "host/services/HostServices.h"
 #include "objectmodel/fittings/BendType.h"
 #include "routing/CurrentRoutingData.h"
@@ -16,15 +15,13 @@
 namespace AddOn {
 namespace {
 
-constexpr int BendTypeList = 6016;
-
 std::vector<std::string> bendTypeNames;
 
 void LoadBendTypeNames()
 {
     bendTypeNames.clear();
     for (int type = 1; type <= static_cast<int>(ObjectModel::BendType::SegmentedStandingSeam); ++type)
-        bendTypeNames.push_back(RSGetIndString(BendTypeList, type));
+        bendTypeNames.push_back(ObjectModel::GetBendTypeName(static_cast<ObjectModel::BendType>(type)));
 }
 
 /// They hear of each event in this order, so the preferences are loaded before a palette shows them.

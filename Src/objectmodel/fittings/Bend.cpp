@@ -1,6 +1,7 @@
 #include "objectmodel/fittings/Bend.h"
 
 #include "geometry/InfiniteLine.h"
+#include "geometry/services/IndexedStrings.h"
 #include "host/elements/Symb.h"
 #include "objectmodel/EndPorts.h"
 #include "objectmodel/RollAngles.h"
@@ -13,6 +14,8 @@ namespace ObjectModel {
 
 namespace {
 
+constexpr int BendTypeNameList = 6016;
+
 constexpr double DegreesPerRadian = 180.0 / Kelvra::Pi;
 constexpr double RadiansPerDegree = Kelvra::Pi / 180.0;
 
@@ -22,6 +25,11 @@ Kelvra::InfiniteLine GetAxisOf(const Topology::ConstPortRef& port)
 }
 
 }  // namespace
+
+std::string GetBendTypeName(BendType type)
+{
+    return LoadIndexedString(BendTypeNameList, type);
+}
 
 Ledra::Ref<Bend> Bend::CreateAtPort(const ConstPortRef& port, bool updateSymbol)
 {

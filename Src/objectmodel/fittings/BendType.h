@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace ObjectModel {
 
@@ -19,6 +20,9 @@ enum class BendType : std::int32_t {
     Segmented = 10,
     SegmentedStandingSeam = 11,
 };
+
+/// As the palette and the host's lists name it.
+std::string GetBendTypeName(BendType type);
 
 /// Which parameters give the length of a bend's legs.
 enum class BendStyle : std::int32_t { Radius = 1, Throat = 2 };

@@ -13,7 +13,6 @@ using Topology::Domain;
 constexpr int PageLayout = 6002;
 constexpr int LabelList = 6013;
 constexpr int TransitionRuleList = 6014;
-constexpr int BendTypeList = 6016;
 constexpr int TooltipList = 6027;
 
 constexpr int ToItem(TransitionRule rule)
@@ -72,7 +71,7 @@ void RoutingOptionsPage::AddBendTypeRow()
     AddRow(bendType, RowText::BendType);
     int item = 0;
     for (const ObjectModel::BendType type : settings.GetAllowedBendTypes()) {
-        bendType.AppendItem(LoadIndexedString(BendTypeList, type));
+        bendType.AppendItem(ObjectModel::GetBendTypeName(type));
         ++item;
         if (type == settings.GetBendType()) bendType.SelectItem(item);
     }
