@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -172,6 +173,29 @@ TEST_F(Placing, AnotherUsersDuctIsLeftAsItIs)
     Run("switch shared-project on\nuser 2\nclick 4 0\ntool DIL\nclick 2 0");
     EXPECT_EQ(Elements()[0], duct);
     EXPECT_THAT(Tools(), ElementsAre("DRS", "DRS", "DIL"));
+}
+
+TEST_F(Placing, AGroupedDuctIsCutOnlyWhileGroupsAreSuspended)
+{
+    const std::string groupedDuct = "new\n" + OneDuct + "select all\ngroup\nselect none\n";
+    const struct {
+        std::string clicks;
+        std::vector<std::string> tools;
+    } rows[] = {
+        {"tool DTJ\nclick 2 0", {"DRS", "DTJ"}},
+        {"tool DIL\nclick 2 0", {"DRS", "DIL"}},
+        {"tool DTOJ\nclick 1 0", {"DRS"}},
+    };
+    for (const auto& [clicks, tools] : rows) {
+        Run(groupedDuct + clicks);
+        EXPECT_THAT(Tools(), testing::ElementsAreArray(tools)) << clicks;
+        EXPECT_THAT(StraightLengths(), ElementsAre(Near(4.0))) << clicks;
+    }
+    EXPECT_EQ(UndoNames().back(), "Group");
+
+    Run(groupedDuct + "switch suspend-groups on\ntool DTJ\nclick 2 0\nclick 2 -2");
+    EXPECT_THAT(Tools(), ElementsAre("DRS", "DRS", "DTJ"));
+    EXPECT_EQ(FreePortCount(), 3);
 }
 
 TEST_F(Placing, AToolWhosePartIsNoMEPPartPlacesNothing)
