@@ -182,6 +182,9 @@ TEST_F(EndOnSegment, WhatCannotBeJoinedIsRefused)
         {"switch join-groups on\n" + Route({"4 3", "6 3"}), attempt, "object is not editable!"},
         {twoStraights, Click({"4 2.8", "4 3"}) + "cancel", "last placed segment is too short"},
         {Route({"4 3", "4.3 3"}), attempt, "targeted connection segment is too short"},
+        // A ring back to the far end of its start segment, whose two bends would each want more than half.
+        {Route({"0 0", "0.9 0"}), Click({"0 0", "0 3", "3 3", "3 -2", "0.9 -2", "0.9 0"}) + "cancel",
+         "targeted connection segment is too short"},
         {twoStraights + TakeOffAt("4.4"), attempt, "targeted takeoff segment is too short"},
         {twoStraights + TakeOffAt("4.1"), attempt, "targeted takeoff segment is too short"},
         {twoStraights + "press \"Routing Options\"\nset \"Connector Height\" 0.05", attempt,

@@ -131,6 +131,7 @@ bool RoutingAction::ConnectTo(const Topology::PortRef& target, JunctionTarget& j
     junction.MatchBranchSection(ports.second);
 
     if (!postRouting) postRouting = CreatePostRoutingAction(context.touchedObjects, target);
+    postRouting->KeepClearOf(preRouting.GetClaimedPart(ports));
     postRouting->Perform(ports, target);
     if (!postRouting->IsPerformed()) {
         postRouting->GetError().Show();

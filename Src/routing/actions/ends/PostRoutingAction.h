@@ -1,8 +1,10 @@
 #pragma once
 
+#include "routing/actions/ClaimedPart.h"
 #include "routing/actions/OwnedRun.h"
 #include "utility/ports/ConnectionError.h"
 
+#include <optional>
 #include <vector>
 
 namespace Utility {
@@ -31,6 +33,8 @@ public:
     /// shown.
     virtual void Perform(Utility::MepPortPair& route, const Topology::PortRef& targetPort) = 0;
     virtual void Finish() {}
+    /// A part of the project that the route's start takes over, which the end must leave to it.
+    void KeepClearOf(std::optional<ClaimedPart> part) { claimedByStart = std::move(part); }
     /// Hands over the fittings between the route and the target, route side first.
     Utility::MepPortPair TakeResultPorts() { return result.Release(); }
 
@@ -55,6 +59,7 @@ protected:
     Topology::PortRef target;
     OwnedRun result;
     Utility::ConnectionError error;
+    std::optional<ClaimedPart> claimedByStart;
     bool performed = false;
 };
 

@@ -147,6 +147,8 @@ bool PostRoutingForRigidsAction::MayCutTargetRun(const RunLocation& cut)
     const auto isEditable = [](const MEPObjectRef& segment) { return UnitManager(segment).IsEditable(); };
     if (!shortened.IsEditable() || !std::ranges::all_of(removed, isEditable))
         return Refuse(ConnectionMessage::NotEditable);
+    if (!LeavesClaimedPart(cut, removed, result.ports.second->GetPosition()))
+        return Refuse(ConnectionMessage::TargetSegmentTooShort);
 
     const auto carriesTakeOff = [](const MEPObjectRef& segment) {
         return !UnitManager(segment).GetTakeOffs().empty();
@@ -161,6 +163,23 @@ bool PostRoutingForRigidsAction::MayCutTargetRun(const RunLocation& cut)
         std::ranges::any_of(shortened.GetTakeOffs(), isCutOff))
         return Refuse(ConnectionMessage::TakeOffSegmentTooShort);
     return true;
+}
+
+/// A route that returns to the segment it started from cuts that segment at both ends; the two cuts must not
+/// cross.
+bool PostRoutingForRigidsAction::LeavesClaimedPart(const RunLocation& cut,
+                                                   const std::vector<MEPObjectRef>& removed,
+                                                   const BasicPoint& cutPoint) const
+{
+    if (!claimedByStart) return true;
+    const MEPObjectRef claimed(claimedByStart->segment);
+    if (std::ranges::find(removed, claimed) != removed.end()) return false;
+    if (cut.segment != claimedByStart->segment) return true;
+
+    const BasicPoint& start = claimedByStart->from;
+    if (cut.entryPort->GetPosition().IsCoincident(start)) return false;
+    return !Kelvra::IsLessWithin(start.DistanceTo(cutPoint), start.DistanceTo(claimedByStart->upTo),
+                                 Kelvra::FineTolerance);
 }
 
 }  // namespace Routing

@@ -30,6 +30,9 @@ private:
     bool AreFittingsSound();
     bool CutRunsBack(Utility::MepPortPair& route);
     bool MayCutTargetRun(const Utility::RunLocation& cut);
+    bool LeavesClaimedPart(const Utility::RunLocation& cut,
+                           const std::vector<ObjectModel::MEPObjectRef>& removed,
+                           const Kelvra::BasicPoint& cutPoint) const;
 
     Utility::ActionQueue queue;
 };

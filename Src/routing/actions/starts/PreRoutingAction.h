@@ -1,6 +1,9 @@
 #pragma once
 
+#include "routing/actions/ClaimedPart.h"
 #include "utility/ports/MepPortPair.h"
+
+#include <optional>
 
 namespace Routing {
 
@@ -45,6 +48,11 @@ public:
 
     /// Fits the route and what it starts from to each other. It may delete elements of the route.
     virtual void Finish(Utility::MepPortPair& /*route*/) {}
+    /// What `Finish` will take of the project's elements for the route as assembled.
+    virtual std::optional<ClaimedPart> GetClaimedPart(const Utility::MepPortPair& /*route*/) const
+    {
+        return std::nullopt;
+    }
     /// Hands over the run that the action created between the start port and the route.
     virtual Utility::MepPortPair TakePreparedPorts() { return {}; }
 

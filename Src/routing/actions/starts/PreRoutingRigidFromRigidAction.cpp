@@ -51,6 +51,23 @@ void PreRoutingRigidFromRigidAction::Finish(Utility::MepPortPair& route)
         GiveWayToFitting(route.first);
 }
 
+/// The repeated part that `Finish` gives back to the segment: up to the end of the route's first straight, or
+/// up to the fitting that has taken its place. With no take-off to keep, such a fitting takes the whole
+/// segment.
+std::optional<ClaimedPart>
+PreRoutingRigidFromRigidAction::GetClaimedPart(const Utility::MepPortPair& route) const
+{
+    if (!IsStartToBeConnected() || !startSegment || !route.first) return std::nullopt;
+
+    const Topology::ConstPortRef farEnd = Utility::GetPortAtOtherEnd(startPort);
+    Kelvra::BasicPoint upTo = farEnd->GetPosition();
+    if (Ledra::Is<RigidSegment>(route.first->GetOwner()))
+        upTo = route.first->GetOwner()->GetConstPort(1)->GetPosition();
+    else if (!Editing::UnitManager(startSegment).GetTakeOffs().empty())
+        upTo = route.first->GetPosition();
+    return ClaimedPart{startSegment, startPort->GetPosition(), upTo};
+}
+
 void PreRoutingRigidFromRigidAction::AbsorbFirstStraight(Utility::MepPortPair& route)
 {
     const ObjectModel::MEPObjectRef straight = route.first->GetModifiableOwner();

@@ -13,6 +13,7 @@ public:
     StartResult Start() override { return ConcludeStart(PrepareStart()); }
     void PrepareRouteSegments(RouteSegments& path) override;
     void Finish(Utility::MepPortPair& route) override;
+    std::optional<ClaimedPart> GetClaimedPart(const Utility::MepPortPair& route) const override;
 
 private:
     StartResult PrepareStart();
