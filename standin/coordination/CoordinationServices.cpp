@@ -11,11 +11,19 @@
 #include "standin/script/Transcript.h"
 
 #include <unordered_map>
+#include <unordered_set>
 
 namespace Standin {
 namespace {
 
 using ElementRef = Ledra::ConstRef<Elvo::GeneralElem>;
+
+/// Elements on which the solid modeller fails, as a real host's can: it builds no body of those in `noBody`,
+/// and no common volume of those in `noIntersection` with anything.
+struct ModellerFailures {
+    std::unordered_set<ElementRef> noBody;
+    std::unordered_set<ElementRef> noIntersection;
+};
 
 class TemporaryModel final : public Modra::Model3D {
 public:
@@ -24,6 +32,8 @@ public:
     void Convert(const ElementRef& element) override
     {
         if (!converting) throw VM::InternalErrorException("no conversion has begun");
+        if (ProjectState<ModellerFailures>().noBody.contains(element))
+            throw VM::InternalErrorException("the modeller could not build the body");
         if (Body body = SolidOf(*element); !body.IsEmpty())
             entries[element->GetGuid()] = {element, std::move(body)};
         if (Ledra::Is<BexelElem::CurtainWall>(element))
@@ -32,6 +42,8 @@ public:
 
     VM::Guid AddIntersection(const VM::Guid& modelElement, const ElementRef& element) override
     {
+        if (FailsToIntersect(modelElement) || FailsToIntersect(element))
+            throw VM::InternalErrorException("the modeller could not intersect the bodies");
         const Body* first = FindBody(modelElement);
         const Body second = SolidOf(*element);
         if (first == nullptr || second.IsEmpty())
@@ -65,6 +77,16 @@ public:
     }
 
 private:
+    static bool FailsToIntersect(const ElementRef& element)
+    {
+        return ProjectState<ModellerFailures>().noIntersection.contains(element);
+    }
+    bool FailsToIntersect(const VM::Guid& modelElement) const
+    {
+        const auto found = entries.find(modelElement);
+        return found != entries.end() && FailsToIntersect(found->second.element);
+    }
+
     struct Entry {
         ElementRef element;
         /// A curtain wall is converted again for each element near it, so its parts get their bodies only
@@ -95,7 +117,21 @@ void ChooseCoordinationSet(Action& action)
     ProjectState<CoordinationSet>() = std::move(set);
 }
 
-const Actions actions{{"coordinate", "all|selection|#ID...", &ChooseCoordinationSet}};
+void ChooseModellerFailures(Action& action)
+{
+    ModellerFailures& failures = ProjectState<ModellerFailures>();
+    const std::size_t kind = action.Choice({"3d", "intersection", "none"});
+    if (kind == 2) {
+        failures = {};
+        return;
+    }
+    std::unordered_set<ElementRef>& elements = kind == 0 ? failures.noBody : failures.noIntersection;
+    do elements.insert(RequireElement(action.ElementId()));
+    while (action.HasMore());
+}
+
+const Actions actions{{"coordinate", "all|selection|#ID...", &ChooseCoordinationSet},
+                      {"modeller-failure", "3d|intersection #ID...|none", &ChooseModellerFailures}};
 
 }  // namespace
 

@@ -221,6 +221,42 @@ TEST_F(Collisions, ARunWithoutATemporaryModelIsAbortedAndClosed)
     EXPECT_EQ(ReportLines().back(), "Collision Detection finished.");
 }
 
+TEST_F(Collisions, AnElementTheModellerFailsOnIsReportedAndTheRunGoesOn)
+{
+    const std::string guid = "\\{[-0-9A-F]{36}\\}";
+    const std::string noBody = "^Could not generate 3D, skipped: " + guid + "$";
+    const struct {
+        const char* failure;
+        Pairs clashes;
+        std::string line;
+        int lines;
+    } rows[] = {
+        {"3d #5", {{2, 4}}, noBody, 1},
+        // Left out of the index, and then as a construction element of its own.
+        {"3d #1", {{2, 4}}, noBody, 2},
+        {"intersection #2", {{1, 5}}, "^Error getting intersection: " + guid + " <-> " + guid + "$", 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.failure);
+        Restart();
+        RouteDuct();
+        Run(std::string("wall 2.6 -2 2.6 2  0.2  0 3\n wall 1 -2 1 2  0.2  0 3\n modeller-failure ") + row.failure);
+        EXPECT_EQ(Detect(), row.clashes);
+
+        const std::vector<std::string> lines = ReportLines();
+        ASSERT_EQ(lines.size(), row.lines + 2);
+        EXPECT_EQ(lines.front(), "Collision Detection started.");
+        for (int line = 1; line <= row.lines; ++line) EXPECT_THAT(lines[line], ContainsRegex(row.line));
+        EXPECT_EQ(lines.back(), "Collision Detection finished.");
+        EXPECT_THAT(TranscriptText(), HasSubstr("notice: the report has warnings"));
+
+        // The warnings belong to that run alone.
+        Run("undo\n modeller-failure none");
+        EXPECT_EQ(Detect(), (Pairs{{2, 4}, {1, 5}}));
+        EXPECT_EQ(ReportLines().size(), lines.size() + 2);
+    }
+}
+
 TEST_F(Collisions, NoRoutedRunClashesWithItself)
 {
     const std::pair<std::string, std::string> sectionsAndChanges[] = {
