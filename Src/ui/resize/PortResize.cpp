@@ -25,7 +25,7 @@ using Utility::HighlightedElements;
 namespace {
 
 /// The one resize that is being picked or waits for its deferred step.
-std::unique_ptr<PortResize> currentPortResize;
+std::unique_ptr<PortResize> CurrentPortResize;
 
 /// The part of a plan box that is left free around the path.
 constexpr double ZoomMargin = 0.1;
@@ -75,9 +75,9 @@ PortRef OnPathEnd(const PortRef& port, const MEPObjectRef& endElement)
 
 void RunScheduledResize()
 {
-    if (!currentPortResize) return;
-    currentPortResize->Execute();
-    currentPortResize.reset();
+    if (!CurrentPortResize) return;
+    CurrentPortResize->Execute();
+    CurrentPortResize.reset();
 }
 
 /// Shows the dialog over the highlighted path; true when the user confirmed it and the resize is scheduled.
@@ -103,12 +103,12 @@ bool ScheduleResize(PortResize& resize)
 
 void RunResizeMEPElements()
 {
-    currentPortResize = std::make_unique<PortResize>();
-    currentPortResize->PickConnections();
+    CurrentPortResize = std::make_unique<PortResize>();
+    CurrentPortResize->PickConnections();
 
-    const bool scheduled = !currentPortResize->GetPath().empty() && ScheduleResize(*currentPortResize);
+    const bool scheduled = !CurrentPortResize->GetPath().empty() && ScheduleResize(*CurrentPortResize);
     Utility::ElementList().swap(HighlightedElements());
-    if (!scheduled) currentPortResize.reset();
+    if (!scheduled) CurrentPortResize.reset();
 }
 
 void PortResize::PickConnections()
