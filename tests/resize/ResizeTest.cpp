@@ -410,6 +410,22 @@ TEST_F(Resize, ALoneConcentricTransitionBecomesAStraightInItsPlace)
     EXPECT_THAT(UndoNames(), ElementsAre("Create Duct Transition", "Resize MEP Elements"));
 }
 
+TEST_F(Resize, ATransitionJoinedOnlyAtItsFarEndBecomesAStraightInItsPlace)
+{
+    Run("tool DTF\nclick 0 0\nset Width 0.3\nset Height 0.2\n" + Duct({"0.3 0", "3 0"}) +
+        ResizeBetween("0 0", "3 0", RectangleOf(0.4, 0.25)));
+
+    EXPECT_THAT(Tools(), ElementsAre("DRS", "DRS", "DRS"));
+    const Json straight = ElementWithId(Elements(), 4);
+    EXPECT_THAT(PortPosition(straight, 0), At(0, 0, 2.4));
+    EXPECT_THAT(PortPosition(straight, 1), At(0.3, 0, 2.4));
+    EXPECT_EQ(PartnerOf(4, 1), Json::array({2, 0}));
+    // The run beyond it keeps its length, rather than stretching to a straight placed off its seat.
+    EXPECT_THAT(PortPosition(ElementWithId(Elements(), 2), 0), At(0.3, 0, 2.4));
+    EXPECT_THAT(PortPosition(ElementWithId(Elements(), 3), 1), At(3, 0, 2.4));
+    EXPECT_THAT(SectionOf(2), IsSection(Rectangle, 0.4, 0.25));
+}
+
 TEST_F(Resize, TheDialogOffersTheShapesOfThePathsDomainAndStartsFromTheLastChoice)
 {
     using Testing::Screen::DisabledItems;

@@ -186,6 +186,8 @@ MEPObjectRef PortResize::ReplaceTransitionWithStraight(const Ledra::Ref<Transiti
     } else if (secondPartner) {
         refreshSet.Add(secondPartner->GetModifiableOwner());
         end->ConnectTo(secondPartner);
+        // Its far end stands where the new length puts it only once it is rebuilt.
+        straight->Regenerate();
         straight->PlaceAtPort(end, secondPartner, /*roll=*/0.0);
     } else {
         const Topology::PortAxes axes = first->GetDirections();
