@@ -240,7 +240,8 @@ TEST_F(Collisions, AnElementTheModellerFailsOnIsReportedAndTheRunGoesOn)
         SCOPED_TRACE(row.failure);
         Restart();
         RouteDuct();
-        Run(std::string("wall 2.6 -2 2.6 2  0.2  0 3\n wall 1 -2 1 2  0.2  0 3\n modeller-failure ") + row.failure);
+        Run(std::string("wall 2.6 -2 2.6 2  0.2  0 3\n wall 1 -2 1 2  0.2  0 3\n modeller-failure ") +
+            row.failure);
         EXPECT_EQ(Detect(), row.clashes);
 
         const std::vector<std::string> lines = ReportLines();
