@@ -5,6 +5,7 @@
 #include "host/library/HostLibraryServices.h"
 #include "host/services/FunctionTable.h"
 #include "host/services/HostServices.h"
+#include "objectmodel/DebugInfo.h"
 #include "objectmodel/Lookups.h"
 #include "objectmodel/MEPBoundingBoxQuery.h"
 #include "objectmodel/registry/LibraryPartTypeRegistry.h"
@@ -375,6 +376,37 @@ TEST_F(MEPObjects, TheInfoTextNamesThePortsAtThePointAndTheSystem)
     Restart({{"DebugInfoTag", "1"}});
     EXPECT_EQ(makeRiser()->GetInfoText(std::nullopt, false),
               "\rMEP System: Supply\rSymb\rMEP Object\rPort #1\rPort #2");
+}
+
+TEST_F(MEPObjects, TheDebugTextNamesTheObjectsBehindAnElementAndWhoOwnsThem)
+{
+    const MEPObjectRef duct = PlaceElement(Duct);
+    Run(R"(switch shared-project on
+           select #1
+           reserve 3)");
+    const auto symbol = duct->GetConstSymbol();
+    const std::string id = "\\{[-0-9A-F]+\\}";
+    const std::string owner = "Owner User: User 3";
+    const std::string atLevelTwo = "\r\t" + owner;
+    struct Row {
+        int level;
+        std::string pattern;
+    };
+    const Row rows[] = {
+        {0, ""},
+        {1, "\rSymb: " + owner + "\rMEP Object: " + owner + "\rPort #1: " + owner + "\rPort #2: " + owner},
+        {2, "\rSymb: " + id + atLevelTwo + "\rMEP Object: " + id + atLevelTwo + "(\rPort #[12]: " + id +
+                atLevelTwo + "){2}"},
+        {3, "\rSymb: " + id + atLevelTwo + "\rAddPar: " + id + atLevelTwo + "\rMEP Object: .*"},
+        {4, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.level);
+        EXPECT_THAT(DumpSymbolDebugInfo(row.level, symbol), testing::MatchesRegex(row.pattern));
+    }
+
+    Ledra::Delete(duct);  // the element stays, without its MEP object
+    EXPECT_EQ(DumpSymbolDebugInfo(1, symbol), "\rSymb: " + owner + "\rNo MEP Structure");
 }
 
 TEST_F(MEPObjects, TheSettingsPageCountsOnlyEnabledConnections)

@@ -221,6 +221,15 @@ TEST_F(Ports, APipeAdoptsTheFlangeAndTheMatingSex)
     EXPECT_TRUE(port->CheckCompatibility(source, {}));
 }
 
+TEST_F(Ports, EachNewPortTakesTheNextRunningNumberAndACopyNone)
+{
+    const MEPObjectRef duct = MakeElement(Duct);
+    const std::int32_t first = duct->GetPort(0)->GetRunningNumber();
+    EXPECT_EQ(duct->GetPort(1)->GetRunningNumber(), first + 1);
+    EXPECT_EQ(duct->CloneElement()->GetPort(0)->GetRunningNumber(), -1);
+    EXPECT_EQ(MakeElement(Duct)->GetPort(0)->GetRunningNumber(), first + 2);
+}
+
 TEST_F(Ports, AConnectionKeepsItsSidesAndCanBeUndoneFromEither)
 {
     const PortRef left = MakeElement(Duct)->GetPort(1);
