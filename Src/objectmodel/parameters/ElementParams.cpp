@@ -28,6 +28,13 @@ void SetEndConnectorSizes(MEPObject& object, Domain domain, const std::optional<
     }
 }
 
+/// A connector size of exactly -1 is one that was never set, and leaves the ports' own.
+std::optional<double> GivenConnectorSize(double size)
+{
+    constexpr double Unset = -1.0;
+    return size == Unset ? std::nullopt : std::optional(size);
+}
+
 }  // namespace
 
 void CommonParams::ReadCrossSection(const Routing::CurrentRoutingData& routing)
@@ -42,8 +49,8 @@ void CommonParams::SetConnectionSettings(const Routing::CurrentRoutingData& rout
 {
     connectionType = routing.GetConnectionType();
     covered = routing.GetCableTrayCover();
-    connectorHeight = routing.GetConnectorHeight();
-    connectorDiameter = routing.GetConnectorDiameter();
+    connectorHeight = GivenConnectorSize(routing.GetConnectorHeight());
+    connectorDiameter = GivenConnectorSize(routing.GetConnectorDiameter());
 }
 
 void CommonParams::UpdateObject(const MEPObjectRef& object) const

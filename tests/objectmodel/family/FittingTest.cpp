@@ -1,4 +1,5 @@
 #include "host/elements/Symb.h"
+#include "routing/CurrentRoutingData.h"
 #include "tests/objectmodel/family/Workbench.h"
 
 #include <cmath>
@@ -257,6 +258,24 @@ TEST_F(Fittings, AParameterSetWritesOnlyItsOwnDomainsConnectorSetting)
         EXPECT_THAT(bend->GetPort(1)->GetConnectorHeightOrDiameter(), Near(row.expected));
         EXPECT_TRUE(bend->GetPositionAxes().second.IsEqual(UnitZ));
     }
+}
+
+TEST_F(Fittings, AConnectorHeightThatTheRoutingSettingsLeaveUnsetKeepsThePortsOwn)
+{
+    Routing::CurrentRoutingData& routing = Routing::CurrentRoutingData::Instance();
+    const double before = routing.GetConnectorHeight();
+    for (const auto& [setting, expected] : {std::pair{-1.0, 0.03}, {0.0, 0.0}, {0.07, 0.07}}) {
+        routing.SetConnectorHeight(setting);
+        auto params = Utility::BendParams::Create(Domain::Duct);
+        params.section = Flat;
+        params.SetConnectionSettings(routing);
+        const auto bend = Utility::CreateDefaultBend(Utility::GetDomainSubtypeTable(Domain::Duct));
+
+        params.ApplyToObject(bend, /*resetOrientation=*/true);
+
+        EXPECT_THAT(bend->GetPort(0)->GetConnectorHeightOrDiameter(), Near(expected)) << setting;
+    }
+    routing.SetConnectorHeight(before);
 }
 
 }  // namespace
