@@ -87,7 +87,7 @@ std::vector<double> MEPCallbackSet::GetRoutingValueList()
     return Routing::GetRoutingValueList();
 }
 
-VM::Coord3 MEPCallbackSet::GetCurrentInputDirection()
+VM::Coord3 MEPCallbackSet::GetCurrentInputOrigin()
 {
     const InputService* input = HostApi::GetInputService();
     if (!input || input->GetRunningInputCount() != 1) return {};
@@ -144,7 +144,7 @@ void MEPCallbackSet::BeginIntersectAdjust()
     Editing::Adjust::Instance().Begin();
 }
 
-void MEPCallbackSet::FinishAdjust()
+void MEPCallbackSet::SnapshotForAdjust()
 {
     Editing::Adjust::Instance().Finish();
 }

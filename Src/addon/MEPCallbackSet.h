@@ -15,7 +15,7 @@ public:
     void RefreshAfterSettingsChange() override;
 
     std::vector<double> GetRoutingValueList() override;
-    VM::Coord3 GetCurrentInputDirection() override;
+    VM::Coord3 GetCurrentInputOrigin() override;
     ErrorCode GetHighlightedElements(ElementList& elements) override;
     void ClearTactoPaletteActions() override;
 
@@ -27,7 +27,7 @@ public:
     bool IsTrackingFinished() override;
     bool StretchMarquee(const SymbolList& symbols, const VM::Coord2& vector) override;
     void BeginIntersectAdjust() override;
-    void FinishAdjust() override;
+    void SnapshotForAdjust() override;
 
     std::optional<VM::Coord2> GetCurrentConnectionPosition(const BexelElem::SymbDefault& origin) override;
     std::vector<ConnectionTypeText> GetConnectionTypesOfDomain(std::int16_t domain) override;

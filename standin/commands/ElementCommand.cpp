@@ -90,14 +90,19 @@ void RunTrackedCommand(std::string name, const std::function<void(MEPCallbackInt
 {
     MEPCallbackInterface& callbacks = Module::Get().RequireCallbacks();
     MEPCallbackInterface::SymbolList rewritten;
+    bool finished = false;
     Command command(std::move(name));
     Module::Get().Call([&] {
         callbacks.ResetConnectionTracking();
         steps(callbacks);
         callbacks.CollectTrackedSymbols(rewritten);
+        finished = callbacks.IsTrackingFinished();
     });
-    for (const SymbolRef& symbol : rewritten)
-        ModelDatabase::Get().NotifyElement(symbol, Elvo::ElementNotification::Changed);
+    // The elements handed back are redrawn once the module says that it is done with them.
+    if (finished) {
+        for (const SymbolRef& symbol : rewritten)
+            ModelDatabase::Get().NotifyElement(symbol, Elvo::ElementNotification::Changed);
+    }
     command.Complete();
 }
 

@@ -132,7 +132,7 @@ void Adjust(Action& action)
             if (const auto crossing = symbol ? FindCrossing(*symbol, target) : std::nullopt)
                 Module::Get().FindHooks(*symbol)->OnAdjust(symbol, *crossing);
         }
-        callbacks.FinishAdjust();
+        callbacks.SnapshotForAdjust();
     });
     command.Complete();
 }

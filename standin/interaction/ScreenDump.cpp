@@ -75,7 +75,7 @@ Json DumpInput()
               {"connectionSnapping", options.connectionSnapping},
               {"surfaceSnapping", options.surfaceSnapping}};
     if (MEPCallbackInterface* callbacks = Module::Get().GetCallbacks()) {
-        dump["direction"] = ToJson(callbacks->GetCurrentInputDirection());
+        dump["direction"] = ToJson(callbacks->GetCurrentInputOrigin());
         dump["snapAngles"] = callbacks->GetRoutingValueList();
     }
     return dump;

@@ -55,7 +55,8 @@ public:
 
     /// The plan angles to which the cursor should snap during routing.
     virtual VM::Array<double> GetRoutingValueList() = 0;
-    virtual VM::Coord3 GetCurrentInputDirection() = 0;
+    /// Where the running routing input heads from: the direction of the path's last segment, or zero.
+    virtual VM::Coord3 GetCurrentInputOrigin() = 0;
     virtual ErrorCode GetHighlightedElements(ElementList& elements) = 0;
     virtual void ClearTactoPaletteActions() = 0;
 
@@ -70,7 +71,8 @@ public:
     virtual bool IsTrackingFinished() = 0;
     virtual bool StretchMarquee(const SymbolList& symbols, const VM::Coord2& vector) = 0;
     virtual void BeginIntersectAdjust() = 0;
-    virtual void FinishAdjust() = 0;
+    /// Called once after the last `OnAdjust` of an adjust command.
+    virtual void SnapshotForAdjust() = 0;
 
     // What library parts and their settings pages ask
 
