@@ -17,11 +17,20 @@ using Kelvra::UnitX;
 using Kelvra::UnitZ;
 using Kelvra::Vector3;
 
-/// The step of that length which climbs by `rise` along a heading. The length grows to the rise if need be.
-Vector3 SlopedStep(double length, double rise, const Vector3& heading)
+/// The unit direction that climbs by `rise` over `length` along a heading, or zero without a heading.
+/// The caller makes sure that the rise is no longer than the length.
+Vector3 SlopedDirection(double length, double rise, const Vector3& heading)
 {
-    length = std::max(length, std::abs(rise));
-    return heading.InPlan().Normalized() * std::sqrt(length * length - rise * rise) + UnitZ * rise;
+    const Vector3 plan = heading.InPlan();
+    if (plan.IsZero()) return {};
+    const Vector3 step = plan.Normalized() * std::sqrt(length * length - rise * rise) + UnitZ * rise;
+    return step.IsZero() ? plan.Normalized() : step.Normalized();
+}
+
+/// A segment that keeps its rise is never shorter than the rise.
+double AtLeastRise(double length, double rise)
+{
+    return std::max(length, std::abs(rise));
 }
 
 Vector3 UnitOrX(const Vector3& direction)
@@ -41,12 +50,16 @@ void DistanceItemCompute::SetPoints(const Kelvra::BasicPoint& previousNode,
 void DistanceItemCompute::ApplyDistance(double distance)
 {
     const Vector3 drawn = current - node;
-    if (NeedsDefaultDirection())
-        current = node + GetDefaultStep(distance);
-    else if (settings.GetConstructionMethod() == ConstructionMethod::ConstantElevation)
-        current = node + SlopedStep(distance, drawn.z, drawn);
-    else
-        current = node + drawn.Normalized() * distance;
+    Vector3 direction;
+    if (NeedsDefaultDirection()) {
+        direction = GetDefaultDirection(distance);
+    } else if (settings.GetConstructionMethod() == ConstructionMethod::ConstantElevation) {
+        distance = AtLeastRise(distance, drawn.z);
+        direction = SlopedDirection(distance, drawn.z, drawn);
+    } else {
+        direction = drawn.Normalized();
+    }
+    current = node + direction * distance;
 }
 
 Kelvra::BasicPoint DistanceItemCompute::GetTargetPoint() const
@@ -63,22 +76,24 @@ bool DistanceItemCompute::NeedsDefaultDirection() const
            HostApi::Services().GetCurrentSnap().IsValid();
 }
 
-Vector3 DistanceItemCompute::GetDefaultStep(double distance) const
+Vector3 DistanceItemCompute::GetDefaultDirection(double& distance) const
 {
-    if (!segments.HasSegments()) return UnitX * distance;
+    if (!segments.HasSegments()) return UnitX;
 
     const SectionBox& last = segments.LastSegment()->GetClickedFrame();
     const Vector3 onward = last.GetVector().Normalized();
     switch (settings.GetConstructionMethod()) {
-    case ConstructionMethod::ConstantElevation:
-        if (onward.IsZeroInPlan()) return UnitOrX(last.GetEnd(Anchor::Bottom) - last.GetEnd()) * distance;
-        return SlopedStep(distance, current.z - last.GetEnd(settings.GetAlignment()).z, onward);
+    case ConstructionMethod::ConstantElevation: {
+        if (onward.IsZeroInPlan()) return UnitOrX(last.GetEnd(Anchor::Bottom) - last.GetEnd());
+        const double rise = current.z - last.GetEnd(settings.GetAlignment()).z;
+        distance = AtLeastRise(distance, rise);
+        return SlopedDirection(distance, rise, onward);
+    }
     case ConstructionMethod::ConstantSlope:
-        if (onward.IsZeroInPlan()) return UnitX * distance;
-        return (onward.InPlan().Normalized() + UnitZ * std::tan(settings.GetSlope())).Normalized() * distance;
-    case ConstructionMethod::PerpendicularPlane:
-        return (last.GetEnd(Anchor::Top) - last.GetEnd()).Normalized() * distance;
-    default: return UnitOrX(onward) * distance;
+        if (onward.IsZeroInPlan()) return UnitX;
+        return (onward.InPlan().Normalized() + UnitZ * std::tan(settings.GetSlope())).Normalized();
+    case ConstructionMethod::PerpendicularPlane: return (last.GetEnd(Anchor::Top) - last.GetEnd()).Normalized();
+    default: return UnitOrX(onward);
     }
 }
 

@@ -24,8 +24,9 @@ public:
 
 private:
     bool NeedsDefaultDirection() const;
-    /// From the node to the end of a segment of that length which carries on from the last one.
-    Kelvra::Vector3 GetDefaultStep(double distance) const;
+    /// The unit direction of a segment of that length which carries on from the last one. At a constant
+    /// elevation the length grows to the rise if need be.
+    Kelvra::Vector3 GetDefaultDirection(double& distance) const;
 
     const CurrentRoutingData& settings;
     const RouteSegments& segments;
