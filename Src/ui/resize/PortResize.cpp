@@ -8,6 +8,7 @@
 #include "host/services/HostServices.h"
 #include "objectmodel/MEPObject.h"
 #include "topology/Port.h"
+#include "ui/common/Rects.h"
 #include "ui/preferences/PortResizeDlg.h"
 #include "ui/resize/ResizeCommand.h"
 #include "utility/input/HighlightedElements.h"
@@ -55,11 +56,10 @@ bool IsEmptyBox(const VM::Box2& box)
     return box.xMax - box.xMin < -tolerance || box.yMax - box.yMin < -tolerance;
 }
 
-VM::Box2 GrowByMargin(const VM::Box2& box)
+VM::Box2 GrowByMargin(VM::Box2 box)
 {
-    const double dx = (box.xMax - box.xMin) * ZoomMargin;
-    const double dy = (box.yMax - box.yMin) * ZoomMargin;
-    return {box.xMin - dx, box.yMin - dy, box.xMax + dx, box.yMax + dy};
+    UI::ShrinkRect(box, -(box.xMax - box.xMin) * ZoomMargin, -(box.yMax - box.yMin) * ZoomMargin);
+    return box;
 }
 
 PortRef Modifiable(const ConstPortRef& port)
