@@ -148,7 +148,6 @@ public:
 
     // The running route. The setters and requests always announce.
 
-    StartKind GetStartKind() const { return startKind; }
     RoutingState GetRoutingState() const { return routingState; }
     bool IsIdle() const { return startKind == StartKind::None && routingState == RoutingState::Idle; }
 
