@@ -92,7 +92,8 @@ Vector3 DistanceItemCompute::GetDefaultDirection(double& distance) const
     case ConstructionMethod::ConstantSlope:
         if (onward.IsZeroInPlan()) return UnitX;
         return (onward.InPlan().Normalized() + UnitZ * std::tan(settings.GetSlope())).Normalized();
-    case ConstructionMethod::PerpendicularPlane: return (last.GetEnd(Anchor::Top) - last.GetEnd()).Normalized();
+    case ConstructionMethod::PerpendicularPlane:
+        return (last.GetEnd(Anchor::Top) - last.GetEnd()).Normalized();
     default: return UnitOrX(onward);
     }
 }
