@@ -4,6 +4,7 @@
 #include "host/core/FourCC.h"
 #include "host/core/Log.h"
 #include "host/database/Object.h"
+#include "host/dialogs/ProgressWindow.h"
 #include "host/elements/Attributes.h"
 #include "host/elements/FloorStructure.h"
 #include "host/services/ElementTypeService.h"
@@ -139,6 +140,11 @@ struct InterfaceRequests {
     {
         PointInput::Get().Interrupt();
         return NoError;
+    }
+
+    ErrorCode operator()(const Interface::ProcessPendingEvents&) const
+    {
+        return Panko::ProgressWindow::IsCanceled() ? Interface::UserBreak : NoError;
     }
 
     ErrorCode operator()(const Interface::GetMenuItemFlags& request) const

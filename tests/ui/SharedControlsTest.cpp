@@ -148,6 +148,13 @@ TEST_F(SharedControls, AProgressDialogCountsUpToItsMaximumAndHearsStop)
     EXPECT_FALSE(progress.IsStopRequested());
     progress.SetPosition(11);
     EXPECT_EQ(progress.GetPosition(), 3);
+
+    // A Stop pressed while the work runs is heard at the next poll of the host.
+    Run("stop 2");
+    progress.Step();
+    EXPECT_FALSE(progress.IsStopRequested());
+    progress.Step();
+    EXPECT_TRUE(progress.IsStopRequested());
 }
 
 }  // namespace

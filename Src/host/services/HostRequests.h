@@ -86,6 +86,12 @@ namespace Interface {
 /// Makes the running input return as soon as the current callback has.
 struct InterruptInput {};
 
+/// Lets the host handle the user's pending actions during long work. Answers `UserBreak` once the user has
+/// asked to stop it.
+struct ProcessPendingEvents {};
+
+constexpr ErrorCode UserBreak = static_cast<ErrorCode>(0x81060003);
+
 struct MenuItem {
     std::int16_t menuListId;
     std::int32_t index;
@@ -103,6 +109,6 @@ struct SetMenuItemFlags {
     std::uint32_t flags;
 };
 
-using Request = std::variant<InterruptInput, GetMenuItemFlags, SetMenuItemFlags>;
+using Request = std::variant<InterruptInput, ProcessPendingEvents, GetMenuItemFlags, SetMenuItemFlags>;
 
 }  // namespace Interface

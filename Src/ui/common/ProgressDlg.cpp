@@ -1,7 +1,7 @@
 #include "ui/common/ProgressDlg.h"
 
+#include "host/HostApi.h"
 #include "host/core/Resources.h"
-#include "host/dialogs/ProgressWindow.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -93,7 +93,8 @@ void ProgressDlg::UpdateDisplay()
 
 void ProgressDlg::PollUserBreak()
 {
-    if (Panko::ProgressWindow::IsCanceled()) stopRequested = true;
+    if (HostApi::InterfaceControl(Interface::ProcessPendingEvents{}) == Interface::UserBreak)
+        stopRequested = true;
 }
 
 SimpleProgressDlg::SimpleProgressDlg(bool visible, const void* followedSource)
