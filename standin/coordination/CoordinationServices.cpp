@@ -34,6 +34,10 @@ public:
         if (!converting) throw VM::InternalErrorException("no conversion has begun");
         if (ProjectState<ModellerFailures>().noBody.contains(element))
             throw VM::InternalErrorException("the modeller could not build the body");
+        // A curtain wall is reduced to its common volume with the element it is measured against.
+        for (const ElementRef& tool : IntersectingTools(*element))
+            if (FailsToIntersect(element) || FailsToIntersect(tool))
+                throw VM::InternalErrorException("the modeller could not intersect the bodies");
         if (Body body = SolidOf(*element); !body.IsEmpty())
             entries[element->GetGuid()] = {element, std::move(body)};
         if (Ledra::Is<BexelElem::CurtainWall>(element))

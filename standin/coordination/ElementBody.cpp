@@ -97,6 +97,16 @@ Body SolidOf(const Elvo::GeneralElem& element)
     return body;
 }
 
+std::vector<Ledra::ConstRef<Elvo::GeneralElem>> IntersectingTools(const Elvo::GeneralElem& element)
+{
+    std::vector<Ledra::ConstRef<Elvo::GeneralElem>> tools;
+    for (const auto& link : LinksOfTarget.GetAll(element.GetRef()))
+        if (const auto tool = LinksOfTool.GetLeftRef(link);
+            tool && link->GetOperation() == CSG::Operation::Intersect)
+            tools.push_back(tool);
+    return tools;
+}
+
 }  // namespace Standin
 
 namespace CSG {

@@ -225,23 +225,30 @@ TEST_F(Collisions, AnElementTheModellerFailsOnIsReportedAndTheRunGoesOn)
 {
     const std::string guid = "\\{[-0-9A-F]{36}\\}";
     const std::string noBody = "^Could not generate 3D, skipped: " + guid + "$";
+    const std::string noCommon = "^Error getting intersection: " + guid + " <-> " + guid + "$";
+    const std::string walls = "wall 2.6 -2 2.6 2  0.2  0 3\n wall 1 -2 1 2  0.2  0 3";
+    const std::string curtainWall = "curtain-wall 1 -2 1 2  0.1  0 3  2";
     const struct {
+        std::string building;
         const char* failure;
         Pairs clashes;
         std::string line;
         int lines;
+        Pairs clashesWithoutFailure;
     } rows[] = {
-        {"3d #5", {{2, 4}}, noBody, 1},
+        {walls, "3d #5", {{2, 4}}, noBody, 1, {{2, 4}, {1, 5}}},
         // Left out of the index, and then as a construction element of its own.
-        {"3d #1", {{2, 4}}, noBody, 2},
-        {"intersection #2", {{1, 5}}, "^Error getting intersection: " + guid + " <-> " + guid + "$", 1},
+        {walls, "3d #1", {{2, 4}}, noBody, 2, {{2, 4}, {1, 5}}},
+        {walls, "intersection #2", {{1, 5}}, noCommon, 1, {{2, 4}, {1, 5}}},
+        {curtainWall, "3d #4", {}, noBody, 1, {{1, 4}}},
+        {curtainWall, "intersection #4", {}, noCommon, 1, {{1, 4}}},
+        {curtainWall, "intersection #1", {}, noCommon, 1, {{1, 4}}},
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.failure);
+        SCOPED_TRACE(row.building + " / " + row.failure);
         Restart();
         RouteDuct();
-        Run(std::string("wall 2.6 -2 2.6 2  0.2  0 3\n wall 1 -2 1 2  0.2  0 3\n modeller-failure ") +
-            row.failure);
+        Run(row.building + "\n modeller-failure " + row.failure);
         EXPECT_EQ(Detect(), row.clashes);
 
         const std::vector<std::string> lines = ReportLines();
@@ -252,8 +259,9 @@ TEST_F(Collisions, AnElementTheModellerFailsOnIsReportedAndTheRunGoesOn)
         EXPECT_THAT(TranscriptText(), HasSubstr("notice: the report has warnings"));
 
         // The warnings belong to that run alone.
-        Run("undo\n modeller-failure none");
-        EXPECT_EQ(Detect(), (Pairs{{2, 4}, {1, 5}}));
+        if (!row.clashes.empty()) Run("undo");
+        Run("modeller-failure none");
+        EXPECT_EQ(Detect(), row.clashesWithoutFailure);
         EXPECT_EQ(ReportLines().size(), lines.size() + 2);
     }
 }
