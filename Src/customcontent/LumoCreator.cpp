@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -50,6 +51,13 @@ std::optional<std::string> Unpack(std::string_view packed)
     }
     if (state != Z_STREAM_END) return std::nullopt;
     return text;
+}
+
+template <class Rules>
+auto FindRule(Rules& rules, RuleGroup group, RuleType type)
+{
+    return std::ranges::find_if(rules,
+                                [&](const auto& rule) { return rule.group == group && rule.type == type; });
 }
 
 /// Null for an element that is no command.
@@ -103,7 +111,7 @@ ErrorCode LumoCreator::Apply(Partfil::SymbolFile& file, RuleGroup group, RuleTyp
 
 ErrorCode LumoCreator::Load()
 {
-    rules.clear();
+    Clear();
     const ErrorCode error = LoadRules();
     loaded = error == NoError;
     return error;
@@ -112,9 +120,9 @@ ErrorCode LumoCreator::Load()
 std::span<const std::unique_ptr<LumoCreatorCommand>> LumoCreator::GetCommands(RuleGroup group,
                                                                               RuleType type) const
 {
-    const auto rule = rules.find({group, type});
+    const auto rule = FindRule(rules, group, type);
     if (!loaded || rule == rules.end()) return {};
-    return rule->second;
+    return rule->commands;
 }
 
 ErrorCode LumoCreator::LoadRules()
@@ -154,7 +162,12 @@ bool LumoCreator::ReadRule(const XmlNode& element, RuleGroup group, RuleType typ
 
 void LumoCreator::AddCommand(RuleGroup group, RuleType type, std::unique_ptr<LumoCreatorCommand> command)
 {
-    rules[{group, type}].push_back(std::move(command));
+    auto rule = FindRule(rules, group, type);
+    if (rule == rules.end()) {
+        rules.push_back({.group = group, .type = type, .commands = {}});
+        rule = std::prev(rules.end());
+    }
+    rule->commands.push_back(std::move(command));
 }
 
 }  // namespace CustomContent

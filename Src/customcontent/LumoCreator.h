@@ -4,11 +4,9 @@
 #include "customcontent/RuleType.h"
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <span>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace CustomContent {
@@ -35,13 +33,22 @@ public:
     std::span<const std::unique_ptr<LumoCreatorCommand>> GetCommands(RuleGroup group, RuleType type) const;
 
 private:
+    /// The commands of one kind in one group, in the order of the rules file.
+    struct LumoCreatorRule {
+        RuleGroup group;
+        RuleType type;
+        std::vector<std::unique_ptr<LumoCreatorCommand>> commands;
+    };
+
+    void Clear() { rules.clear(); }
     ErrorCode LoadRules();
     bool ReadGroup(const XmlNode& element, RuleGroup group);
     bool ReadRule(const XmlNode& element, RuleGroup group, RuleType type);
     void AddCommand(RuleGroup group, RuleType type, std::unique_ptr<LumoCreatorCommand> command);
 
     std::string_view packedRules;
-    std::map<std::pair<RuleGroup, RuleType>, std::vector<std::unique_ptr<LumoCreatorCommand>>> rules;
+    /// In the order in which their first commands were read; one rule for each group and kind.
+    std::vector<LumoCreatorRule> rules;
     bool loaded = false;
 };
 
