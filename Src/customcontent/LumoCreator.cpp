@@ -1,5 +1,6 @@
 #include "customcontent/LumoCreator.h"
 
+#include "customcontent/LumoCreatorGlobals.h"
 #include "customcontent/LumoCreatorParameterCommand.h"
 #include "customcontent/XmlNode.h"
 #include "host/core/Channel.h"
@@ -93,6 +94,37 @@ LumoCreator& LumoCreator::Instance()
 {
     static LumoCreator creator(VM::FindResource(RulesResource).value_or(""));
     return creator;
+}
+
+bool LumoCreator::IsKnownGlobal(std::string_view name)
+{
+    using namespace Global;
+    constexpr std::array Vectors{Position, RootPosition, Direction, WidthDirection};
+    constexpr std::array Scalars{TopLevel,
+                                 BottomLevel,
+                                 NumberOfPorts,
+                                 Width,
+                                 Height,
+                                 ConnectorClass,
+                                 Shape,
+                                 ShapeName,
+                                 Length,
+                                 ConnectionTypeGuid,
+                                 ConnectionTypeName,
+                                 ConnectionTypeStyle,
+                                 MEPSystem,
+                                 Name,
+                                 WallThickness,
+                                 ConnectorHeight,
+                                 NominalDiameter,
+                                 ConnectorDiameter,
+                                 ConnectorWidth,
+                                 Sex,
+                                 ConnectorHeightOrDiameter};
+
+    if (name.ends_with('X') || name.ends_with('Y') || name.ends_with('Z'))
+        return std::ranges::count(Vectors, name.substr(0, name.size() - 1)) > 0;
+    return std::ranges::count(Scalars, name) > 0;
 }
 
 ErrorCode LumoCreator::Apply(Partfil::SymbolFile& file, RuleGroup group, RuleType type,

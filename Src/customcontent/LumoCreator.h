@@ -29,6 +29,9 @@ public:
 
     /// Reads the rules anew. A command that cannot be read is dropped, and is no failure.
     ErrorCode Load();
+    /// Whether a rule may name the global.
+    static bool IsKnownGlobal(std::string_view name);
+
     /// Empty until the rules are loaded.
     std::span<const std::unique_ptr<LumoCreatorCommand>> GetCommands(RuleGroup group, RuleType type) const;
 

@@ -4,41 +4,7 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <array>
-
 namespace CustomContent {
-
-bool LumoCreatorGlobals::IsKnownGlobal(std::string_view name)
-{
-    using namespace Global;
-    constexpr std::array Vectors{Position, RootPosition, Direction, WidthDirection};
-    constexpr std::array Scalars{TopLevel,
-                                 BottomLevel,
-                                 NumberOfPorts,
-                                 Width,
-                                 Height,
-                                 ConnectorClass,
-                                 Shape,
-                                 ShapeName,
-                                 Length,
-                                 ConnectionTypeGuid,
-                                 ConnectionTypeName,
-                                 ConnectionTypeStyle,
-                                 MEPSystem,
-                                 Name,
-                                 WallThickness,
-                                 ConnectorHeight,
-                                 NominalDiameter,
-                                 ConnectorDiameter,
-                                 ConnectorWidth,
-                                 Sex,
-                                 ConnectorHeightOrDiameter};
-
-    if (name.ends_with('X') || name.ends_with('Y') || name.ends_with('Z'))
-        return std::ranges::count(Vectors, name.substr(0, name.size() - 1)) > 0;
-    return std::ranges::count(Scalars, name) > 0;
-}
 
 ErrorCode LumoCreatorGlobals::Set(std::string_view name, int index, std::string text)
 {

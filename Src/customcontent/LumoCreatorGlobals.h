@@ -54,8 +54,6 @@ class LumoCreatorGlobals {
 public:
     static constexpr int MaxPorts = 18;
 
-    static bool IsKnownGlobal(std::string_view name);
-
     /// An index out of range is refused and leaves the table as it was.
     ErrorCode Set(std::string_view name, int index, std::string text);
     ErrorCode SetInt(std::string_view name, int index, std::int32_t value);

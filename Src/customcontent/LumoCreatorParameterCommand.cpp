@@ -1,5 +1,6 @@
 #include "customcontent/LumoCreatorParameterCommand.h"
 
+#include "customcontent/LumoCreator.h"
 #include "customcontent/LumoCreatorGlobals.h"
 #include "customcontent/XmlNode.h"
 #include "geometry/services/LeadingNumber.h"
@@ -155,7 +156,7 @@ ErrorCode LumoCreatorParameterCommand::ReadGlobal(const XmlNode& element, Value&
     value.global = element.GetAttributeAnsi("name");
     value.portIndex = portNumber - 1;
     value.text = element.GetAttributeAnsi("default");
-    return LumoCreatorGlobals::IsKnownGlobal(value.global) ? NoError : ErrBadData;
+    return LumoCreator::IsKnownGlobal(value.global) ? NoError : ErrBadData;
 }
 
 ErrorCode LumoCreatorParameterCommand::Execute(const EditedPart& part,
