@@ -55,12 +55,18 @@ const std::vector<OfferedAction>& TactoPaletteActions()
     return offeredActions;
 }
 
+bool StoreIfApplicable(std::vector<OfferedAction>& list, bool wholeElement, OfferedAction candidate)
+{
+    if (!candidate.action || !candidate.action->IsApplicable(wholeElement)) return false;
+
+    list.push_back(std::move(candidate));
+    return true;
+}
+
 void CreateTactoPaletteActions(const NeigData& pick, const Kelvra::BasicPoint& clickPoint, bool wholeElement)
 {
-    for (const auto& [create, icon, text] : ActionClasses) {
-        std::unique_ptr<EditActionBase> action = create(pick, clickPoint);
-        if (action->IsApplicable(wholeElement)) offeredActions.push_back({std::move(action), icon, text});
-    }
+    for (const auto& [create, icon, text] : ActionClasses)
+        StoreIfApplicable(offeredActions, wholeElement, {create(pick, clickPoint), icon, text});
 }
 
 void ClearTactoPaletteActions()

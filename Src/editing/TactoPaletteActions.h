@@ -18,6 +18,9 @@ struct OfferedAction {
 /// The actions of the last pick, which the host's palette items refer to.
 const std::vector<OfferedAction>& TactoPaletteActions();
 
+/// Keeps the candidate in the list when it applies to its pick; one that does not is dropped.
+bool StoreIfApplicable(std::vector<OfferedAction>& list, bool wholeElement, OfferedAction candidate);
+
 /// Asks one action of each class about the pick, and keeps those that apply.
 void CreateTactoPaletteActions(const NeigData& pick, const Kelvra::BasicPoint& clickPoint, bool wholeElement);
 

@@ -213,15 +213,13 @@ bool BendActionBase::CheckPortCompatibility(const std::vector<ConstPortRef>& por
     return allFit;
 }
 
-/// Where a side has vanished, the other side's end at the node stands in for its far end.
+/// Where a side has no far end, the other side's end at the node stands in for it.
 void BendActionBase::ConnectFreeEnds()
 {
-    for (const NodeEditSide& side : sides) {
-        ConnectFreePort(side.chain.GetEndPort(side.GetFarIndex()));
-        const bool isOnlySide =
-            !sides.HasBothSides() || sides[0].chain.IsCollapsed() || sides[1].chain.IsCollapsed();
-        if (isOnlySide) ConnectFreePort(side.chain.GetEndPort(side.endIndex));
-    }
+    const auto [farEnd0, nodeEnd0] = GetSideEndPorts(sides, 0);
+    const auto [farEnd1, nodeEnd1] = GetSideEndPorts(sides, 1);
+    ConnectFreePort(farEnd0 ? farEnd0 : nodeEnd1);
+    ConnectFreePort(farEnd1 ? farEnd1 : nodeEnd0);
 }
 
 void BendActionBase::ConnectFreePort(const ConstPortRef& port)

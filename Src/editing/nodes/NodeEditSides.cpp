@@ -95,4 +95,12 @@ void ReconnectSides(NodeEditSides& sides, NodeTarget kind, const BasicPoint& tar
     }
 }
 
+std::pair<ConstPortRef, ConstPortRef> GetSideEndPorts(const NodeEditSides& sides, std::size_t side)
+{
+    if (side >= sides.GetCount() || sides[side].chain.IsCollapsed()) return {};
+    const NodeEditSide& chainSide = sides[side];
+    return {chainSide.chain.GetEndPort(chainSide.GetFarIndex()),
+            chainSide.chain.GetEndPort(chainSide.endIndex)};
+}
+
 }  // namespace Editing

@@ -82,6 +82,9 @@ NodeTarget ClassifyNodeTarget(const NodeEditSides& sides, const Kelvra::BasicPoi
 /// The side that vanishes because the node was dropped on its neighbour, if any.
 std::optional<std::size_t> GetVanishingSide(NodeTarget kind);
 
+/// The ports of a side's chain at its far end and at the node; none for a missing side or a collapsed chain.
+std::pair<ConstPortRef, ConstPortRef> GetSideEndPorts(const NodeEditSides& sides, std::size_t side);
+
 /// Tells the chains what they are to connect to at the node, and moves their ends there.
 void ReconnectSides(NodeEditSides& sides, NodeTarget kind, const Kelvra::BasicPoint& target);
 

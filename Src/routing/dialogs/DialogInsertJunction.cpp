@@ -17,7 +17,7 @@ DialogInsertJunction::DialogInsertJunction() : ModalDialog(InsertJunctionLayout)
 void DialogInsertJunction::FillList(const std::vector<std::string>& names)
 {
     for (const std::string& name : names) list.AppendItem(name);
-    list.SelectItem(1);
+    if (!names.empty()) list.SelectItem(1);
 }
 
 void DialogInsertJunction::ButtonClicked(Panko::Button& source)

@@ -24,6 +24,7 @@ VerticalRiseDlg::VerticalRiseDlg(const RouteSegments* segments)
 bool VerticalRiseDlg::Invoke()
 {
     OfferPreviousSegment();
+    levelControl.UpdateLabel();
     elevationEdit.SetValue(levelControl.GetRelativeValue());
     return OKCancelDlgBase::Invoke();
 }
@@ -37,12 +38,12 @@ void VerticalRiseDlg::OfferPreviousSegment()
     levelControl.SetPreviousSegmentLevel(previous->GetClickedFrame().GetEnd(alignment).z);
 }
 
-void VerticalRiseDlg::Update(const Utility::LevelControl& source)
+void VerticalRiseDlg::OnLevelControlChanged(const Utility::LevelControl& source)
 {
     elevationEdit.SetValue(source.GetRelativeValue());
 }
 
-void VerticalRiseDlg::RealEditChanged(Panko::RealEdit& source)
+void VerticalRiseDlg::OnElevationChanged(const Panko::RealEdit& source)
 {
     levelControl.SetRelativeValue(source.GetValue());
 }

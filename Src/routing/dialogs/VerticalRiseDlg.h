@@ -26,8 +26,11 @@ protected:
     void SetElevation(double absolute) { levelControl.SetAbsoluteValue(absolute); }
 
 private:
-    void Update(const Utility::LevelControl& source) override;
-    void RealEditChanged(Panko::RealEdit& source) override;
+    void Update(const Utility::LevelControl& source) override { OnLevelControlChanged(source); }
+    void RealEditChanged(Panko::RealEdit& source) override { OnElevationChanged(source); }
+    /// Another reference shows the same elevation in other terms.
+    void OnLevelControlChanged(const Utility::LevelControl& source);
+    void OnElevationChanged(const Panko::RealEdit& source);
     void OfferPreviousSegment();
 
     Panko::LengthEdit elevationEdit{dialog, 4};

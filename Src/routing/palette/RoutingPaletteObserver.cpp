@@ -229,7 +229,7 @@ void RoutingPaletteObserver::StartOrFinishRouting()
         routingData.RequestFinishRouting();
 }
 
-void RoutingPaletteObserver::Update(const Utility::LevelControl& source)
+void RoutingPaletteObserver::OnLevelControlChanged(const Utility::LevelControl& source)
 {
     owner.elevationEdit.SetValue(source.GetRelativeValue());
     routingData.SetElevationReference(source.GetReference());

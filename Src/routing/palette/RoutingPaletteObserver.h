@@ -50,7 +50,8 @@ private:
     void UserControlChanged(Panko::UserControl& source) override;
     void CheckItemChanged(Panko::CheckItem& source) override;
     void PushMenuRadioChanged(Panko::PushMenuRadio& source) override;
-    void Update(const Utility::LevelControl& source) override;
+    void Update(const Utility::LevelControl& source) override { OnLevelControlChanged(source); }
+    void OnLevelControlChanged(const Utility::LevelControl& source);
     void StartOrFinishRouting();
 
     // The host's events
@@ -58,7 +59,7 @@ private:
     void OnHostEvent2() override { RefreshMEPSystems(); }
     void OnHostEvent10000() override { RefreshMEPSystems(); }
     void OnHostEvent4() override { ShowIfChosen(); }
-    void OnHostEvent20() override { owner.Hide(); }
+    void OnHostEvent20() override { HideForEvent(); }
     void OnHostEvent80000() override { CheckWindowType(); }
     void OnAttributeEvent(BexelAttr::AttributeType type, const VM::Array<std::int16_t>&) override
     {
@@ -72,6 +73,8 @@ private:
 
     void RefreshMEPSystems();
     void ShowIfChosen();
+    /// Keeps the user's choice, so that the palette comes back with the next project or window.
+    void HideForEvent() { owner.Hide(); }
     void CheckWindowType();
     void OnAttributeChanged(BexelAttr::AttributeType type);
     /// The palette may be gone by the time the host calls these two.

@@ -121,7 +121,8 @@ void RoutingTracker::ShowAngleItem()
 
 void RoutingTracker::RemoveAngleItem()
 {
-    if (angleItem && angleItem->IsInInput()) box->GetTracker().SetNextActivableItem();
+    if (angleItem && box && box->GetTracker().GetSelectedItem() == angleItem.get())
+        box->GetTracker().SetNextActivableItem();
     angleItem.reset();
 }
 

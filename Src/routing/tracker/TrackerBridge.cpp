@@ -126,7 +126,7 @@ void TrackerBridge::OnAngleCommand()
 
 // What the fields show
 
-void TrackerBridge::Update(const Utility::UserInteractor& interactor)
+void TrackerBridge::OnInteractorChanged(const Utility::UserInteractor& interactor)
 {
     ShowSegment(interactor.GetPoints().start, interactor.GetPoints().current);
 }

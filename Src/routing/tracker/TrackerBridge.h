@@ -44,7 +44,8 @@ public:
     TProperty<std::int32_t, TrackerBridge> methodCommand{*this};
 
 private:
-    void Update(const Utility::UserInteractor& interactor) override;
+    void Update(const Utility::UserInteractor& interactor) override { OnInteractorChanged(interactor); }
+    void OnInteractorChanged(const Utility::UserInteractor& interactor);
     void Update(const CurrentRoutingData& source, const RoutingFieldMask& changed) override;
     void OnElevationCommand() override;
     void OnSlopeCommand() override;
