@@ -1,6 +1,8 @@
 #include "tests/editing/EditingScenario.h"
 #include "tests/support/Screen.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 namespace {
@@ -298,6 +300,26 @@ TEST_F(MoveInline, ATeeTakesItsBranchAlong)
         " #3\naction \"Move Inline\"\nclick 4 1");
     EXPECT_THAT(FreePorts(),
                 ElementsAre(At(0, 0, 2.4), At(6, 0, 2.4), testing::Field(&Kelvra::BasicPoint::x, Near(4))));
+}
+
+TEST_F(MoveInline, ACrossTakesBothItsBranchesAlong)
+{
+    Run(Pipe({"0 0", "6 0"}) + "tool PTJ\npart \"Pipe Cross\"\nclick 3 0\nclick 3 1\ncancel");
+    const Json cross = Elements("PTJ").at(0);
+    std::vector<double> branchEnds;
+    for (const int branch : {2, 3}) {
+        const double y = PortPosition(cross, branch).y;
+        branchEnds.push_back(y + std::copysign(2.0, y));
+        Run(Pipe({fmt::format("3 {}", y), fmt::format("3 {}", branchEnds.back())}));
+    }
+    Run("pick #3\naction \"Move Inline\"\nclick 4 0");
+
+    // Picked as a whole, the cross is dragged by its first port.
+    const double x = PortPosition(Elements("PTJ").at(0), 2).x;
+    EXPECT_THAT(x, Near(4.0 + PortPosition(cross, 2).x - PortPosition(cross, 0).x));
+    EXPECT_THAT(FreePorts(), ElementsAre(At(0, 0, 2.4), At(6, 0, 2.4), At(x, branchEnds[0], 2.4),
+                                         At(x, branchEnds[1], 2.4)));
+    EXPECT_EQ(UndoNames().back(), "Move Inline");
 }
 
 TEST_F(MoveInline, ATakeOffSlidesOntoTheNextStraight)
