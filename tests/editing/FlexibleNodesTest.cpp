@@ -2,6 +2,14 @@
 
 #include "tests/editing/EditingScenario.h"
 
+#include "host/elements/Symb.h"
+#include "objectmodel/Lookups.h"
+#include "objectmodel/segments/FlexibleSegment.h"
+#include "standin/elements/ElementIds.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -77,6 +85,23 @@ TEST_F(FlexibleNodes, ANewPointGoesBetweenTheControlPointsAroundThePick)
     EXPECT_THAT(ControlPoints(),
                 ElementsAre(ElementsAre(AtPlan(0, 0), AtPlan(1, 1), AtPlan(3, -1), AtPlan(4, 0))));
     EXPECT_THAT(UndoNames(), ElementsAre("Routing", "Move Node", "Insert Node", "Move Node"));
+}
+
+TEST_F(FlexibleNodes, APointOfTheCurveBetweenTwoControlPointsIsANewNode)
+{
+    const auto duct = ObjectModel::FlexibleSegment::CastFrom(
+        ObjectModel::MEPObjectOfSymbol(Ledra::DynamicCast<BexelElem::Symb>(Standin::FindElement(1))));
+    const std::vector<Kelvra::BasicPoint> curve = duct->GetFlexibleDuctPoints();
+    const auto onCurve = std::ranges::find_if(
+        curve, [](const Kelvra::BasicPoint& point) { return point.x > 2.5 && point.x < 3.5; });
+    ASSERT_NE(onCurve, curve.end());
+    const std::string pick = fmt::format("{} {}", onCurve->x, onCurve->y);
+
+    EXPECT_THAT(Offers(pick), Contains("Insert Node"));
+    Run(Drag(pick, "Insert Node", "3 -1"));
+    EXPECT_THAT(ControlPoints(),
+                ElementsAre(ElementsAre(AtPlan(0, 0), AtPlan(2, 1), AtPlan(3, -1), AtPlan(4, 0))));
+    EXPECT_EQ(UndoNames().back(), "Insert Node");
 }
 
 TEST_F(FlexibleNodes, ANewPointMayStayWhereItWasPickedButNotLandOnAnother)
