@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <limits>
 #include <optional>
 #include <sstream>
@@ -146,11 +147,11 @@ ImportRecord ReadRecord(const json& object)
 }
 
 /// Not every failure of the parser says where it happened, but the stream knows how far it was read.
-json Parse(const std::string& text)
+json Parse(const std::string& text, const json::parser_callback_t& take)
 {
     std::istringstream stream(text);
     try {
-        return json::parse(stream);
+        return json::parse(stream, take);
     } catch (const json::exception& failure) {
         const std::string_view read(text.data(), stream.rdbuf()->pubseekoff(0, std::ios::cur, std::ios::in));
         const std::size_t lineStart = read.rfind('\n') + 1;
@@ -161,6 +162,41 @@ json Parse(const std::string& text)
     }
 }
 
+/// Reads each record as soon as the parser has it, and lets the parser drop it, so that a file of many
+/// records never stands in memory as a whole tree. A malformed file is still refused for its syntax before
+/// any of its records is refused for what it holds.
+std::vector<ImportRecord> ReadRecords(const std::string& text)
+{
+    using Event = json::parse_event_t;
+    std::vector<ImportRecord> records;
+    bool isList = false;
+    std::exception_ptr firstFault;
+    const auto take = [&](int depth, Event event, const json& parsed) {
+        if (depth == 0) {
+            isList = isList || event == Event::array_start;
+            return true;
+        }
+        const bool isRecord =
+            isList && depth == 1 &&
+            (event == Event::object_end || event == Event::array_end || event == Event::value);
+        if (!isRecord) return true;
+        if (firstFault) return false;
+        try {
+            records.push_back(ReadRecord(parsed));
+        } catch (const ScriptError& error) {
+            firstFault = std::make_exception_ptr(
+                ScriptError(fmt::format("record {}: {}", records.size() + 1, error.what())));
+        } catch (...) {
+            firstFault = std::current_exception();
+        }
+        return false;
+    };
+    Parse(text, take);
+    if (firstFault) std::rethrow_exception(firstFault);
+    Require(isList, "the records must be a list");
+    return records;
+}
+
 }  // namespace
 
 std::vector<ImportRecord> ReadRecordFile(const std::filesystem::path& file)
@@ -168,13 +204,11 @@ std::vector<ImportRecord> ReadRecordFile(const std::filesystem::path& file)
     const std::optional<std::string> text = Ferro::File(file).Read();
     if (!text) throw ScriptError(fmt::format("cannot read \"{}\"", file.string()));
 
-    std::vector<ImportRecord> records;
     try {
-        ForEachItem(Parse(*text), "record", [&](const json& entry) { records.push_back(ReadRecord(entry)); });
+        return ReadRecords(*text);
     } catch (const ScriptError& error) {
         throw ScriptError(fmt::format("cannot import \"{}\": {}", file.string(), error.what()));
     }
-    return records;
 }
 
 }  // namespace Standin

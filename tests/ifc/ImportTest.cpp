@@ -521,6 +521,12 @@ TEST_F(Import, AMalformedFileIsRefusedWithItsPositionBeforeAnythingChanges)
         {"[{\"at\":[0,0]}]", "\"at\" must be a list of three numbers"},
         {"[{\"connect\":[\"a\",\"this id is longer than is allowed\"]}]", "longer than 23 bytes"},
         {"[{\"at\":[0,0,3],\"params\":[[\"Type\"]]}]", "record 1: parameter 1"},
+        // The syntax of the whole file counts before what its records hold, and the first bad record is
+        // named.
+        {"[{\"at\":[0,0]},\n {\"at\":[0,0,3]}", "line 2, column 15"},
+        {"[{\"connect\":[\"a\",\"b\"]}, {\"at\":[0,0,3],\"params\":[[\"Type\"]]}, {\"at\":[0]}]",
+         "record 2: parameter 1"},
+        {"{\"at\":[0,0,3]}", "the records must be a list"},
     };
     for (const auto& [content, reason] : files) {
         SCOPED_TRACE(content);
