@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Standin {
 
@@ -55,8 +56,9 @@ Body Figure::MakeBody(const PartFrame& frame, const Placement& placement) const
         auto cell = ConvexCell::Between(ToLocal(piece.first, frame), ToLocal(piece.second, frame));
         for (const Plane& limit : piece.limits)
             if (cell)
-                cell = cell->Clipped({frame.ToLocal(limit.point), Unit(frame.VectorToLocal(limit.normal))});
-        if (cell) body.Unite(*cell);
+                cell = std::move(*cell).Clipped(
+                    {frame.ToLocal(limit.point), Unit(frame.VectorToLocal(limit.normal))});
+        if (cell) body.Unite(std::move(*cell));
     }
     body.Place(placement);
     return body;

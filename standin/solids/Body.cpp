@@ -13,7 +13,7 @@ void CutOut(std::vector<ConvexCell>& pieces, const ConvexCell& cutter)
     std::vector<ConvexCell> rest;
     for (ConvexCell& piece : pieces) {
         if (Overlap(piece.GetBox(), cutter.GetBox()))
-            std::ranges::move(piece.Without(cutter), std::back_inserter(rest));
+            std::ranges::move(std::move(piece).Without(cutter), std::back_inserter(rest));
         else
             rest.push_back(std::move(piece));
     }
@@ -37,11 +37,13 @@ double Body::GetVolume() const
     return volume;
 }
 
-void Body::Unite(const ConvexCell& cell)
+void Body::Unite(ConvexCell cell)
 {
-    std::vector<ConvexCell> pieces{cell};
+    const Box3 reach = cell.GetBox();
+    std::vector<ConvexCell> pieces;
+    pieces.push_back(std::move(cell));
     for (const ConvexCell& present : cells)
-        if (Overlap(cell.GetBox(), present.GetBox())) CutOut(pieces, present);
+        if (Overlap(reach, present.GetBox())) CutOut(pieces, present);
     for (ConvexCell& piece : pieces) Append(std::move(piece));
 }
 

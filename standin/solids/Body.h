@@ -18,7 +18,7 @@ public:
     double GetVolume() const;
 
     /// Adds whatever of the cell the body does not fill yet.
-    void Unite(const ConvexCell& cell);
+    void Unite(ConvexCell cell);
     /// Cuts the other body out of this one, as an opening does to its wall.
     void Subtract(const Body& other);
     Body CommonWith(const Body& other) const;

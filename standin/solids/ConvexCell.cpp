@@ -160,11 +160,22 @@ double ConvexCell::GetVolume() const
     return sum / 6.0;
 }
 
-std::optional<ConvexCell> ConvexCell::Clipped(const Plane& plane) const
+std::optional<ConvexCell> ConvexCell::Clipped(const Plane& plane) const&
 {
     if (LiesBehind(plane.Reversed())) return std::nullopt;
     if (LiesBehind(plane)) return *this;
+    return Cut(plane);
+}
 
+std::optional<ConvexCell> ConvexCell::Clipped(const Plane& plane) &&
+{
+    if (LiesBehind(plane.Reversed())) return std::nullopt;
+    if (LiesBehind(plane)) return std::move(*this);
+    return Cut(plane);
+}
+
+std::optional<ConvexCell> ConvexCell::Cut(const Plane& plane) const
+{
     std::vector<Face> kept;
     kept.reserve(faces.size() + 1);
     Polygon rim;
@@ -199,14 +210,22 @@ std::optional<ConvexCell> ConvexCell::CommonWith(const ConvexCell& other) const
     return common;
 }
 
-std::vector<ConvexCell> ConvexCell::Without(const ConvexCell& other) const
+std::vector<ConvexCell> ConvexCell::Without(const ConvexCell& other) const&
 {
-    if (!CommonWith(other)) return {*this};
+    return ConvexCell(*this).Without(other);
+}
+
+std::vector<ConvexCell> ConvexCell::Without(const ConvexCell& other) &&
+{
     std::vector<ConvexCell> outside;
-    std::optional<ConvexCell> rest = *this;
+    if (!CommonWith(other)) {
+        outside.push_back(std::move(*this));
+        return outside;
+    }
+    std::optional<ConvexCell> rest = std::move(*this);
     for (const Face& face : other.faces) {
         if (auto piece = rest->Clipped(face.GetPlane().Reversed())) outside.push_back(std::move(*piece));
-        rest = rest->Clipped(face.GetPlane());
+        rest = std::move(*rest).Clipped(face.GetPlane());
         if (!rest) break;
     }
     return outside;

@@ -56,11 +56,13 @@ public:
     const Box3& GetBox() const { return box; }
     double GetVolume() const;
 
-    /// The part that lies behind the plane.
-    std::optional<ConvexCell> Clipped(const Plane& plane) const;
+    /// The part that lies behind the plane. A cell that is given up is kept whole without a copy.
+    std::optional<ConvexCell> Clipped(const Plane& plane) const&;
+    std::optional<ConvexCell> Clipped(const Plane& plane) &&;
     std::optional<ConvexCell> CommonWith(const ConvexCell& other) const;
     /// What lies outside the other cell, as disjoint cells.
-    std::vector<ConvexCell> Without(const ConvexCell& other) const;
+    std::vector<ConvexCell> Without(const ConvexCell& other) const&;
+    std::vector<ConvexCell> Without(const ConvexCell& other) &&;
 
     void Place(const Placement& placement);
 
@@ -68,6 +70,8 @@ private:
     explicit ConvexCell(std::vector<Face> faces);
     void MeasureBox();
     bool LiesBehind(const Plane& plane) const;
+    /// Clips a cell that lies on both sides of the plane.
+    std::optional<ConvexCell> Cut(const Plane& plane) const;
 
     std::vector<Face> faces;
     Box3 box;
