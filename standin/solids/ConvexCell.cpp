@@ -199,15 +199,18 @@ std::optional<ConvexCell> ConvexCell::CommonWith(const ConvexCell& other) const
     };
     if (separates(other, *this) || separates(*this, other)) return std::nullopt;
 
-    // The cell with fewer faces does the cutting.
+    // The cell with fewer faces does the cutting. The other is copied only if no face cuts it.
     const bool cutOther = faces.size() < other.faces.size();
-    std::optional<ConvexCell> common = cutOther ? other : *this;
+    const ConvexCell& whole = cutOther ? other : *this;
+    std::optional<ConvexCell> common;
     for (const Face& face : cutOther ? faces : other.faces) {
-        if (common->LiesBehind(face.GetPlane())) continue;
-        common = common->Clipped(face.GetPlane());
-        if (!common) break;
+        const ConvexCell& rest = common ? *common : whole;
+        if (rest.LiesBehind(face.GetPlane())) continue;
+        common = rest.Clipped(face.GetPlane());
+        if (!common) return std::nullopt;
     }
-    return common;
+    if (common) return common;
+    return whole;
 }
 
 std::vector<ConvexCell> ConvexCell::Without(const ConvexCell& other) const&
