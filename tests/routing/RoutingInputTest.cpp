@@ -127,6 +127,20 @@ TEST_F(RoutingInput, In3DSegmentsAreBoxesAndAGridFollowsTheCursor)
         }});
 }
 
+TEST_F(RoutingInput, TheGridGetsDenserAsThePerspectiveCameraComesCloser)
+{
+    // The camera stands 30 m above the origin: 3 m above the plane the grid halves its spacing twice and
+    // keeps its extent, so that 81 lines of 20 m run each way.
+    for (const auto& [elevation, lines] : {std::pair{"27", 2 * 81}, std::pair{"2.4", 2 * 21}}) {
+        SCOPED_TRACE(elevation);
+        Run("new reset");
+        Run(std::string("window 3d\nswitch perspective on\nview 0 0.01 -1\nset Elevation ") + elevation +
+                "\npress \"Start Routing\"\nclick 0 0 " + elevation + "\nhover 0.1 0.1 " + elevation +
+                "\nprobe\ncancel",
+            {[lines] { EXPECT_EQ(GridLineCount(), lines); }});
+    }
+}
+
 TEST_F(RoutingInput, In3DEachConstructionMethodPicksOnItsOwnPlane)
 {
     struct Case {
