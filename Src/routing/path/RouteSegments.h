@@ -37,8 +37,6 @@ public:
 
     bool HasSegments() const { return !segments.empty(); }
     std::size_t GetCount() const { return segments.size(); }
-    std::size_t GetFixedCount() const { return fixedCount; }
-    const Segment& GetSegment(std::size_t index) const { return *segments.at(index); }
     // Each of these is null when there is no such segment.
     const Segment* LastSegment() const;
     const Segment* SecondLastSegment() const;
