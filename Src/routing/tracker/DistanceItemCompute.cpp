@@ -23,8 +23,7 @@ Vector3 SlopedDirection(double length, double rise, const Vector3& heading)
 {
     const Vector3 plan = heading.InPlan();
     if (plan.IsZero()) return {};
-    const Vector3 step = plan.Normalized() * std::sqrt(length * length - rise * rise) + UnitZ * rise;
-    return step.IsZero() ? plan.Normalized() : step.Normalized();
+    return (plan.Normalized() * std::sqrt(length * length - rise * rise) + UnitZ * rise).Normalized();
 }
 
 /// A segment that keeps its rise is never shorter than the rise.
