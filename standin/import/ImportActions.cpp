@@ -53,7 +53,7 @@ ErrorCode Feed(const IFC::ConnectionRecord& connection)
 
 void Import(Action& action)
 {
-    std::vector<ImportRecord> records = ReadRecordFile(action.Word());
+    ImportRecords records = ReadRecordFile(action.Word());
     std::vector<ErrorCode>& answers = RunState<ImportAnswers>().codes;
     answers.clear();
 

@@ -90,7 +90,9 @@ std::vector<IFC::IFCParameter> ReadParameters(const json& object)
     std::vector<IFC::IFCParameter> parameters;
     if (!object.contains("params")) return parameters;
 
-    ForEachItem(object["params"], "parameter", [&](const json& entry) {
+    const json& entries = object["params"];
+    if (entries.is_array()) parameters.reserve(entries.size());
+    ForEachItem(entries, "parameter", [&](const json& entry) {
         Require(entry.is_array() && (entry.size() == 2 || entry.size() == 3) && entry[0].is_string(),
                 "it must be [name, value] or [name, value, index]");
         const auto& name = entry[0].get_ref<const std::string&>();
@@ -130,9 +132,11 @@ IFC::IFCMEPElement ReadElement(const json& object)
     }
     if (object.contains("story")) element.story = ReadWholeNumber<std::int16_t>(object["story"], "story");
     element.parameters = ReadParameters(object);
-    if (object.contains("ports"))
-        ForEachItem(object["ports"], "port",
-                    [&](const json& port) { element.ports.push_back(ReadPort(port)); });
+    if (object.contains("ports")) {
+        const json& ports = object["ports"];
+        if (ports.is_array()) element.ports.reserve(ports.size());
+        ForEachItem(ports, "port", [&](const json& port) { element.ports.push_back(ReadPort(port)); });
+    }
     return element;
 }
 
@@ -165,10 +169,10 @@ json Parse(const std::string& text, const json::parser_callback_t& take)
 /// Reads each record as soon as the parser has it, and lets the parser drop it, so that a file of many
 /// records never stands in memory as a whole tree. A malformed file is still refused for its syntax before
 /// any of its records is refused for what it holds.
-std::vector<ImportRecord> ReadRecords(const std::string& text)
+ImportRecords ReadRecords(const std::string& text)
 {
     using Event = json::parse_event_t;
-    std::vector<ImportRecord> records;
+    ImportRecords records;
     bool isList = false;
     std::exception_ptr firstFault;
     const auto take = [&](int depth, Event event, const json& parsed) {
@@ -199,7 +203,7 @@ std::vector<ImportRecord> ReadRecords(const std::string& text)
 
 }  // namespace
 
-std::vector<ImportRecord> ReadRecordFile(const std::filesystem::path& file)
+ImportRecords ReadRecordFile(const std::filesystem::path& file)
 {
     const std::optional<std::string> text = Ferro::File(file).Read();
     if (!text) throw ScriptError(fmt::format("cannot read \"{}\"", file.string()));
