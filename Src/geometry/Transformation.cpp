@@ -76,6 +76,14 @@ Transformation Transformation::FrameAlongDirection(const BasicPoint& origin, con
     if (direction.IsZero()) return FromAxes(origin, xAxis, yAxis);
     if (xAxis.IsZero()) return FromAxes(origin, direction, YAxisWithoutXAxis(*this, direction));
 
+    // A vertical axis has no azimuth to turn from or to, so the frame takes the shortest way there: about
+    // the axis square to both. Turning in plan first would spin it by the other direction's azimuth.
+    if (const Vector3 hinge = xAxis.Cross(direction);
+        (xAxis.IsVertical() || direction.IsVertical()) && !hinge.IsZero()) {
+        const Matrix3x3 turn = Matrix3x3::RotationAboutAxis(hinge.Normalized(), xAxis.AngleTo(direction));
+        return FromAxes(origin, direction, turn.MultiplyVector(yAxis).Normalized());
+    }
+
     BasicPoint xTip = origin + xAxis;
     BasicPoint yTip = origin + yAxis;
     const BasicPoint target = origin + direction;

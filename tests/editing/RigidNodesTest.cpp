@@ -159,6 +159,30 @@ TEST_F(RigidNodes, DevicesAndTakeOffsSwingWithTheirRunAndKeepTheirDistanceFromTh
     EXPECT_THAT(FreePorts(), Contains(At(0, 2.5, 2.4)));
 }
 
+TEST_F(RigidNodes, ATakeOffOnATiltedRiserStillFacesTheWayItFaced)
+{
+    Run(R"(press Circular
+           press "Start Routing"
+           click 0 0
+           press "Vertical Rise"
+           set 4 6.4
+           press OK
+           press "Finish Routing"
+           window 3d
+           tool DTOJ
+           click 0 0 4
+           click 0 1 4
+           cancel
+           )" +
+        Drag("0 0 6.4", "Stretch", "0 1 6.4"));
+
+    const Kelvra::Vector3 riser = PortPosition(Elements("DRS").back(), 1) - BasicPoint{0, 0, 2.4};
+    const Json outlet = Elements("DTOJ").front()["ports"][0];
+    const Kelvra::Vector3 facing{outlet["direction"][0], outlet["direction"][1], outlet["direction"][2]};
+    EXPECT_THAT(riser.Normalized().Dot(facing), Near(0));
+    EXPECT_GT(facing.y, 0.9);
+}
+
 TEST_F(RigidNodes, AnInsertedNodeLeavesEachTakeOffOnItsOwnLeg)
 {
     Run(Pipe({"0 0", "6 0"}) + "tool PTOJ\nclick 1 0\nclick 1 1\nclick 5 0\nclick 5 1");

@@ -2,6 +2,8 @@
 #include "geometry/Rotations.h"
 #include "tests/geometry/GeometryMatchers.h"
 
+#include <cmath>
+
 namespace Kelvra {
 namespace {
 
@@ -69,6 +71,27 @@ TEST(Frames, KeepALevelWidthAxisWhenTheyFollowANewDirection)
                                          .FrameAlongDirection({1, 2, 3}, direction, PlanTurn::Always);
         EXPECT_THAT(frame.VectorToGlobal(UnitX), IsAt(direction));
         EXPECT_THAT(frame.VectorToGlobal(UnitY), IsAt(UnitZ.Cross(direction).Normalized()));
+    }
+}
+
+TEST(Frames, FromOrToAVerticalAxisTakeTheShortestWay)
+{
+    const double c = std::cos(0.3);
+    const double s = std::sin(0.3);
+    struct Row {
+        Vector3 xAxis, yAxis, direction, yAfter;
+    };
+    for (const Row& row : {Row{UnitZ, UnitY, {0, s, c}, {0, c, -s}},  // leaning towards its y axis
+                           Row{UnitZ, UnitY, {s, 0, c}, UnitY},       // across it
+                           Row{UnitZ, UnitY, {-s, 0, c}, UnitY},
+                           Row{UnitY, -UnitX, UnitZ, -UnitX},  // a level axis raised upright
+                           Row{UnitY, -UnitX, -UnitZ, -UnitX}}) {
+        for (const PlanTurn turn : {PlanTurn::Always, PlanTurn::UnlessPerpendicularToY}) {
+            const Transformation frame = Transformation::FromAxes({}, row.xAxis, row.yAxis)
+                                             .FrameAlongDirection({1, 2, 3}, row.direction, turn);
+            EXPECT_THAT(frame.VectorToGlobal(UnitX), IsAt(row.direction));
+            EXPECT_THAT(frame.VectorToGlobal(UnitY), IsAt(row.yAfter));
+        }
     }
 }
 
