@@ -64,9 +64,9 @@ std::pair<unsigned, unsigned> SeedRange()
 
 /// The tools of a domain, in-line devices and terminals last.
 const std::vector<std::vector<std::string>> Tools{
-    {"DRS", "DBF", "DTJ", "DTOJ", "DIL", "DFT"},
-    {"PRS", "PBF", "PTJ", "PTOJ", "PIL", "PFT"},
-    {"CRS", "CBF", "CTJ"},
+    {"DRS", "DBF", "DTJ", "DWJ", "DTF", "DTOJ", "DIL", "DFT"},
+    {"PRS", "PBF", "PTJ", "PWJ", "PTF", "PTOJ", "PIL", "PFT"},
+    {"CRS", "CBF", "CTJ", "CTF"},
 };
 
 /// One line that the user means to type. It is left out when it needs a waiting input and none waits, or
