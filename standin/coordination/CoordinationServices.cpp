@@ -32,12 +32,7 @@ public:
     void Convert(const ElementRef& element) override
     {
         if (!converting) throw VM::InternalErrorException("no conversion has begun");
-        if (ProjectState<ModellerFailures>().noBody.contains(element))
-            throw VM::InternalErrorException("the modeller could not build the body");
-        // A curtain wall is reduced to its common volume with the element it is measured against.
-        for (const ElementRef& tool : IntersectingTools(*element))
-            if (FailsToIntersect(element) || FailsToIntersect(tool))
-                throw VM::InternalErrorException("the modeller could not intersect the bodies");
+        FailWhereTold(element);
         if (Body body = SolidOf(*element); !body.IsEmpty())
             entries[element->GetGuid()] = {element, std::move(body)};
         if (Ledra::Is<BexelElem::CurtainWall>(element))
@@ -46,7 +41,8 @@ public:
 
     VM::Guid AddIntersection(const VM::Guid& modelElement, const ElementRef& element) override
     {
-        if (FailsToIntersect(modelElement) || FailsToIntersect(element))
+        if (const auto& failing = ProjectState<ModellerFailures>().noIntersection;
+            !failing.empty() && (failing.contains(element) || failing.contains(ElementOf(modelElement))))
             throw VM::InternalErrorException("the modeller could not intersect the bodies");
         const Body* first = FindBody(modelElement);
         const Body second = SolidOf(*element);
@@ -81,14 +77,22 @@ public:
     }
 
 private:
-    static bool FailsToIntersect(const ElementRef& element)
+    static void FailWhereTold(const ElementRef& element)
     {
-        return ProjectState<ModellerFailures>().noIntersection.contains(element);
+        const ModellerFailures& failures = ProjectState<ModellerFailures>();
+        if (failures.noBody.contains(element))
+            throw VM::InternalErrorException("the modeller could not build the body");
+        if (failures.noIntersection.empty()) return;
+        // A curtain wall is reduced to its common volume with the element it is measured against.
+        for (const ElementRef& tool : IntersectingTools(*element))
+            if (failures.noIntersection.contains(element) || failures.noIntersection.contains(tool))
+                throw VM::InternalErrorException("the modeller could not intersect the bodies");
     }
-    bool FailsToIntersect(const VM::Guid& modelElement) const
+
+    ElementRef ElementOf(const VM::Guid& modelElement) const
     {
         const auto found = entries.find(modelElement);
-        return found != entries.end() && FailsToIntersect(found->second.element);
+        return found == entries.end() ? ElementRef() : found->second.element;
     }
 
     struct Entry {
