@@ -8,9 +8,11 @@ namespace {
 
 using Testing::At;
 using testing::ElementsAre;
+using testing::Ge;
 using testing::IsEmpty;
 using Testing::Json;
 using Testing::Near;
+using testing::SizeIs;
 
 constexpr double Level = 2.4;
 
@@ -124,6 +126,10 @@ TEST_F(Placing, AFlexibleDuctLeavesARoundDuctAlongItsAxis)
     EXPECT_EQ(Size(Port(2, 1)), Json({0.25, 0.25}));
     EXPECT_THAT(Direction(Port(2, 0)), At(0, -1, 0));
     EXPECT_THAT(FreePorts(), ElementsAre(At(0, 0, Level), At(0, 5, Level)));
+    const std::vector<Kelvra::BasicPoint> path = FlexibleDuctPaths().at(0);
+    ASSERT_THAT(path, SizeIs(Ge(2u)));
+    EXPECT_THAT(path.front(), At(0, 4, Level));
+    EXPECT_THAT(path.back(), At(0, 5, Level));
 }
 
 TEST_F(Placing, ATeeOverAJointShortensBothStraights)

@@ -4,7 +4,6 @@
 #include "host/elements/Symb.h"
 #include "objectmodel/Lookups.h"
 #include "objectmodel/fittings/Bend.h"
-#include "objectmodel/segments/FlexibleSegment.h"
 #include "standin/elements/ElementIds.h"
 
 namespace Testing {
@@ -74,12 +73,6 @@ std::vector<double> EditingScenario::BendAngles()
 {
     return AskEach<ObjectModel::Bend>(
         Elements(), [](const auto& bend) { return Kelvra::ToDegrees(bend.GetBendAngle()); });
-}
-
-std::vector<std::vector<Kelvra::BasicPoint>> EditingScenario::ControlPoints()
-{
-    return AskEach<ObjectModel::FlexibleSegment>(Elements(),
-                                                 [](const auto& duct) { return duct.GetControlPoints(); });
 }
 
 }  // namespace Testing

@@ -26,8 +26,6 @@ protected:
     // Of each bend, oldest first. The angles are degrees.
     static std::vector<Kelvra::BasicPoint> Corners();
     static std::vector<double> BendAngles();
-    /// Of each flexible duct, oldest first.
-    static std::vector<std::vector<Kelvra::BasicPoint>> ControlPoints();
 };
 
 }  // namespace Testing

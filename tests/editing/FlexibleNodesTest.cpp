@@ -38,22 +38,22 @@ TEST_F(FlexibleNodes, AnEndDroppedOnAPortConnectsToIt)
 {
     AddStraight();
     Run("pick 4 0\naction Stretch\nhover 5 0\nclick 6 0");
-    EXPECT_THAT(ControlPoints(), ElementsAre(ElementsAre(AtPlan(0, 0), AtPlan(2, 1), AtPlan(6, 0))));
+    EXPECT_THAT(FlexibleDuctPaths(), ElementsAre(ElementsAre(AtPlan(0, 0), AtPlan(2, 1), AtPlan(6, 0))));
     EXPECT_THAT(EndPort()["direction"].get<std::vector<double>>(), ElementsAre(Near(1), Near(0), Near(0)));
     EXPECT_EQ(EndPort()["partner"], Json::array({2, 0}));
     EXPECT_THAT(UndoNames(), ElementsAre("Routing", "Routing", "Move Node"));
     EXPECT_THAT(Dump()["selection"], UnorderedElementsAre(1, 2));
 
     Run(Drag("2 1", "Move Node", "0 0"));
-    EXPECT_THAT(ControlPoints(), ElementsAre(ElementsAre(AtPlan(0, 0), AtPlan(6, 0))));
+    EXPECT_THAT(FlexibleDuctPaths(), ElementsAre(ElementsAre(AtPlan(0, 0), AtPlan(6, 0))));
     EXPECT_EQ(EndPort()["partner"], Json::array({2, 0}));
 }
 
 TEST_F(FlexibleNodes, AnEndDroppedOnAnotherFlexibleDuctTakesItOverWithItsConnection)
 {
     Run(Route({"6 0", "8 1", "10 0"}) + "tool DFT\nclick 10 0\n" + Drag("4 0", "Stretch", "6 0"));
-    EXPECT_THAT(ControlPoints(), ElementsAre(ElementsAre(AtPlan(0, 0), AtPlan(2, 1), AtPlan(6, 0),
-                                                         AtPlan(8, 1), AtPlan(10, 0))));
+    EXPECT_THAT(FlexibleDuctPaths(), ElementsAre(ElementsAre(AtPlan(0, 0), AtPlan(2, 1), AtPlan(6, 0),
+                                                             AtPlan(8, 1), AtPlan(10, 0))));
     EXPECT_EQ(EndPort()["partner"], Json::array({3, 0}));
 }
 
@@ -61,8 +61,8 @@ TEST_F(FlexibleNodes, AMergeAtTheStartKeepsPointsThatLieAboveEachOther)
 {
     Run(Route({"-2 0", "-3 1", "-5 0", "-6 2"}) + "window 3d\n" + Drag("-3 1 2.4", "Elevate Node", "-3 1 4") +
         Drag("-3 1 4", "Move Node", "-2 0 4") + "window plan\n" + Drag("0 0", "Stretch", "-2 0"));
-    EXPECT_THAT(ControlPoints(), ElementsAre(ElementsAre(AtPlan(-6, 2), AtPlan(-5, 0), At(-2, 0, 4),
-                                                         AtPlan(-2, 0), AtPlan(2, 1), AtPlan(4, 0))));
+    EXPECT_THAT(FlexibleDuctPaths(), ElementsAre(ElementsAre(AtPlan(-6, 2), AtPlan(-5, 0), At(-2, 0, 4),
+                                                             AtPlan(-2, 0), AtPlan(2, 1), AtPlan(4, 0))));
 }
 
 TEST_F(FlexibleNodes, AMergeIsTakenBackWhenTheCursorMovesOnOrIsRefused)
@@ -70,7 +70,7 @@ TEST_F(FlexibleNodes, AMergeIsTakenBackWhenTheCursorMovesOnOrIsRefused)
     Run(Route({"6 0", "8 1", "10 0"}) + Route({"6 5", "60 6", "100 5"}));
     for (const std::string moves : {"hover 6 0\nclick 5 2", "hover 5 2\nclick 6 5"}) {
         Run("pick 4 0\naction Stretch\n" + moves);
-        EXPECT_THAT(ControlPoints(),
+        EXPECT_THAT(FlexibleDuctPaths(),
                     ElementsAre(ElementsAre(AtPlan(0, 0), AtPlan(2, 1), AtPlan(5, 2)), _, _));
         EXPECT_EQ(FreePortCount(), 6);
         Run("undo");
@@ -82,7 +82,7 @@ TEST_F(FlexibleNodes, ANewPointGoesBetweenTheControlPointsAroundThePick)
 {
     Run(Drag("2 1", "Move Node", "2 0") + Drag("3.1 0", "Insert Node", "3 -1") +
         Drag("2 0", "Move Node", "1 1"));
-    EXPECT_THAT(ControlPoints(),
+    EXPECT_THAT(FlexibleDuctPaths(),
                 ElementsAre(ElementsAre(AtPlan(0, 0), AtPlan(1, 1), AtPlan(3, -1), AtPlan(4, 0))));
     EXPECT_THAT(UndoNames(), ElementsAre("Routing", "Move Node", "Insert Node", "Move Node"));
 }
@@ -99,7 +99,7 @@ TEST_F(FlexibleNodes, APointOfTheCurveBetweenTwoControlPointsIsANewNode)
 
     EXPECT_THAT(Offers(pick), Contains("Insert Node"));
     Run(Drag(pick, "Insert Node", "3 -1"));
-    EXPECT_THAT(ControlPoints(),
+    EXPECT_THAT(FlexibleDuctPaths(),
                 ElementsAre(ElementsAre(AtPlan(0, 0), AtPlan(2, 1), AtPlan(3, -1), AtPlan(4, 0))));
     EXPECT_EQ(UndoNames().back(), "Insert Node");
 }
@@ -109,7 +109,7 @@ TEST_F(FlexibleNodes, ANewPointMayStayWhereItWasPickedButNotLandOnAnother)
     Run(Drag("2 1", "Move Node", "2 0") + "window 3d");
     RunWithoutChange(Drag("1.1 0 2.4", "Insert Node", "2 0 2.4"));
     Run(Drag("1.1 0 2.4", "Insert Node", "1.1 0 2.4"));
-    EXPECT_THAT(ControlPoints(),
+    EXPECT_THAT(FlexibleDuctPaths(),
                 ElementsAre(ElementsAre(AtPlan(0, 0), AtPlan(1.1, 0), AtPlan(2, 0), AtPlan(4, 0))));
 }
 
@@ -117,7 +117,7 @@ TEST_F(FlexibleNodes, InnerPointsAndFreeEndsAreElevatedOnTheirVerticals)
 {
     Run("window 3d\n" + Drag("2 1 2.4", "Elevate Node", "2.3 1 3") +
         Drag("4 0 2.4", "Elevate Node", "4 0.3 1"));
-    EXPECT_THAT(ControlPoints(), ElementsAre(ElementsAre(AtPlan(0, 0), At(2, 1, 3), At(4, 0, 1))));
+    EXPECT_THAT(FlexibleDuctPaths(), ElementsAre(ElementsAre(AtPlan(0, 0), At(2, 1, 3), At(4, 0, 1))));
     EXPECT_THAT(UndoNames(), ElementsAre("Routing", "Elevate Node", "Elevate Node"));
 }
 

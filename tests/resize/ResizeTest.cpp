@@ -273,6 +273,15 @@ TEST_F(Resize, EveryRefusalLeavesTheModelAndTheUndoListAsTheyWere)
         RunWithoutChange(script);
 }
 
+TEST_F(Resize, AJointWithAnElementOnALockedLayerEndsThePicksWithoutTheDialog)
+{
+    Run(Duct({"0 0", "5 0"}) + "layer add Kept\nselect #3\nchange layer Kept\nlayer lock Kept\nselect none");
+    RunWithoutChange("menu \"Resize MEP Elements\"\nclick 1.95 0\nclick 3.9 0");
+    EXPECT_FALSE(IsInputWaiting());
+    EXPECT_THAT(TranscriptText(), Not(HasSubstr("dialog: Resize MEP Elements")));
+    EXPECT_THAT(AlertTexts(), IsEmpty());
+}
+
 TEST_F(Resize, AfterYesTheRefusingElementKeepsItsSizeAndIsCutOffFromTheResizedOnes)
 {
     Run(std::string(SlopingDuctWithBranch) + ResizeFailingBranch() +

@@ -14,8 +14,6 @@ protected:
 
     /// The script that starts a route, clicks the points ("0 0") and finishes it.
     static std::string Route(const std::vector<std::string>& points);
-    /// The control points of each flexible duct, in the order of the elements.
-    static std::vector<std::vector<Kelvra::BasicPoint>> FlexibleDuctPaths();
 };
 
 }  // namespace Testing

@@ -1,7 +1,11 @@
 #include "tests/support/ModelScenario.h"
 
 #include "host/HostApi.h"
+#include "host/elements/Symb.h"
 #include "host/services/InputService.h"
+#include "objectmodel/Lookups.h"
+#include "objectmodel/segments/FlexibleSegment.h"
+#include "standin/elements/ElementIds.h"
 
 namespace Testing {
 
@@ -62,6 +66,17 @@ Kelvra::BasicPoint ModelScenario::PortPosition(const Json& element, int port)
 bool ModelScenario::IsInputWaiting()
 {
     return HostApi::GetInputService()->GetRunningInputCount() > 0;
+}
+
+std::vector<std::vector<Kelvra::BasicPoint>> ModelScenario::FlexibleDuctPaths()
+{
+    std::vector<std::vector<Kelvra::BasicPoint>> paths;
+    for (const Json& element : Elements()) {
+        const auto symbol = Ledra::DynamicCast<BexelElem::Symb>(Standin::FindElement(element["id"]));
+        if (const auto duct = ObjectModel::FlexibleSegment::CastFrom(ObjectModel::MEPObjectOfSymbol(symbol)))
+            paths.push_back(duct->GetControlPoints());
+    }
+    return paths;
 }
 
 }  // namespace Testing

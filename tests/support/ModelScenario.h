@@ -25,6 +25,8 @@ protected:
     static std::vector<Kelvra::BasicPoint> FreePorts();
     static std::size_t FreePortCount() { return FreePorts().size(); }
     static Kelvra::BasicPoint PortPosition(const Json& element, int port);
+    /// The control points of each flexible duct, in the order of the elements.
+    static std::vector<std::vector<Kelvra::BasicPoint>> FlexibleDuctPaths();
 
     /// Whether a point input waits for the user. For probes.
     static bool IsInputWaiting();
