@@ -1,6 +1,7 @@
 #include "objectmodel/fittings/Bend.h"
 #include "routing/CurrentRoutingData.h"
 #include "tests/operations/DuctRuns.h"
+#include "topology/PipeConnector.h"
 #include "utility/ports/BendTurnGeometry.h"
 #include "utility/ports/ConnectionError.h"
 #include "utility/ports/PortOperations.h"
@@ -64,6 +65,41 @@ TEST_F(Ports, ABendTurnsUntilItsTangentMeetsTheTarget)
     EXPECT_EQ(turnTowards({0, 5, 0}), 0.0) << "straight ahead";
     EXPECT_EQ(turnTowards({radius, radius / 2, 0}), 0.0) << "inside the arc";
     EXPECT_EQ(turnTowards({radius, -5, 0}), 0.0) << "more than a half turn";
+}
+
+TEST_F(Ports, ABendsThroatOrSocketComesBeforeItsArc)
+{
+    using ObjectModel::Bend;
+    const auto throatBend = Bend::CastFrom(MakeElement("Duct Bend 13", FlatDuct));
+    throatBend->ModifyParams([](ObjectModel::Params& params) {
+        ObjectModel::SetIntParam(params, ObjectModel::Param::BendStyleId,
+                                 static_cast<int>(ObjectModel::BendStyle::Throat));
+        ObjectModel::SetNumParam(params, "ConThroatLength_1", 0.1);
+    });
+    const auto socketBend = Bend::CastFrom(MakeElement("Pipe Bend 13", {0.1, 0.1, Shape::Circle}));
+    const Topology::PortRef socket = socketBend->GetPort(0);
+    socket->SetConnectionType(Topology::CollectConnectionTypesOfClass(Topology::ConnectorClass::Pipe,
+                                                                      Topology::ConnectionClass::Flanged)
+                                  .at(0));
+    const double socketLength = Topology::PipeConnector::CastFrom(socket)->GetConnectorWidth();
+    ASSERT_GT(socketLength, 0.0);
+
+    const struct {
+        const char* name;
+        Ledra::Ref<Bend> bend;
+        double radius;
+        double straightBeforeArc;
+    } rows[] = {
+        {"square throat", throatBend, FlatDuct.width / 2, 0.1},
+        {"flanged socket", socketBend, socketBend->GetBendRadius(), socketLength},
+    };
+    for (const auto& row : rows) {
+        // A quarter turn exactly when the arc starts that far along the leg.
+        const BasicPoint target{5, row.straightBeforeArc + row.radius, 0};
+        EXPECT_THAT(BendTurnGeometry({}, UnitY, target, row.bend->GetPort(0)).ComputeTurnAngle(),
+                    Near(HalfPi))
+            << row.name;
+    }
 }
 
 TEST_F(Ports, AFailedConnectionNamesEveryReason)
