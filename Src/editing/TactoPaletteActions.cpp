@@ -9,17 +9,15 @@
 #include "editing/offset/MoveInlineAction.h"
 #include "editing/resegment/ResegmentAction.h"
 
-#include <initializer_list>
+#include <algorithm>
+#include <array>
 #include <utility>
 
 namespace Editing {
 namespace {
 
-struct ActionClass {
-    std::unique_ptr<EditActionBase> (*create)(const NeigData& pick, const Kelvra::BasicPoint& clickPoint);
-    PaletteIcon icon;
-    PaletteText text;
-};
+using Factory = std::unique_ptr<EditActionBase> (*)(const NeigData& pick,
+                                                    const Kelvra::BasicPoint& clickPoint);
 
 template <class Action>
 std::unique_ptr<EditActionBase> Create(const NeigData& pick, const Kelvra::BasicPoint& clickPoint)
@@ -27,51 +25,69 @@ std::unique_ptr<EditActionBase> Create(const NeigData& pick, const Kelvra::Basic
     return std::make_unique<Action>(pick, clickPoint);
 }
 
-/// The host receives them in the reverse order.
-const std::initializer_list<ActionClass> ActionClasses{
-    {&Create<MoveBendAction>, PaletteIcon::MoveNode, PaletteText::MoveNode},
-    {&Create<MoveFlexibleNodeAction>, PaletteIcon::MoveNode, PaletteText::MoveNode},
-    {&Create<MoveFreeEndAction>, PaletteIcon::Stretch, PaletteText::Stretch},
-    {&Create<MoveFlexibleEndAction>, PaletteIcon::Stretch, PaletteText::Stretch},
-    {&Create<ElevateBendAction>, PaletteIcon::ElevateNode, PaletteText::ElevateNode},
-    {&Create<ElevateFreeEndAction>, PaletteIcon::ElevateNode, PaletteText::ElevateNode},
-    {&Create<ElevateFlexibleNodeAction>, PaletteIcon::ElevateNode, PaletteText::ElevateNode},
-    {&Create<InsertBendAction>, PaletteIcon::InsertNode, PaletteText::InsertNode},
-    {&Create<InsertFlexibleNodeAction>, PaletteIcon::InsertNode, PaletteText::InsertNode},
-    {&Create<OffsetAction>, PaletteIcon::OffsetEdge, PaletteText::OffsetEdge},
-    {&Create<ElevateAction>, PaletteIcon::ElevateEdge, PaletteText::ElevateEdge},
-    {&Create<ResegmentAction>, PaletteIcon::MoveConnection, PaletteText::MoveConnection},
-    {&Create<MoveInlineAction>, PaletteIcon::MoveInline, PaletteText::MoveInline},
-    {&Create<MoveEndtypeAction>, PaletteIcon::MoveTerminal, PaletteText::MoveTerminal},
-    {&Create<ElevateEndtypeAction>, PaletteIcon::ElevateTerminal, PaletteText::ElevateTerminal},
+template <class Action>
+constexpr std::pair<Factory, TactoPaletteClass> Row(PaletteIcon icon, PaletteText text)
+{
+    return {&Create<Action>, {&FindTactoPaletteAction<Action>, icon, text}};
+}
+
+/// The host receives the items in the reverse order.
+const std::array ActionClasses{
+    Row<MoveBendAction>(PaletteIcon::MoveNode, PaletteText::MoveNode),
+    Row<MoveFlexibleNodeAction>(PaletteIcon::MoveNode, PaletteText::MoveNode),
+    Row<MoveFreeEndAction>(PaletteIcon::Stretch, PaletteText::Stretch),
+    Row<MoveFlexibleEndAction>(PaletteIcon::Stretch, PaletteText::Stretch),
+    Row<ElevateBendAction>(PaletteIcon::ElevateNode, PaletteText::ElevateNode),
+    Row<ElevateFreeEndAction>(PaletteIcon::ElevateNode, PaletteText::ElevateNode),
+    Row<ElevateFlexibleNodeAction>(PaletteIcon::ElevateNode, PaletteText::ElevateNode),
+    Row<InsertBendAction>(PaletteIcon::InsertNode, PaletteText::InsertNode),
+    Row<InsertFlexibleNodeAction>(PaletteIcon::InsertNode, PaletteText::InsertNode),
+    Row<OffsetAction>(PaletteIcon::OffsetEdge, PaletteText::OffsetEdge),
+    Row<ElevateAction>(PaletteIcon::ElevateEdge, PaletteText::ElevateEdge),
+    Row<ResegmentAction>(PaletteIcon::MoveConnection, PaletteText::MoveConnection),
+    Row<MoveInlineAction>(PaletteIcon::MoveInline, PaletteText::MoveInline),
+    Row<MoveEndtypeAction>(PaletteIcon::MoveTerminal, PaletteText::MoveTerminal),
+    Row<ElevateEndtypeAction>(PaletteIcon::ElevateTerminal, PaletteText::ElevateTerminal),
 };
 
-std::vector<OfferedAction> offeredActions;
+const std::array<TactoPaletteClass, ActionClasses.size()> PaletteClasses = [] {
+    std::array<TactoPaletteClass, ActionClasses.size()> classes{};
+    std::ranges::transform(ActionClasses, classes.begin(), [](const auto& row) { return row.second; });
+    return classes;
+}();
+
+TactoPaletteActionList keptActions;
 
 }  // namespace
 
-const std::vector<OfferedAction>& TactoPaletteActions()
+const TactoPaletteActionList& TactoPaletteActions()
 {
-    return offeredActions;
+    return keptActions;
 }
 
-bool StoreIfApplicable(std::vector<OfferedAction>& list, bool wholeElement, OfferedAction candidate)
+std::span<const TactoPaletteClass> GetTactoPaletteClasses()
 {
-    if (!candidate.action || !candidate.action->IsApplicable(wholeElement)) return false;
+    return PaletteClasses;
+}
 
-    list.push_back(std::move(candidate));
+bool StoreIfApplicable(TactoPaletteActionList& list, bool wholeElement,
+                       std::unique_ptr<EditActionBase> action)
+{
+    if (!action || !action->IsApplicable(wholeElement)) return false;
+
+    list.push_back(std::move(action));
     return true;
 }
 
 void CreateTactoPaletteActions(const NeigData& pick, const Kelvra::BasicPoint& clickPoint, bool wholeElement)
 {
-    for (const auto& [create, icon, text] : ActionClasses)
-        StoreIfApplicable(offeredActions, wholeElement, {create(pick, clickPoint), icon, text});
+    for (const auto& [create, paletteClass] : ActionClasses)
+        StoreIfApplicable(keptActions, wholeElement, create(pick, clickPoint));
 }
 
 void ClearTactoPaletteActions()
 {
-    offeredActions.clear();
+    keptActions.clear();
 }
 
 }  // namespace Editing

@@ -4,22 +4,39 @@
 #include "editing/TactoPaletteItem.h"
 
 #include <memory>
+#include <span>
+#include <typeinfo>
 #include <vector>
 
 namespace Editing {
 
-/// An action that applies to a pick, and how the palette shows it.
-struct OfferedAction {
-    std::unique_ptr<EditActionBase> action;
+using TactoPaletteActionList = std::vector<std::unique_ptr<EditActionBase>>;
+
+/// The actions of the last pick, which the host's palette items refer to: at most one of each class.
+const TactoPaletteActionList& TactoPaletteActions();
+
+/// The first kept action of exactly this class; a subclass does not count.
+template <class Action>
+EditActionBase* FindTactoPaletteAction()
+{
+    for (const std::unique_ptr<EditActionBase>& action : TactoPaletteActions())
+        if (typeid(*action) == typeid(Action)) return action.get();
+    return nullptr;
+}
+
+/// How the palette shows the actions of one class.
+struct TactoPaletteClass {
+    EditActionBase* (*find)();
     PaletteIcon icon;
     PaletteText text;
 };
 
-/// The actions of the last pick, which the host's palette items refer to.
-const std::vector<OfferedAction>& TactoPaletteActions();
+/// In the order in which the candidates are made and their items collected.
+std::span<const TactoPaletteClass> GetTactoPaletteClasses();
 
-/// Keeps the candidate in the list when it applies to its pick; one that does not is dropped.
-bool StoreIfApplicable(std::vector<OfferedAction>& list, bool wholeElement, OfferedAction candidate);
+/// Keeps the action in the list when it applies to its pick; one that does not is dropped.
+bool StoreIfApplicable(TactoPaletteActionList& list, bool wholeElement,
+                       std::unique_ptr<EditActionBase> action);
 
 /// Asks one action of each class about the pick, and keeps those that apply.
 void CreateTactoPaletteActions(const NeigData& pick, const Kelvra::BasicPoint& clickPoint, bool wholeElement);

@@ -51,12 +51,16 @@ void TactoPaletteModifier::BuildItems(EditingLayer::TactoPaletteContent& content
     if (!CanEditFromTactoPalette(object)) return;
 
     CreateTactoPaletteActions(pick, clickPoint, wholeElement);
-    const std::vector<OfferedAction>& actions = TactoPaletteActions();
-    for (auto offered = actions.rbegin(); offered != actions.rend(); ++offered) {
-        auto item = std::make_unique<TactoPaletteItem>(offered->icon, offered->text, *offered->action);
-        if (offered == actions.rbegin()) item->MarkLast();
-        item->MarkHandedOver();
-        content.items.push_back(std::move(item));
+    std::vector<std::unique_ptr<TactoPaletteItem>> items;
+    for (const TactoPaletteClass& paletteClass : GetTactoPaletteClasses()) {
+        if (EditActionBase* action = paletteClass.find())
+            items.push_back(
+                std::make_unique<TactoPaletteItem>(paletteClass.icon, paletteClass.text, *action));
+    }
+    if (!items.empty()) items.back()->MarkLast();
+    for (auto item = items.rbegin(); item != items.rend(); ++item) {
+        (*item)->MarkHandedOver();
+        content.items.push_back(std::move(*item));
     }
 }
 

@@ -60,7 +60,9 @@ void Import(Action& action)
     const FloorPlanScope floorPlan;
     Command command("Import");
     Module::Get().CallService(VM::FourCC("IMIB"), ServiceVersion);
-    for (ImportRecord& record : records) {
+    // A record is valid only during its call, so its memory can take the elements that the next ones make.
+    for (; !records.empty(); records.pop_front()) {
+        ImportRecord& record = records.front();
         answers.push_back(std::visit([](auto& content) { return Feed(content); }, record));
         const bool isElement = std::holds_alternative<IFC::IFCMEPElement>(record);
         RunState<Transcript>().Print(

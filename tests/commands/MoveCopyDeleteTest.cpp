@@ -57,6 +57,22 @@ TEST_F(MoveCopyDelete, ATakeOffSlidesAlongItsDuctButNotOffIt)
     EXPECT_THAT(Neighbours(1), ElementsAre(0, 0));
 }
 
+TEST_F(MoveCopyDelete, ATakeOffSlidAlongAnotherUsersDuctLetsGoOfItAndLeavesItAsItWas)
+{
+    Edit(DuctWithTakeOffs() + "switch shared-project on\nselect #1\nreserve 7");
+    Json before = Element(1);
+    Run("select #3 #4\nmove 0.5 0");
+
+    EXPECT_THAT(Neighbours(3), ElementsAre(4, 0));
+    Json after = Element(1);
+    EXPECT_TRUE(after["ports"][3]["partner"].is_null());
+    before["ports"][3]["partner"] = after["ports"][3]["partner"];
+    EXPECT_EQ(after, before) << "the side port stays where the take-off was";
+    // Only the other user can mend their duct, so the check names it.
+    EXPECT_EQ(RunCheck(), CheckFailed);
+    EXPECT_EQ(Dump()["selection"], Json::array({1}));
+}
+
 TEST_F(MoveCopyDelete, ATakeOffThatSlidesWhileItsDuctIsTrackedLeavesNoHole)
 {
     Run(Straight(0, 0, 3) + TakeOff(1));

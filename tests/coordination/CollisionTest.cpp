@@ -1,6 +1,8 @@
 #include "host/HostApi.h"
+#include "host/elements/IAttributeSet.h"
 #include "host/elements/Symb.h"
 #include "host/services/FunctionTable.h"
+#include "standin/coordination/MarkUps.h"
 #include "standin/database/Journal.h"
 #include "standin/elements/ElementIds.h"
 #include "standin/interaction/HostFunctions.h"
@@ -64,6 +66,27 @@ TEST_F(Collisions, ADuctThroughAWallBecomesOneEntryThatUndoRemoves)
     EXPECT_THAT(MarkedPairs(), IsEmpty());
 }
 
+TEST_F(Collisions, EveryRunMarksItsClashesInTheOneCollisionStyle)
+{
+    RouteDuct();
+    Run("wall 2.6 -2 2.6 2  0.2  0 3");
+    Detect();
+    Detect();
+    const std::vector<Standin::MarkUp> markUps = Standin::GetMarkUps();
+    ASSERT_EQ(markUps.size(), 2u);
+    EXPECT_EQ(markUps[1].style, markUps[0].style);
+
+    std::int16_t index = 0;
+    const Atrix::IAttributeSet& attributes = Atrix::GetCurrentAttributeSet();
+    ASSERT_EQ(attributes.Search(BexelAttr::idMarkupStyle, "MEP Collision", index), NoError);
+    EXPECT_EQ(index, markUps[0].style);
+    const auto style =
+        Ledra::DynamicCast<BexelAttr::MarkupStyle>(attributes.Get(BexelAttr::idMarkupStyle, index));
+    ASSERT_TRUE(style);
+    EXPECT_EQ(style->GetPaintedPen(), 60);
+    EXPECT_EQ(style->GetOwnedPen(), 59);
+}
+
 TEST_F(Collisions, OnlyRealBodiesOfConstructionElementsClash)
 {
     const struct {
@@ -107,6 +130,9 @@ TEST_F(Collisions, CrossingDuctsClashOnceAndKeepTheirInsulation)
     const Testing::Json before = Dump()["elements"];
     EXPECT_EQ(Detect(), (Pairs{{4, 1}}));
     EXPECT_EQ(Dump()["elements"], before);
+
+    Run("undo\n layer add Hidden\n select #4\n change layer Hidden\n layer hide Hidden");
+    EXPECT_THAT(Detect(), IsEmpty());
 }
 
 TEST_F(Collisions, InsulationThatMeetsOnlyInsulationIsNoClash)
