@@ -3,6 +3,7 @@
 #include "geometry/Tolerance.h"
 #include "geometry/Transformation.h"
 
+#include <array>
 #include <cmath>
 
 namespace Editing {
@@ -11,6 +12,10 @@ namespace {
 using Kelvra::BasicPoint;
 
 constexpr double ShortestWave = 0.1;
+/// A spring has ten waves, or else five, as long as they are not shorter than the shortest.
+constexpr std::array WaveCounts{10.0, 5.0};
+/// How far a wave swings to each side, for its length.
+constexpr double SwingPerWaveLength = 0.25;
 /// Longer waves are drawn with more lines.
 constexpr double LongestCoarseWave = 10.0;
 constexpr int LinesPerCoarseWave = 10;
@@ -18,7 +23,7 @@ constexpr int LinesPerSmoothWave = 36;
 
 double GetWaveLength(double distance)
 {
-    for (const double waves : {10.0, 5.0}) {
+    for (const double waves : WaveCounts) {
         if (distance / waves >= ShortestWave) return distance / waves;
     }
     return distance;
@@ -55,7 +60,7 @@ void EditActionDrawer::DrawSpring(const BasicPoint& from, const BasicPoint& to) 
     for (double waveEnd = wave; waveEnd <= distance; waveEnd += wave) {
         for (int line = 1; line <= linesPerWave; ++line) {
             along += wave / linesPerWave;
-            const double across = wave / 4.0 * std::sin(Kelvra::TwoPi * line / linesPerWave);
+            const double across = wave * SwingPerWaveLength * std::sin(Kelvra::TwoPi * line / linesPerWave);
             const BasicPoint next = frame.ToGlobal({along, across, 0.0});
             DrawLine(pen, next);
             pen = next;

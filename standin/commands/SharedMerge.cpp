@@ -139,6 +139,7 @@ void Merge(Action& action)
     Module::Get().Call([&] { ApplyDelta(delta, theirs, named, action); });
     command.Complete();
     AmendStepWithDeferredCalls();
+    Module::Get().Send(HostEvent::ChangesReceived);
     Module::Get().Send(HostEvent::StoryChanged);
 }
 

@@ -109,6 +109,8 @@ void RunItem(Action& action)
                                       palette.texts.empty() ? "it offers nothing for this pick"
                                                             : "choose " + ListAlternatives(palette.texts)));
     }
+    if (!palette.items[*chosen]->IsEnabled())
+        throw ScriptError(fmt::format("the tacto palette's item \"{}\" is disabled", palette.texts[*chosen]));
 
     bool done = false;
     try {
@@ -132,6 +134,25 @@ const DumpSections sections{
 };
 
 }  // namespace
+
+bool ShowTactoPalette(Transcript& transcript)
+{
+    const TactoPalette& palette = RunState<TactoPalette>();
+    if (!palette.open) return false;
+
+    transcript.Print("items of the tacto palette:");
+    for (std::size_t row = 0; row < palette.items.size(); ++row) {
+        const auto* item = palette.items[row].get();
+        const auto* added = dynamic_cast<const EditingLayer::ITactoPaletteItemAdd*>(item);
+        transcript.Print(fmt::format("{:>4}  {:<36}  icon {}  command {}  {}{}{}", row + 1,
+                                     palette.texts[row], item->GetIconId(), item->GetCommandId(),
+                                     item->IsEnabled() ? "enabled" : "disabled",
+                                     added && added->IsHandedOver() ? ", handed over" : "",
+                                     added && added->IsLast() ? ", last of its group" : ""));
+        transcript.Print(fmt::format("            {}", item->GetTooltip()));
+    }
+    return true;
+}
 
 void CloseTactoPalette()
 {

@@ -188,9 +188,4 @@ void PushBack(Action action)
     if (Player::current) Player::current->PushBack(std::move(action));
 }
 
-void ReportScriptError(const std::string& problem)
-{
-    if (Player::current) Player::current->Fail(problem);
-}
-
 }  // namespace Standin

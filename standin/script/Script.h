@@ -46,7 +46,5 @@ bool IsWaiting();
 
 /// Makes this the next action that is read.
 void PushBack(Action action);
-/// Fails the current action from where nothing may be thrown, such as beneath a call from the module.
-void ReportScriptError(const std::string& problem);
 
 }  // namespace Standin

@@ -140,6 +140,18 @@ TEST_F(ProjectEdits, WhatTheirHostChangedWithoutTheModuleIsMadeUpForAfterTheMerg
     EXPECT_THAT(UndoNames(), ElementsAre("Merge"));
 }
 
+TEST_F(ProjectEdits, ASystemThatArrivesWithAMergeCanBeChosenForTheNextRoute)
+{
+    constexpr int Exhaust = 7;  // after the six systems of a new project
+    Edit("save ours.cvp\nsystem add Exhaust duct\nsave theirs.cvp\nopen ours.cvp\nmerge theirs.cvp");
+    Edit(R"(choose "MEP System" Exhaust
+            press "Start Routing"
+            click 0 0
+            click 3 0
+            press "Finish Routing")");
+    EXPECT_EQ(Element(1)["ports"][0]["system"], Exhaust);
+}
+
 TEST_F(ProjectEdits, AFileWhoseObjectsDoNotMatchIsNotMerged)
 {
     Run("wall 0 0 1 0 0.2 0 3\nsave wall.cvp");

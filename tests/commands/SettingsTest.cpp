@@ -1,4 +1,5 @@
 #include "tests/commands/EditScenario.h"
+#include "topology/DuctConnector.h"
 
 namespace {
 
@@ -41,6 +42,12 @@ TEST_F(Settings, TheSidePortFollowsAResizedTakeOff)
     Edit(Straight(0, 0, 3) + TakeOff(1) + "select #2\nchange width 0.25");
     EXPECT_THAT(Neighbours(1), ElementsAre(0, 0, 2));
     EXPECT_EQ(Element(1)["ports"][2]["width"], 0.25);
+
+    // The wall thickness of the take-off's outlet is that of its seat.
+    Edit("change MEP_NumConnectionData[1][14] 0.004");
+    EXPECT_THAT(Neighbours(1), ElementsAre(0, 0, 2));
+    EXPECT_THAT(Topology::DuctConnector::CastFrom(Object(1)->GetConstPort(2))->GetWallThickness(),
+                Near(0.004));
 }
 
 TEST_F(Settings, AnotherPartGivesANewObjectThatConnectsWhereItFits)

@@ -143,6 +143,20 @@ TEST_F(TactoPalette, TheHostGetsTheLastItemFirst)
                                    FieldsAre("Stretch", 10009, 4059, true, false)));
 }
 
+TEST_F(TactoPalette, ShowListsTheItemsAsTheHostGetsThem)
+{
+    Run(Pipe({"0 0", "4 0"}) + "window 3d\npick 0 0 2.4\nshow");
+    EXPECT_THAT(
+        TranscriptText(),
+        ContainsRegex("items of the tacto palette:\n"
+                      " +1  Elevate Node +icon 10002  command 4052  enabled, handed over, last of its group\n"
+                      " +Elevate Node\n"
+                      " +2  Stretch +icon 10009  command 4059  enabled, handed over\n"));
+    const std::size_t listed = TranscriptText().size();
+    Run("action Stretch\ncancel\nshow");
+    EXPECT_THAT(TranscriptText().substr(listed), Not(HasSubstr("tacto palette")));
+}
+
 TEST_F(TactoPalette, EachEditNeedsAPickOfItsOwn)
 {
     Run(Pipe({"0 0", "4 0"}));

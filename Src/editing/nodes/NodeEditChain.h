@@ -76,7 +76,6 @@ public:
 
     Kelvra::Transformation::PlanTurn GetPlanTurn() const { return planTurn; }
     void SetPlanTurn(Kelvra::Transformation::PlanTurn turn) { planTurn = turn; }
-    bool ChecksTakeOffTurn() const { return checksTakeOffTurn; }
     /// Lets the take-offs drop off that cannot turn with their run, so that they do not hold the node.
     void SetTakeOffTurnCheck(bool check) { checksTakeOffTurn = check; }
 

@@ -15,7 +15,6 @@ struct Id {
 
     bool IsNull() const { return value == 0; }
     VM::Guid ToGuid() const { return {0, value}; }
-    static Id FromGuid(const VM::Guid& guid) { return {guid.GetHigh() == 0 ? guid.GetLow() : 0}; }
     std::string ToString() const { return ToGuid().ToUniString(); }
 
     auto operator<=>(const Id&) const = default;

@@ -23,7 +23,6 @@ public:
     }
 
     Ledra::IdSpace& GetIdSpace() { return space; }
-    const std::vector<ConstMEPObjectRef>& GetEditedObjects() const { return editedObjects; }
 
     /// Brings the changes into the project, inside the caller's command, and answers the objects they affect.
     ErrorCode MergeAndRefresh(std::vector<MEPObjectRef>& affected);

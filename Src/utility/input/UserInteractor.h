@@ -41,7 +41,6 @@ public:
     void SetHint(InputHint newHint) { hint = newHint; }
     void SetTracker(Trakka::Tracker* newTracker) { tracker = newTracker; }
     const InteractorPoints& GetPoints() const { return points; }
-    bool IsInputRunning() const { return inputRunning; }
 
     void DrawFeedback() override;
     void TrackPoint(const Kelvra::BasicPoint& start, const Kelvra::BasicPoint& cursor) override;

@@ -79,11 +79,9 @@ public:
     /// As collected.
     double GetRunLength() const { return runLength; }
     const Kelvra::Vector3& GetUpVector() const { return upVector; }
-    const Kelvra::Transformation& GetRunFrame() const { return runFrame; }
     double SignedDistanceAlongRun(const Kelvra::BasicPoint& point) const;
 
     const std::deque<StraightData>& GetStraights() const { return straights; }
-    const std::vector<TakeOffData>& GetTakeOffRecords() const { return takeOffs; }
     bool ContainsStraight(const ConstRigidSegmentRef& segment) const;
     /// Those that follow the run.
     std::vector<ConstTakeOffRef> CollectTakeOffs() const;

@@ -1,4 +1,5 @@
 #include "standin/core/Host.h"
+#include "standin/interaction/TactoPalette.h"
 #include "standin/interaction/dialogs/ShownItem.h"
 #include "standin/interaction/dialogs/TrackerActions.h"
 #include "standin/script/Action.h"
@@ -75,7 +76,8 @@ void Show(Action&)
 {
     auto& transcript = RunState<Transcript>();
     const std::vector<Window> windows = GetReachableWindows();
-    if (windows.empty()) transcript.Print("no dialog or palette is open");
+    const bool tactoPalette = !GetFrontDialog() && ShowTactoPalette(transcript);
+    if (windows.empty() && !tactoPalette) transcript.Print("no dialog or palette is open");
     for (const Window& window : windows) {
         transcript.Print("items of " + DescribeWindow(*window) + ":");
         for (const ShownItem& shown : ListItems(window))

@@ -242,8 +242,10 @@ private:
 
     void DrawPortMark(Coord2 at, Coord3 direction)
     {
-        canvas.Draw(at, Towards(at, direction, 11), PortPen);
-        canvas.DrawCircle(at, 3, PortPen, /*filledWhite=*/true);
+        constexpr double StemLength = 11;
+        constexpr double DotRadius = 3;
+        canvas.Draw(at, Towards(at, direction, StemLength), PortPen);
+        canvas.DrawCircle(at, DotRadius, PortPen, /*filledWhite=*/true);
     }
 
     void DrawFreePorts()
@@ -269,22 +271,30 @@ private:
 
     void DrawFooter()
     {
+        constexpr double TitleLeft = 16;
+        constexpr double LegendLeft = 220;
+        constexpr double ScaleBarRoom = 56;  // from the scale bar's end to the sheet's edge
+        constexpr double BaselineDrop = 4;   // below the middle of the footer
         canvas.BeginGroup("footer");
         canvas.FillRectangle({0, footerTop}, SheetWidth, FooterHeight, White);
         canvas.Draw({0, footerTop}, {SheetWidth, footerTop}, {FaintInk});
-        const double baseline = footerTop + FooterHeight / 2 + 4;
-        canvas.Write({16, baseline}, viewpoint.title, Ink);
-        DrawLegend({220, baseline});
-        DrawScaleBar({SheetWidth - 56, baseline});
+        const double baseline = footerTop + FooterHeight / 2 + BaselineDrop;
+        canvas.Write({TitleLeft, baseline}, viewpoint.title, Ink);
+        DrawLegend({LegendLeft, baseline});
+        DrawScaleBar({SheetWidth - ScaleBarRoom, baseline});
     }
 
     /// Lists only what the picture holds.
     void DrawLegend(Coord2 at)
     {
         constexpr double LetterWidth = 6.6;
+        constexpr double SwatchSize = 11;
+        constexpr double SwatchTop = 10;  // above the baseline
+        constexpr double WordsIndent = 17;
+        constexpr double EntryGap = 17;
         const auto name = [&](std::string_view words) {
-            canvas.Write({at.x + 17, at.y}, words, Ink);
-            at.x += 34 + LetterWidth * static_cast<double>(words.size());
+            canvas.Write({at.x + WordsIndent, at.y}, words, Ink);
+            at.x += WordsIndent + EntryGap + LetterWidth * static_cast<double>(words.size());
         };
         std::vector<const Swatch*> swatches;
         for (const Swatch& swatch : LookSwatches) swatches.push_back(&swatch);
@@ -293,7 +303,7 @@ private:
             if (std::ranges::none_of(scene.solids,
                                      [&](const auto& solid) { return &SwatchOf(solid) == swatch; }))
                 continue;
-            canvas.FillRectangle({at.x, at.y - 10}, 11, 11, swatch->colour);
+            canvas.FillRectangle({at.x, at.y - SwatchTop}, SwatchSize, SwatchSize, swatch->colour);
             name(swatch->name);
         }
         if (scene.freePorts.empty()) return;
@@ -304,7 +314,8 @@ private:
     void DrawScaleBar(Coord2 end)
     {
         constexpr int Fields = 4;
-        const double metres = RoundLength(60 / scale);
+        constexpr double LeastWidth = 60;
+        const double metres = RoundLength(LeastWidth / scale);
         const double field = scale * metres / Fields;
         const double left = end.x - Fields * field;
         for (int i = 0; i < Fields; ++i)
