@@ -5,28 +5,15 @@
 #include "topology/Port.h"
 #include "ui/common/StatusBarPrompt.h"
 #include "utility/DatabaseContext.h"
-#include "utility/input/IDrawer.h"
 #include "utility/input/UserInteractor.h"
 
 namespace Editing {
 
-namespace {
-
-class ResegmentDrawer : public Utility::IDrawer {
-public:
-    explicit ResegmentDrawer(ResegmentEngine& engine) : engine(engine) {}
-
-    void Draw(const Kelvra::BasicPoint& /*start*/, const Kelvra::BasicPoint& current) override
-    {
-        engine.Track(current);
-        engine.DrawFeedback();
-    }
-
-private:
-    ResegmentEngine& engine;
-};
-
-}  // namespace
+void ResegmentDrawer::Draw(const Kelvra::BasicPoint& /*start*/, const Kelvra::BasicPoint& current)
+{
+    engine.Track(current);
+    engine.DrawFeedback();
+}
 
 bool ResegmentAction::IsApplicable(bool wholeElement)
 {
