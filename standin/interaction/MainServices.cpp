@@ -41,7 +41,13 @@ private:
 /// The building-services support add-on, which publishes the ids of the base parts.
 class SupportAddOn final : public LoadedAddOn {
 public:
-    int GetVersion() const override { return RunState<Switches>().outdatedSupportAddOn ? 3 : 4; }
+    static constexpr int Version = 4;
+    static constexpr int OutdatedVersion = 3;
+
+    int GetVersion() const override
+    {
+        return RunState<Switches>().outdatedSupportAddOn ? OutdatedVersion : Version;
+    }
 
     std::optional<VM::UnID> ReadLibraryPartId(std::int16_t resourceId) const override
     {

@@ -16,6 +16,9 @@
 namespace Standin {
 namespace {
 
+/// What the host tells the module of itself when it asks who the module is.
+const VersionInfo HostVersion{3001, "INT", "FULL"};
+
 template <class Function>
 Function& FindExport(const std::shared_ptr<void>& library, const char* name)
 {
@@ -74,7 +77,7 @@ void Module::Start()
     if (entryPoints.interfaceVersion != AddOnInterfaceVersion)
         throw ScriptError("the module was built for another version of the host");
 
-    AddOnIdentityRecord identity{.hostVersion = {3001, "INT", "FULL"}};
+    AddOnIdentityRecord identity{.hostVersion = HostVersion};
     if (entryPoints.reportAddOnIdentity(identity) != static_cast<ErrorCode>(AddOnKind::Normal))
         throw ScriptError("the module cannot run with this host");
 
