@@ -7,10 +7,16 @@
 
 namespace Standin {
 
-/// Shared with the journal's listener, which may outlive the log.
+/// Shared with the journal's listener, which may outlive the log. It keeps no object alive: one that is gone
+/// before the log is read was deleted, and nothing that holds it (no undo step, no index) is left to tell.
 struct ChangeLog::Notes {
+    struct Noted {
+        std::uint64_t creationNumber;
+        std::weak_ptr<Ledra::Record> record;
+    };
+
     const VM::ClassInfo* ofClass;
-    Ledra::RefList<Ledra::Object> objects;
+    std::vector<Noted> objects;
     std::unordered_set<std::uint64_t> noted;
 
     void Note(const Ledra::Ref<Ledra::Object>& object)
@@ -18,7 +24,8 @@ struct ChangeLog::Notes {
         // An object that a file names before it holds it has no class yet.
         const VM::ClassInfo* classInfo = object.GetClassInfo();
         if (classInfo && !classInfo->IsCompatibleWith(*ofClass)) return;
-        if (noted.insert(object.GetCreationNumber()).second) objects.push_back(object);
+        if (noted.insert(object.GetCreationNumber()).second)
+            objects.push_back({object.GetCreationNumber(), object.GetRecord()});
     }
 };
 
@@ -36,9 +43,14 @@ void ChangeLog::Note(const Ledra::Ref<Ledra::Object>& object)
 
 Ledra::RefList<Ledra::Object> ChangeLog::Take()
 {
-    // Clearing the set would cost as much as the largest batch that it ever held.
-    for (const auto& object : notes->objects) notes->noted.erase(object.GetCreationNumber());
-    return std::exchange(notes->objects, {});
+    Ledra::RefList<Ledra::Object> objects;
+    objects.reserve(notes->objects.size());
+    for (const auto& [creationNumber, record] : std::exchange(notes->objects, {})) {
+        // Clearing the set would cost as much as the largest batch that it ever held.
+        notes->noted.erase(creationNumber);
+        if (auto held = record.lock()) objects.emplace_back(std::move(held));
+    }
+    return objects;
 }
 
 bool IsInProject(const Ledra::CommonRefUntyped& object)

@@ -55,6 +55,23 @@ TEST_F(Elements, IdsCountUpPastTrialCopiesAndSurviveUndoAndOpening)
     EXPECT_THAT(Ids(), ElementsAre(1, 2, 4));
 }
 
+// Each index notes what changed and catches up when next asked; until then it must keep nothing alive.
+TEST_F(Elements, AnElementDeletedWithoutAStepIsFreedBeforeThePlanIsNextLookedAt)
+{
+    std::weak_ptr<Ledra::Record> trial;
+    const auto tryACopy = [&] {
+        const auto copy = Ledra::Clone(Object(1));
+        ModelDatabase::Get().AddElement(copy);
+        ModelDatabase::Get().DeleteElement(copy);
+        trial = copy.GetRecord();
+    };
+    Run("object 0 0 0");
+    EXPECT_THAT(IdsAt(0, 0), ElementsAre(1));
+    Run("probe", {tryACopy});
+    EXPECT_TRUE(trial.expired());
+    EXPECT_THAT(IdsAt(0, 0), ElementsAre(1));
+}
+
 // The palette's routing runs in a call that the module defers to the end of the action. Nothing looks at the
 // model between the actions here, as the stand-in's own command does not.
 TEST_F(Elements, AnElementThatJoinsAtTheEndOfAnActionUsesUpItsIdAtOnce)
