@@ -7,22 +7,45 @@
 namespace Editing {
 namespace {
 
-/// An object whose ports the walk is going through, and the token's state when it arrived there.
+/// An object whose ports the walk is going through, and the token's state when it arrived there. Its ports
+/// are those of the walk's port list from `nextPort` up to `endPort`.
 struct Stop {
-    std::vector<ConstPortRef> ports;
+    std::size_t firstPort = 0;
+    std::size_t endPort = 0;
+    std::size_t nextPort = 0;
     ConstPortRef entryPort;
     int depth = 0;
-    std::size_t nextPort = 0;
+};
+
+/// The stack of objects being gone through. The ports of all of them share one list, taken as each object
+/// is reached, so that a walk over a large network allocates nothing per object.
+struct Walk {
+    std::vector<Stop> stops;
+    std::vector<ConstPortRef> ports;
+
+    void Push(const ConstMEPObjectRef& object, const IToken& token)
+    {
+        const std::size_t first = ports.size();
+        const int count = object->GetPortCount();
+        for (int index = 0; index < count; ++index) ports.push_back(object->GetConstPort(index));
+        stops.push_back({first, ports.size(), first, token.GetEntryPort(), token.GetDepth()});
+    }
+
+    void Pop()
+    {
+        ports.resize(stops.back().firstPort);
+        stops.pop_back();
+    }
 };
 
 /// Visits the object, and stacks it when the walk is to go on from it.
-ErrorCode Arrive(const ConstMEPObjectRef& object, IToken& token, std::vector<Stop>& stops)
+ErrorCode Arrive(const ConstMEPObjectRef& object, IToken& token, Walk& walk)
 {
     if (token.ChecksVisited() && token.IsVisited(object)) return NoError;
 
     const ErrorCode result = token.Visit(object);
     token.MarkVisited(object);
-    if (result == NoError) stops.push_back({object->GetConstPorts(), token.GetEntryPort(), token.GetDepth()});
+    if (result == NoError) walk.Push(object, token);
     return result == ErrStopWalk ? NoError : result;
 }
 
@@ -46,25 +69,26 @@ ErrorCode TraverseNetwork(IToken& token)
     token.SetDepth(0);
     token.SetEntryPort(nullptr);
 
-    std::vector<Stop> stops;
-    ErrorCode result = Arrive(start, token, stops);
-    while (!stops.empty()) {
-        Stop& stop = stops.back();
+    Walk walk;
+    ErrorCode result = Arrive(start, token, walk);
+    while (!walk.stops.empty()) {
+        Stop& stop = walk.stops.back();
         ReturnTo(stop, token);
-        if (result != NoError || stop.nextPort == stop.ports.size()) {
-            stops.pop_back();
+        if (result != NoError || stop.nextPort == stop.endPort) {
+            walk.Pop();
             continue;
         }
 
-        const ConstPortRef port = stop.ports[stop.nextPort++];
+        // A copy: arriving at the neighbour may grow the port list.
+        const ConstPortRef port = walk.ports[stop.nextPort++];
         if (port == stop.entryPort || IsClosed(port, token)) continue;
-        const ConstPortRef partner = port->GetConnectedPortConst();
+        const ConstPortRef partner = Topology::Port::GetConnectedPortOf(port);
         const ConstMEPObjectRef neighbour = Topology::Port::GetOwnerOf(partner);
         if (!neighbour || IsClosed(partner, token)) continue;
 
         token.EnterPort(port);
         token.SetEntryPort(partner);
-        result = Arrive(neighbour, token, stops);
+        result = Arrive(neighbour, token, walk);
     }
     return result;
 }
