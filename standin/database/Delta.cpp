@@ -42,7 +42,7 @@ void TakeOverOrder(Record& object, const Record& copy)
         if (link.other->space == copy.space)
             shared.push_back({link.association, link.side, object.space->Find(link.other->id).GetRecord()});
 
-    std::vector<LinkEnd> ordered = object.links;
+    LinkList ordered = object.links;
     auto next = shared.begin();
     for (LinkEnd& link : ordered)
         if (std::ranges::find(shared, link) != shared.end()) link = *next++;

@@ -61,7 +61,8 @@ void DropUnchanged(std::vector<Snapshot>& snapshots, const Ledra::IdSpace& proje
     std::erase_if(snapshots, [&](const Snapshot& snapshot) {
         const bool same = snapshot.IsSameInProject(project);
         changed |= !same;
-        return same && (!snapshot.WasInProject() || snapshot.links == snapshot.record->links);
+        return same &&
+               (!snapshot.WasInProject() || std::ranges::equal(snapshot.links, snapshot.record->links));
     });
     if (!changed) snapshots.clear();
     for (Snapshot& snapshot : snapshots) snapshot.needsObject = snapshot.record->space == &project;

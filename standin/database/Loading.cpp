@@ -11,7 +11,7 @@ Loading* current = nullptr;
 
 void HandOverLinks(Record& standBy, Record& arrived)
 {
-    const std::vector<LinkEnd> links = standBy.links;
+    const LinkList links = standBy.links;
     standBy.DetachAll();
     for (const LinkEnd& link : links) {
         if (link.side == Side::Left)

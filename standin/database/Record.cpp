@@ -128,7 +128,7 @@ void Record::Vanish()
     const auto lastHold = std::move(keepAlive);
     if (space) space->records.erase(id);
     space = nullptr;
-    links = {};
+    links = LinkList();
     outsideProject.erase(creationNumber);
 }
 
@@ -138,7 +138,8 @@ std::span<LinkEnd> Record::GetLinks(const Association& association, Side side)
         return link.association == &association && link.side == side;
     };
     const auto first = std::find_if(links.begin(), links.end(), inGroup);
-    return {first, std::partition_point(first, links.end(), inGroup)};
+    const auto end = std::partition_point(first, links.end(), inGroup);
+    return {links.data() + (first - links.begin()), static_cast<std::size_t>(end - first)};
 }
 
 bool Record::IsOccupied(const Association& association, Side side)
@@ -160,7 +161,7 @@ std::optional<std::size_t> Record::FindPlace(const Association& association)
     if (!isCurrent()) {
         for (std::size_t place = 0; place < list.size(); ++place)
             for (LinkEnd& member : list[place].other->GetLinks(association, Side::Right))
-                member.lastPlace = place;
+                member.lastPlace = static_cast<std::uint32_t>(place);
     }
     return isCurrent() ? std::optional(end.lastPlace) : std::nullopt;
 }

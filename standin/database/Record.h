@@ -3,6 +3,9 @@
 #include "host/database/Association.h"
 #include "host/database/IdSpace.h"
 
+#include <boost/container/small_vector.hpp>
+
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -12,17 +15,26 @@ namespace Ledra {
 
 /// One end of a link, as held by the object that stands on `side`.
 struct LinkEnd {
+    LinkEnd(const Association* association, Side side, std::shared_ptr<Record> other)
+        : association(association), side(side), other(std::move(other))
+    {
+    }
+
     const Association* association;
     Side side;
-    std::shared_ptr<Record> other;
     /// On the right side, the object's place in the left one's list when it was last looked up.
-    std::size_t lastPlace = 0;
+    std::uint32_t lastPlace = 0;
+    std::shared_ptr<Record> other;
 
     bool operator==(const LinkEnd& end) const
     {
         return association == end.association && side == end.side && other == end.other;
     }
 };
+
+/// Most objects have at most three links, which then lie in the record itself: a walk from object to object
+/// reads one block of memory for each, and making or copying an object allocates no list.
+using LinkList = boost::container::small_vector<LinkEnd, 3>;
 
 /// The identity of an object: what references point to. It outlives deletion for as long as a reference or
 /// an undo step needs it.
@@ -33,7 +45,7 @@ struct Record : std::enable_shared_from_this<Record> {
     Id id;
     IdSpace* space = nullptr;
     /// Grouped by association and side; within a group, in the association's order.
-    std::vector<LinkEnd> links;
+    LinkList links;
 
     /// A loose object, or a stand-by.
     static std::shared_ptr<Record> Make(std::unique_ptr<Object> object);

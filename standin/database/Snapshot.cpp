@@ -1,6 +1,7 @@
 #include "standin/database/Snapshot.h"
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 #include <tuple>
 #include <unordered_set>
@@ -13,7 +14,7 @@ namespace {
 /// Gives each link its far end, or drops it where that object is gone or taken.
 void CompleteLinks(Record& record)
 {
-    for (const LinkEnd& link : std::vector(record.links)) {
+    for (const LinkEnd& link : LinkList(record.links)) {
         if (record.IsMutual(link)) continue;
 
         const LinkEnd mirror = record.Mirror(link);
@@ -51,7 +52,7 @@ Snapshot::Snapshot(Record& record, const IdSpace& project) : record(record.share
 {
     if (record.space != &project) return;
     state = record.CaptureState();
-    links = record.links;
+    links.assign(record.links.begin(), record.links.end());
 }
 
 bool Snapshot::IsSameInProject(const IdSpace& project) const
@@ -59,9 +60,11 @@ bool Snapshot::IsSameInProject(const IdSpace& project) const
     const bool isInProject = record->space == &project;
     if (!isInProject || !WasInProject()) return isInProject == WasInProject();
 
-    const auto inner = [&](std::vector<LinkEnd> ends) {
-        std::erase_if(ends, [&](const LinkEnd& link) { return link.other->space != &project; });
-        return ends;
+    const auto inner = [&](const auto& ends) {
+        std::vector<LinkEnd> kept;
+        std::ranges::copy_if(ends, std::back_inserter(kept),
+                             [&](const LinkEnd& link) { return link.other->space == &project; });
+        return kept;
     };
     return inner(links) == inner(record->links) && state->HasSameContent(*record->CaptureState());
 }
@@ -87,7 +90,7 @@ std::vector<Snapshot> Restore(std::vector<Snapshot> snapshots, IdSpace& project)
         if (!snapshot.WasInProject()) continue;
         snapshot.record->object->RestoreIsolatedState(*snapshot.state);
         snapshot.record->Place(&project, snapshot.id);
-        snapshot.record->links = std::move(snapshot.links);
+        snapshot.record->links.assign(snapshot.links.begin(), snapshot.links.end());
     }
     for (const Snapshot& snapshot : snapshots) CompleteLinks(*snapshot.record);
     return reverse;

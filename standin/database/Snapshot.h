@@ -19,6 +19,7 @@ struct Snapshot {
     Ledra::Id id;
     /// Null when the object was not in the project.
     std::shared_ptr<const Ledra::Object::IsolatedState> state;
+    /// Most snapshots are of objects that a step made, which have none, so this list lies outside.
     std::vector<Ledra::LinkEnd> links;
     /// Whether the object must be in the project for the snapshot to apply. One that was deleted outside any
     /// command since then stays deleted.
