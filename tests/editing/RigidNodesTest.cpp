@@ -92,6 +92,22 @@ TEST_F(RigidNodes, ANeighbourWithoutRoomUsesUpTheRunBeyondAndMovesItsCorner)
     EXPECT_EQ(Elements("DFT").front()["ports"][0]["partner"][0], Elements("DBF").front()["id"]);
 }
 
+TEST_F(RigidNodes, AStraightTooShortForTheNeighboursNewLegGivesWayAndTheBendJoinsWhatLayBeyond)
+{
+    // A tee's branch leaves through 0.05 m of straight into a 45 degree bend, whose leg is 0.124 m.
+    Run("press Oval\n" + Route({"0 0", "8 0"}) + "tool DTJ\nclick 4 0\nclick 4 1\ncancel\n" +
+        Route({"4 0.3", "4 0.474", "5 1.474"}));
+    ASSERT_EQ(Elements("DRS").size(), 7u);
+
+    Run(Drag("5 1.474", "Stretch", "1 -6"));
+    const Json tee = Elements("DTJ").front();
+    const Json bend = Elements("DBF").front();
+    EXPECT_EQ(tee["ports"][2]["partner"], Json::array({bend["id"], 0}));
+    EXPECT_THAT(PortPosition(bend, 0), At(4, 0.3, 2.4));
+    EXPECT_THAT(FreePorts(), ElementsAre(At(0, 0, 2.4), At(8, 0, 2.4), At(1, -6, 2.4)));
+    EXPECT_EQ(UndoNames().back(), "Move Node");
+}
+
 TEST_F(RigidNodes, ABendIsMadeWhereAChainEndsAtATerminal)
 {
     Run(Duct({"0 0", "4 0"}) + "tool DFT\nclick 4 0");
