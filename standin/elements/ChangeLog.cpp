@@ -2,6 +2,7 @@
 
 #include "standin/core/Host.h"
 
+#include <algorithm>
 #include <unordered_set>
 #include <utility>
 
@@ -15,17 +16,33 @@ struct ChangeLog::Notes {
         std::weak_ptr<Ledra::Record> record;
     };
 
+    /// A log that nobody reads for a while, as through copies and their undo, sheds the notes of objects
+    /// that are gone once it has doubled, so that it holds no more than twice what is still alive.
+    static constexpr std::size_t FirstSweep = 1024;
+
     const VM::ClassInfo* ofClass;
     std::vector<Noted> objects;
     std::unordered_set<std::uint64_t> noted;
+    std::size_t nextSweep = FirstSweep;
 
     void Note(const Ledra::Ref<Ledra::Object>& object)
     {
         // An object that a file names before it holds it has no class yet.
         const VM::ClassInfo* classInfo = object.GetClassInfo();
         if (classInfo && !classInfo->IsCompatibleWith(*ofClass)) return;
-        if (noted.insert(object.GetCreationNumber()).second)
-            objects.push_back({object.GetCreationNumber(), object.GetRecord()});
+        if (!noted.insert(object.GetCreationNumber()).second) return;
+        objects.push_back({object.GetCreationNumber(), object.GetRecord()});
+        if (objects.size() >= nextSweep) SweepGone();
+    }
+
+    void SweepGone()
+    {
+        std::erase_if(objects, [&](const Noted& note) {
+            const bool gone = note.record.expired();
+            if (gone) noted.erase(note.creationNumber);
+            return gone;
+        });
+        nextSweep = std::max(FirstSweep, 2 * objects.size());
     }
 };
 
@@ -45,6 +62,7 @@ Ledra::RefList<Ledra::Object> ChangeLog::Take()
 {
     Ledra::RefList<Ledra::Object> objects;
     objects.reserve(notes->objects.size());
+    notes->nextSweep = Notes::FirstSweep;
     for (const auto& [creationNumber, record] : std::exchange(notes->objects, {})) {
         // Clearing the set would cost as much as the largest batch that it ever held.
         notes->noted.erase(creationNumber);
