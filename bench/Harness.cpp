@@ -2,6 +2,7 @@
 
 #include "bench/Measures.h"
 #include "standin/core/Host.h"
+#include "standin/database/ObjectPool.h"
 #include "standin/elements/ModelDatabase.h"
 #include "standin/script/Action.h"
 #include "standin/script/Script.h"
@@ -45,7 +46,7 @@ bool Play(const std::string& script)
 double HeapBytes()
 {
     const auto heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd);
+    return static_cast<double>(heap.uordblks + heap.hblkhd + Ledra::ObjectPool::BytesInUse());
 }
 
 /// The run of the host whose project the measures work on.

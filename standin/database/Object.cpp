@@ -5,6 +5,7 @@
 #include "standin/core/Host.h"
 #include "standin/database/CurrentUser.h"
 #include "standin/database/Loading.h"
+#include "standin/database/ObjectPool.h"
 #include "standin/database/Record.h"
 
 #include <unordered_map>
@@ -13,6 +14,16 @@ namespace Ledra {
 
 const VM::ClassInfo Object::classInfo{
     "Ledra::Object", VM::Guid("{6B1F0C52-7A44-4E0B-9C35-2D8E51A7F301}"), {1, 0}};
+
+void* Object::operator new(std::size_t bytes)
+{
+    return ObjectPool::Allocate(bytes);
+}
+
+void Object::operator delete(void* block, std::size_t bytes) noexcept
+{
+    ObjectPool::Free(block, bytes);
+}
 
 std::unique_ptr<Object> Object::Clone() const
 {

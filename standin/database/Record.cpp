@@ -1,6 +1,7 @@
 #include "standin/database/Record.h"
 
 #include "standin/database/Journal.h"
+#include "standin/database/ObjectPool.h"
 
 #include <algorithm>
 #include <map>
@@ -23,7 +24,7 @@ bool GroupedBefore(const LinkEnd& a, const LinkEnd& b)
 
 std::shared_ptr<Record> Record::Make(std::unique_ptr<Object> object)
 {
-    auto record = std::make_shared<Record>();
+    auto record = std::allocate_shared<Record>(ObjectPool::Allocator<Record>());
     record->creationNumber = nextCreationNumber++;
     if (!object) return record;
 

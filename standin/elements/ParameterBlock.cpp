@@ -1,5 +1,7 @@
 #include "host/library/Lumo.h"
 
+#include "standin/database/ObjectPool.h"
+
 #include <algorithm>
 #include <string>
 #include <unordered_map>
@@ -23,11 +25,18 @@ struct NameHash {
     std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
 };
 
+/// Values are as many as the elements, and lie with them in the database's pool.
+template <class T, class... Arguments>
+std::shared_ptr<T> MakePooled(Arguments&&... arguments)
+{
+    return std::allocate_shared<T>(Ledra::ObjectPool::Allocator<T>(), std::forward<Arguments>(arguments)...);
+}
+
 template <class T>
 T& Unshared(std::shared_ptr<T>& data)
 {
-    if (!data) data = std::make_shared<T>();
-    if (data.use_count() > 1) data = std::make_shared<T>(*data);
+    if (!data) data = MakePooled<T>();
+    if (data.use_count() > 1) data = MakePooled<T>(*data);
     return *data;
 }
 
@@ -194,7 +203,7 @@ ErrorCode ParameterBlock::ResizeAt(std::int32_t index, std::int32_t rows, std::i
     const Table& old = *values->tables[entry->slot];
     if (old.rows == rows && old.columns == columns) return NoError;
 
-    auto resized = std::make_shared<Table>(Table::Blank(*entry, rows, columns));
+    auto resized = MakePooled<Table>(Table::Blank(*entry, rows, columns));
     const std::int32_t keptColumns = std::min(columns, old.columns);
     for (std::int32_t row = 0; row < std::min(rows, old.rows); ++row) {
         if (entry->IsText())
@@ -229,7 +238,7 @@ ErrorCode ParameterBlock::Insert(std::int32_t index, std::string_view name, cons
     if (entry.HasTable()) {
         const Table blank =
             info.isArray ? Table::Blank(entry, info.rows, info.columns) : Table::Blank(entry, 0, 0);
-        data.tables.insert(data.tables.begin() + entry.slot, std::make_shared<Table>(blank));
+        data.tables.insert(data.tables.begin() + entry.slot, MakePooled<Table>(blank));
     } else {
         data.numbers.insert(data.numbers.begin() + entry.slot, 0.0);
     }

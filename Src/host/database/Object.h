@@ -3,6 +3,7 @@
 #include "host/core/ClassInfo.h"
 #include "host/database/Ref.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -35,6 +36,10 @@ public:
     /// The copy is no database object until it is adopted.
     Object(const Object& other) : VM::Object(other), owner(other.owner) {}
     Object& operator=(const Object&) = delete;
+
+    /// Objects lie with their records in the database's pool.
+    static void* operator new(std::size_t bytes);
+    static void operator delete(void* block, std::size_t bytes) noexcept;
 
     const VM::ClassInfo& GetClassInfo() const override { return classInfo; }
     /// A copy of this object alone. By default the class's factory makes it, and it takes over the state.

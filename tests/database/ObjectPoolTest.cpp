@@ -1,0 +1,77 @@
+#include "standin/database/ObjectPool.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+using namespace Ledra;
+
+struct Block {
+    std::byte* start;
+    std::size_t bytes;
+    std::uint8_t mark;
+};
+
+void Fill(const Block& block)
+{
+    std::memset(block.start, block.mark, block.bytes);
+}
+
+bool Holds(const Block& block)
+{
+    for (std::size_t i = 0; i < block.bytes; ++i)
+        if (block.start[i] != std::byte{block.mark}) return false;
+    return true;
+}
+
+TEST(ObjectPool, BlocksOfEverySizeKeepTheirContentWhileOthersComeAndGo)
+{
+    // Every size class, its edges, and sizes beyond the largest; enough of them to fill more than one chunk.
+    std::vector<Block> live;
+    for (int round = 0; round < 3; ++round) {
+        for (std::size_t bytes = 1; bytes <= 600; bytes += 7) {
+            for (int copy = 0; copy < 30; ++copy) {
+                Block block{static_cast<std::byte*>(ObjectPool::Allocate(bytes)), bytes,
+                            static_cast<std::uint8_t>(live.size() % 251 + 1)};
+                ASSERT_EQ(reinterpret_cast<std::uintptr_t>(block.start) % alignof(std::max_align_t), 0u);
+                Fill(block);
+                live.push_back(block);
+            }
+        }
+        // Free every other block, so that the next round reuses them among blocks still held.
+        std::vector<Block> kept;
+        for (std::size_t i = 0; i < live.size(); ++i) {
+            ASSERT_TRUE(Holds(live[i])) << live[i].bytes << " bytes";
+            if (i % 2 == 0)
+                ObjectPool::Free(live[i].start, live[i].bytes);
+            else
+                kept.push_back(live[i]);
+        }
+        live = std::move(kept);
+    }
+    for (const Block& block : live) {
+        EXPECT_TRUE(Holds(block)) << block.bytes << " bytes";
+        ObjectPool::Free(block.start, block.bytes);
+    }
+}
+
+TEST(ObjectPool, AFreedBlockServesTheNextOfItsSizeAndIsCountedOnlyWhileHeld)
+{
+    if (!ObjectPool::IsOn) GTEST_SKIP() << "the pool is off under the address sanitizer";
+    const std::size_t before = ObjectPool::BytesInUse();
+    void* first = ObjectPool::Allocate(100);
+    EXPECT_EQ(ObjectPool::BytesInUse(), before + 112);
+    ObjectPool::Free(first, 100);
+    EXPECT_EQ(ObjectPool::BytesInUse(), before);
+    // 97 to 112 bytes share a size class.
+    void* second = ObjectPool::Allocate(110);
+    EXPECT_EQ(second, first);
+    ObjectPool::Free(second, 110);
+    EXPECT_EQ(ObjectPool::BytesInUse(), before);
+}
+
+}  // namespace
