@@ -59,17 +59,24 @@ TEST(ObjectPool, BlocksOfEverySizeKeepTheirContentWhileOthersComeAndGo)
     }
 }
 
-TEST(ObjectPool, AFreedBlockServesTheNextOfItsSizeAndIsCountedOnlyWhileHeld)
+TEST(ObjectPool, ABlockIsCountedOnceAndAFreedOneServesTheNextOfItsSize)
 {
-    if (!ObjectPool::IsOn) GTEST_SKIP() << "the pool is off under the address sanitizer";
+    // 97 to 112 bytes share a size class. Under the address sanitizer the block comes from the heap, whose
+    // own figures count it, so the pool must not count it too.
+    constexpr std::size_t ClassOf100Bytes = 112;
+    const std::size_t counted = ObjectPool::IsOn ? ClassOf100Bytes : 0;
     const std::size_t before = ObjectPool::BytesInUse();
+
     void* first = ObjectPool::Allocate(100);
-    EXPECT_EQ(ObjectPool::BytesInUse(), before + 112);
+    EXPECT_EQ(ObjectPool::BytesInUse(), before + counted);
     ObjectPool::Free(first, 100);
     EXPECT_EQ(ObjectPool::BytesInUse(), before);
-    // 97 to 112 bytes share a size class.
+
     void* second = ObjectPool::Allocate(110);
-    EXPECT_EQ(second, first);
+    EXPECT_EQ(ObjectPool::BytesInUse(), before + counted);
+    if (ObjectPool::IsOn) {
+        EXPECT_EQ(second, first);
+    }
     ObjectPool::Free(second, 110);
     EXPECT_EQ(ObjectPool::BytesInUse(), before);
 }
