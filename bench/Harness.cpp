@@ -1,15 +1,14 @@
 // Plays every measure on models of three sizes, and prints how the costs grow.
 
 #include "bench/Measures.h"
+#include "standin/core/Heap.h"
 #include "standin/core/Host.h"
-#include "standin/database/ObjectPool.h"
 #include "standin/elements/ModelDatabase.h"
 #include "standin/script/Action.h"
 #include "standin/script/Script.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
-#include <malloc.h>
 
 #include <array>
 #include <chrono>
@@ -45,8 +44,7 @@ bool Play(const std::string& script)
 
 double HeapBytes()
 {
-    const auto heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd + Ledra::ObjectPool::BytesInUse());
+    return static_cast<double>(Standin::Heap::BytesInUse());
 }
 
 /// The run of the host whose project the measures work on.
