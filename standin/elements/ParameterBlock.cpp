@@ -3,6 +3,8 @@
 #include "standin/database/ObjectPool.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -31,6 +33,11 @@ std::shared_ptr<T> MakePooled(Arguments&&... arguments)
 {
     return std::allocate_shared<T>(Ledra::ObjectPool::Allocator<T>(), std::forward<Arguments>(arguments)...);
 }
+
+/// The values and tables of a block lie in the pool as well, without the heap's overhead for each.
+template <class T>
+using PoolVector = std::vector<T, Ledra::ObjectPool::Allocator<T>>;
+using PoolString = std::basic_string<char, std::char_traits<char>, Ledra::ObjectPool::Allocator<char>>;
 
 template <class T>
 T& Unshared(std::shared_ptr<T>& data)
@@ -75,18 +82,32 @@ struct ParameterBlock::Layout {
 };
 
 /// An array, row by row, or a single text.
+///
+/// Most cells of a port's rows are 0. So a small array of numbers, of at most 64 cells, keeps only its other
+/// cells, in cell order, and marks in `stored` which cells they are. A larger array keeps every cell.
 struct ParameterBlock::Table {
     std::int32_t rows = 0;
     std::int32_t columns = 0;
-    std::vector<double> numbers;
-    std::vector<std::string> texts;
+    std::uint64_t stored = 0;
+    PoolVector<double> numbers;
+    PoolVector<PoolString> texts;
+
+    static constexpr std::size_t MostSparseCells = 64;
 
     static Table Blank(const Layout::Entry& entry, std::int32_t rows, std::int32_t columns)
     {
+        Table table{rows, columns};
         const std::size_t cells = entry.isArray ? static_cast<std::size_t>(rows) * columns : 1;
-        return {rows, columns, std::vector<double>(entry.IsText() ? 0 : cells),
-                std::vector<std::string>(entry.IsText() ? cells : 0)};
+        if (entry.IsText())
+            table.texts.resize(cells);
+        else if (!table.IsSparse())
+            table.numbers.resize(cells);
+        return table;
     }
+
+    std::size_t CellCount() const { return static_cast<std::size_t>(rows) * columns; }
+    /// A table of texts holds no numbers, and reads as sparse with none stored.
+    bool IsSparse() const { return CellCount() <= MostSparseCells; }
 
     std::optional<std::size_t> Offset(const Layout::Entry& entry, Cell cell) const
     {
@@ -95,12 +116,57 @@ struct ParameterBlock::Table {
         return static_cast<std::size_t>(cell.row - 1) * columns + (cell.column - 1);
     }
 
-    bool operator==(const Table&) const = default;
+    double NumberAt(std::size_t offset) const
+    {
+        if (!IsSparse()) return numbers[offset];
+        const std::uint64_t bit = std::uint64_t{1} << offset;
+        return stored & bit ? numbers[StoredBefore(offset)] : 0.0;
+    }
+
+    void SetNumberAt(std::size_t offset, double value)
+    {
+        if (!IsSparse()) {
+            numbers[offset] = value;
+            return;
+        }
+        const std::uint64_t bit = std::uint64_t{1} << offset;
+        const std::size_t place = StoredBefore(offset);
+        // A negative zero is kept, so that it reads back as written.
+        const bool isPlainZero = value == 0.0 && !std::signbit(value);
+        if (stored & bit) {
+            if (isPlainZero) {
+                numbers.erase(numbers.begin() + static_cast<std::ptrdiff_t>(place));
+                stored &= ~bit;
+            } else {
+                numbers[place] = value;
+            }
+        } else if (!isPlainZero) {
+            // One cell more at a time: a table is filled once and then mostly read.
+            if (numbers.size() == numbers.capacity()) numbers.reserve(numbers.size() + 1);
+            numbers.insert(numbers.begin() + static_cast<std::ptrdiff_t>(place), value);
+            stored |= bit;
+        }
+    }
+
+    bool operator==(const Table& other) const
+    {
+        if (rows != other.rows || columns != other.columns || texts != other.texts) return false;
+        if (!IsSparse()) return numbers == other.numbers;
+        if (stored == other.stored) return numbers == other.numbers;
+        for (std::size_t offset = 0; offset < CellCount(); ++offset)
+            if (NumberAt(offset) != other.NumberAt(offset)) return false;
+        return true;
+    }
+
+    std::size_t StoredBefore(std::size_t offset) const
+    {
+        return static_cast<std::size_t>(std::popcount(stored & ((std::uint64_t{1} << offset) - 1)));
+    }
 };
 
 struct ParameterBlock::Values {
-    std::vector<double> numbers;
-    std::vector<std::shared_ptr<Table>> tables;
+    PoolVector<double> numbers;
+    PoolVector<std::shared_ptr<Table>> tables;
 
     bool operator==(const Values& other) const
     {
@@ -148,7 +214,7 @@ std::optional<double> ParameterBlock::NumberAt(std::int32_t index, Cell cell) co
     if (!entry->isArray) return cell == Cell{} ? std::optional(values->numbers[entry->slot]) : std::nullopt;
     const Table& table = *values->tables[entry->slot];
     const auto offset = table.Offset(*entry, cell);
-    return offset ? std::optional(table.numbers[*offset]) : std::nullopt;
+    return offset ? std::optional(table.NumberAt(*offset)) : std::nullopt;
 }
 
 std::optional<std::string_view> ParameterBlock::TextAt(std::int32_t index, Cell cell) const
@@ -169,7 +235,7 @@ ErrorCode ParameterBlock::SetNumberAt(std::int32_t index, Cell cell, double valu
     const auto& entry = layout->entries[index];
     if (entry.isArray) {
         Table& table = EditTable(entry.slot);
-        table.numbers[*table.Offset(entry, cell)] = value;
+        table.SetNumberAt(*table.Offset(entry, cell), value);
     } else {
         EditValues().numbers[entry.slot] = value;
     }
@@ -204,14 +270,15 @@ ErrorCode ParameterBlock::ResizeAt(std::int32_t index, std::int32_t rows, std::i
     if (old.rows == rows && old.columns == columns) return NoError;
 
     auto resized = MakePooled<Table>(Table::Blank(*entry, rows, columns));
-    const std::int32_t keptColumns = std::min(columns, old.columns);
     for (std::int32_t row = 0; row < std::min(rows, old.rows); ++row) {
-        if (entry->IsText())
-            std::copy_n(old.texts.begin() + row * old.columns, keptColumns,
-                        resized->texts.begin() + row * columns);
-        else
-            std::copy_n(old.numbers.begin() + row * old.columns, keptColumns,
-                        resized->numbers.begin() + row * columns);
+        for (std::int32_t column = 0; column < std::min(columns, old.columns); ++column) {
+            const std::size_t from = static_cast<std::size_t>(row) * old.columns + column;
+            const std::size_t to = static_cast<std::size_t>(row) * columns + column;
+            if (entry->IsText())
+                resized->texts[to] = old.texts[from];
+            else
+                resized->SetNumberAt(to, old.NumberAt(from));
+        }
     }
     EditValues().tables[entry->slot] = std::move(resized);
     return NoError;
