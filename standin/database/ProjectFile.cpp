@@ -12,7 +12,9 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <span>
 #include <system_error>
+#include <vector>
 
 using namespace Ledra;
 
@@ -123,16 +125,56 @@ void CreateObjects(Sqlite::Database& database, Loading& loading)
     }
 }
 
-void ReadObjects(Sqlite::Database& database, const IdSpace& project, bool sharedWork)
+void ReadObject(Object& object, std::span<const std::byte> data)
 {
+    VM::IMemChannel channel(data);
+    if (object.Read(channel) != NoError || channel.GetStatus() != NoError)
+        throw std::runtime_error(
+            fmt::format("an object of the class {} is damaged", object.GetClassInfo().GetName()));
+}
+
+/// The stored state of the objects whose class keeps shared work, which are read after all others. They are
+/// small, so they are kept from the one scan of the objects rather than sought again in the file.
+struct SharedWorkObjects {
+    std::vector<Id> ids;
+    std::vector<std::size_t> ends;
+    std::vector<std::byte> data;
+
+    void Keep(Id id, std::span<const std::byte> stored)
+    {
+        ids.push_back(id);
+        data.insert(data.end(), stored.begin(), stored.end());
+        ends.push_back(data.size());
+    }
+
+    std::span<const std::byte> DataAt(std::size_t index) const
+    {
+        const std::size_t begin = index == 0 ? 0 : ends[index - 1];
+        return std::span(data).subspan(begin, ends[index] - begin);
+    }
+};
+
+SharedWorkObjects ReadObjects(Sqlite::Database& database, const IdSpace& project)
+{
+    SharedWorkObjects sharedWork;
     for (auto row = database.Prepare("SELECT id, data FROM objects"); row.Next();) {
-        const auto object = project.Find(IdIn(row, 0));
+        const Id id = IdIn(row, 0);
+        const auto object = project.Find(id);
         Require(object.ObjectExists(), "an object is damaged");
-        if (IsSharedWork(object.GetClassInfo()) != sharedWork) continue;
-        VM::IMemChannel channel(row.Blob(1));
-        if (object->Read(channel) != NoError || channel.GetStatus() != NoError)
-            throw std::runtime_error(
-                fmt::format("an object of the class {} is damaged", object.GetClassInfo()->GetName()));
+        if (IsSharedWork(object.GetClassInfo()))
+            sharedWork.Keep(id, row.Blob(1));
+        else
+            ReadObject(*object, row.Blob(1));
+    }
+    return sharedWork;
+}
+
+void ReadSharedWorkObjects(const SharedWorkObjects& objects, const IdSpace& project)
+{
+    for (std::size_t index = 0; index < objects.ids.size(); ++index) {
+        const auto object = project.Find(objects.ids[index]);
+        Require(object.ObjectExists(), "an object is damaged");
+        ReadObject(*object, objects.DataAt(index));
     }
 }
 
@@ -175,8 +217,7 @@ void ReadProject(const std::filesystem::path& file, IdSpace& project, bool withS
     Loading loading(project, {static_cast<std::uint64_t>(nextId)});
     if (withSections) ReadSections(database, /*beforeObjects=*/true);
     CreateObjects(database, loading);
-    ReadObjects(database, project, /*sharedWork=*/false);
-    ReadObjects(database, project, /*sharedWork=*/true);
+    ReadSharedWorkObjects(ReadObjects(database, project), project);
     ReadLinks(database, project);
     if (withSections) ReadSections(database, /*beforeObjects=*/false);
 }
