@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <memory>
+#include <new>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -81,33 +84,31 @@ struct ParameterBlock::Layout {
     bool operator==(const Layout& other) const { return entries == other.entries; }
 };
 
-/// An array, row by row, or a single text.
+/// An array, row by row, or a single text, in one block of the pool together with its cells. Copies of a
+/// parameter block share their tables, and a handle counts the blocks that hold each.
 ///
 /// Most cells of a port's rows are 0. So a small array of numbers, of at most 64 cells, keeps only its other
 /// cells, in cell order, and marks in `stored` which cells they are. A larger array keeps every cell.
 struct ParameterBlock::Table {
+    class Ref;
+
+    std::uint64_t stored = 0;
     std::int32_t rows = 0;
     std::int32_t columns = 0;
-    std::uint64_t stored = 0;
-    PoolVector<double> numbers;
-    PoolVector<PoolString> texts;
+    std::uint32_t uses = 0;
+    /// The cells held, and room for that many.
+    std::uint32_t size = 0;
+    std::uint32_t capacity = 0;
+    bool isText = false;
 
     static constexpr std::size_t MostSparseCells = 64;
 
-    static Table Blank(const Layout::Entry& entry, std::int32_t rows, std::int32_t columns)
-    {
-        Table table{rows, columns};
-        const std::size_t cells = entry.isArray ? static_cast<std::size_t>(rows) * columns : 1;
-        if (entry.IsText())
-            table.texts.resize(cells);
-        else if (!table.IsSparse())
-            table.numbers.resize(cells);
-        return table;
-    }
+    static Ref Blank(const Layout::Entry& entry, std::int32_t rows, std::int32_t columns);
+    /// A copy with no room to spare, or with room for one cell more.
+    static Ref Copy(const Table& table, std::uint32_t capacity);
 
     std::size_t CellCount() const { return static_cast<std::size_t>(rows) * columns; }
-    /// A table of texts holds no numbers, and reads as sparse with none stored.
-    bool IsSparse() const { return CellCount() <= MostSparseCells; }
+    bool IsSparse() const { return !isText && CellCount() <= MostSparseCells; }
 
     std::optional<std::size_t> Offset(const Layout::Entry& entry, Cell cell) const
     {
@@ -116,61 +117,169 @@ struct ParameterBlock::Table {
         return static_cast<std::size_t>(cell.row - 1) * columns + (cell.column - 1);
     }
 
-    double NumberAt(std::size_t offset) const
+    std::span<double> Numbers() { return {std::launder(reinterpret_cast<double*>(this + 1)), size}; }
+    std::span<const double> Numbers() const
     {
-        if (!IsSparse()) return numbers[offset];
-        const std::uint64_t bit = std::uint64_t{1} << offset;
-        return stored & bit ? numbers[StoredBefore(offset)] : 0.0;
+        return {std::launder(reinterpret_cast<const double*>(this + 1)), size};
+    }
+    std::span<PoolString> Texts() { return {std::launder(reinterpret_cast<PoolString*>(this + 1)), size}; }
+    std::span<const PoolString> Texts() const
+    {
+        return {std::launder(reinterpret_cast<const PoolString*>(this + 1)), size};
     }
 
-    void SetNumberAt(std::size_t offset, double value)
+    double NumberAt(std::size_t offset) const
     {
-        if (!IsSparse()) {
-            numbers[offset] = value;
-            return;
-        }
-        const std::uint64_t bit = std::uint64_t{1} << offset;
-        const std::size_t place = StoredBefore(offset);
-        // A negative zero is kept, so that it reads back as written.
-        const bool isPlainZero = value == 0.0 && !std::signbit(value);
-        if (stored & bit) {
-            if (isPlainZero) {
-                numbers.erase(numbers.begin() + static_cast<std::ptrdiff_t>(place));
-                stored &= ~bit;
-            } else {
-                numbers[place] = value;
-            }
-        } else if (!isPlainZero) {
-            // One cell more at a time: a table is filled once and then mostly read.
-            if (numbers.size() == numbers.capacity()) numbers.reserve(numbers.size() + 1);
-            numbers.insert(numbers.begin() + static_cast<std::ptrdiff_t>(place), value);
-            stored |= bit;
-        }
+        if (!IsSparse()) return Numbers()[offset];
+        return stored & Bit(offset) ? Numbers()[StoredBefore(offset)] : 0.0;
     }
+
+    /// The table is held by this handle alone.
+    static void SetNumberAt(Ref& table, std::size_t offset, double value);
 
     bool operator==(const Table& other) const
     {
-        if (rows != other.rows || columns != other.columns || texts != other.texts) return false;
-        if (!IsSparse()) return numbers == other.numbers;
-        if (stored == other.stored) return numbers == other.numbers;
+        if (rows != other.rows || columns != other.columns || isText != other.isText) return false;
+        if (isText) return std::ranges::equal(Texts(), other.Texts());
+        if (!IsSparse() || stored == other.stored) return std::ranges::equal(Numbers(), other.Numbers());
         for (std::size_t offset = 0; offset < CellCount(); ++offset)
             if (NumberAt(offset) != other.NumberAt(offset)) return false;
         return true;
     }
 
+    static std::uint64_t Bit(std::size_t offset) { return std::uint64_t{1} << offset; }
     std::size_t StoredBefore(std::size_t offset) const
     {
-        return static_cast<std::size_t>(std::popcount(stored & ((std::uint64_t{1} << offset) - 1)));
+        return static_cast<std::size_t>(std::popcount(stored & (Bit(offset) - 1)));
+    }
+
+    static std::size_t BytesFor(bool isText, std::uint32_t capacity)
+    {
+        static_assert(alignof(PoolString) <= alignof(Table) && alignof(double) <= alignof(Table));
+        return sizeof(Table) + capacity * (isText ? sizeof(PoolString) : sizeof(double));
+    }
+
+    /// Its cells are to be filled in, up to `size`.
+    static Table* Allocate(bool isText, std::int32_t rows, std::int32_t columns, std::uint32_t capacity)
+    {
+        void* block = Ledra::ObjectPool::Allocate(BytesFor(isText, capacity));
+        return std::construct_at(
+            static_cast<Table*>(block),
+            Table{.rows = rows, .columns = columns, .capacity = capacity, .isText = isText});
+    }
+
+    static void Release(Table* table) noexcept
+    {
+        if (table->isText) std::ranges::destroy(table->Texts());
+        const std::size_t bytes = BytesFor(table->isText, table->capacity);
+        std::destroy_at(table);
+        Ledra::ObjectPool::Free(table, bytes);
     }
 };
 
+/// Holds a table and counts it; the last handle frees it.
+class ParameterBlock::Table::Ref {
+public:
+    Ref() = default;
+    explicit Ref(Table* table) : table(table) { ++table->uses; }
+    Ref(const Ref& other) : table(other.table)
+    {
+        if (table) ++table->uses;
+    }
+    Ref(Ref&& other) noexcept : table(std::exchange(other.table, nullptr)) {}
+    Ref& operator=(Ref other) noexcept
+    {
+        std::swap(table, other.table);
+        return *this;
+    }
+    ~Ref()
+    {
+        if (table && --table->uses == 0) Release(table);
+    }
+
+    Table& operator*() const { return *table; }
+    Table* operator->() const { return table; }
+
+    /// Copies a table that others hold too.
+    Table& Unshared()
+    {
+        if (table->uses > 1) *this = Copy(*table, table->size);
+        return *table;
+    }
+
+    bool HasSameContent(const Ref& other) const { return table == other.table || *table == *other.table; }
+
+private:
+    Table* table = nullptr;
+};
+
+ParameterBlock::Table::Ref ParameterBlock::Table::Blank(const Layout::Entry& entry, std::int32_t rows,
+                                                        std::int32_t columns)
+{
+    const std::size_t cells = entry.isArray ? static_cast<std::size_t>(rows) * columns : 1;
+    const bool isSparse = !entry.IsText() && cells <= MostSparseCells;
+    const auto held = static_cast<std::uint32_t>(isSparse ? 0 : cells);
+    Table* table = Allocate(entry.IsText(), rows, columns, held);
+    if (entry.IsText())
+        for (std::uint32_t cell = 0; cell < held; ++cell, ++table->size)
+            std::construct_at(&table->Texts().data()[cell]);
+    else
+        for (std::uint32_t cell = 0; cell < held; ++cell, ++table->size)
+            std::construct_at(&table->Numbers().data()[cell], 0.0);
+    return Ref(table);
+}
+
+ParameterBlock::Table::Ref ParameterBlock::Table::Copy(const Table& source, std::uint32_t capacity)
+{
+    Table* table = Allocate(source.isText, source.rows, source.columns, capacity);
+    table->stored = source.stored;
+    Ref held(table);
+    if (source.isText)
+        for (const PoolString& text : source.Texts())
+            std::construct_at(&table->Texts().data()[table->size++], text);
+    else
+        for (const double number : source.Numbers())
+            std::construct_at(&table->Numbers().data()[table->size++], number);
+    return held;
+}
+
+void ParameterBlock::Table::SetNumberAt(Ref& table, std::size_t offset, double value)
+{
+    if (!table->IsSparse()) {
+        table->Numbers()[offset] = value;
+        return;
+    }
+    const std::size_t place = table->StoredBefore(offset);
+    // A negative zero is kept, so that it reads back as written.
+    const bool isPlainZero = value == 0.0 && !std::signbit(value);
+    if (table->stored & Bit(offset)) {
+        const std::span<double> numbers = table->Numbers();
+        if (isPlainZero) {
+            std::shift_left(numbers.begin() + static_cast<std::ptrdiff_t>(place), numbers.end(), 1);
+            --table->size;
+            table->stored &= ~Bit(offset);
+        } else {
+            numbers[place] = value;
+        }
+    } else if (!isPlainZero) {
+        // One cell more at a time: a table is filled once and then mostly read.
+        if (table->size == table->capacity) table = Copy(*table, table->size + 1);
+        ++table->size;
+        const std::span<double> numbers = table->Numbers();
+        std::shift_right(numbers.begin() + static_cast<std::ptrdiff_t>(place), numbers.end(), 1);
+        numbers[place] = value;
+        table->stored |= Bit(offset);
+    }
+}
+
 struct ParameterBlock::Values {
     PoolVector<double> numbers;
-    PoolVector<std::shared_ptr<Table>> tables;
+    PoolVector<Table::Ref> tables;
 
     bool operator==(const Values& other) const
     {
-        return numbers == other.numbers && std::ranges::equal(tables, other.tables, HaveEqualContent<Table>);
+        return numbers == other.numbers &&
+               std::ranges::equal(tables, other.tables, &Table::Ref::HasSameContent);
     }
 };
 
@@ -223,7 +332,7 @@ std::optional<std::string_view> ParameterBlock::TextAt(std::int32_t index, Cell 
     if (!entry || !entry->IsText()) return std::nullopt;
     const Table& table = *values->tables[entry->slot];
     const auto offset = table.Offset(*entry, cell);
-    return offset ? std::optional<std::string_view>(table.texts[*offset]) : std::nullopt;
+    return offset ? std::optional<std::string_view>(table.Texts()[*offset]) : std::nullopt;
 }
 
 ErrorCode ParameterBlock::SetNumberAt(std::int32_t index, Cell cell, double value)
@@ -234,8 +343,9 @@ ErrorCode ParameterBlock::SetNumberAt(std::int32_t index, Cell cell, double valu
 
     const auto& entry = layout->entries[index];
     if (entry.isArray) {
-        Table& table = EditTable(entry.slot);
-        table.SetNumberAt(*table.Offset(entry, cell), value);
+        Table::Ref& table = EditValues().tables[entry.slot];
+        table.Unshared();
+        Table::SetNumberAt(table, *table->Offset(entry, cell), value);
     } else {
         EditValues().numbers[entry.slot] = value;
     }
@@ -250,7 +360,7 @@ ErrorCode ParameterBlock::SetTextAt(std::int32_t index, Cell cell, std::string_v
 
     const auto& entry = layout->entries[index];
     Table& table = EditTable(entry.slot);
-    table.texts[*table.Offset(entry, cell)] = value;
+    table.Texts()[*table.Offset(entry, cell)] = value;
     return NoError;
 }
 
@@ -269,15 +379,15 @@ ErrorCode ParameterBlock::ResizeAt(std::int32_t index, std::int32_t rows, std::i
     const Table& old = *values->tables[entry->slot];
     if (old.rows == rows && old.columns == columns) return NoError;
 
-    auto resized = MakePooled<Table>(Table::Blank(*entry, rows, columns));
+    Table::Ref resized = Table::Blank(*entry, rows, columns);
     for (std::int32_t row = 0; row < std::min(rows, old.rows); ++row) {
         for (std::int32_t column = 0; column < std::min(columns, old.columns); ++column) {
             const std::size_t from = static_cast<std::size_t>(row) * old.columns + column;
             const std::size_t to = static_cast<std::size_t>(row) * columns + column;
             if (entry->IsText())
-                resized->texts[to] = old.texts[from];
+                resized->Texts()[to] = old.Texts()[from];
             else
-                resized->SetNumberAt(to, old.NumberAt(from));
+                Table::SetNumberAt(resized, to, old.NumberAt(from));
         }
     }
     EditValues().tables[entry->slot] = std::move(resized);
@@ -303,9 +413,9 @@ ErrorCode ParameterBlock::Insert(std::int32_t index, std::string_view name, cons
         --entry.slot;
     }
     if (entry.HasTable()) {
-        const Table blank =
+        Table::Ref blank =
             info.isArray ? Table::Blank(entry, info.rows, info.columns) : Table::Blank(entry, 0, 0);
-        data.tables.insert(data.tables.begin() + entry.slot, MakePooled<Table>(blank));
+        data.tables.insert(data.tables.begin() + entry.slot, std::move(blank));
     } else {
         data.numbers.insert(data.numbers.begin() + entry.slot, 0.0);
     }
@@ -326,7 +436,7 @@ ParameterBlock::Values& ParameterBlock::EditValues()
 
 ParameterBlock::Table& ParameterBlock::EditTable(std::int32_t slot)
 {
-    return Unshared(EditValues().tables[slot]);
+    return EditValues().tables[slot].Unshared();
 }
 
 }  // namespace Lumo
