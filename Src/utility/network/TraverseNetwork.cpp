@@ -71,6 +71,9 @@ ErrorCode TraverseNetwork(IToken& token)
 
     Walk walk;
     ErrorCode result = Arrive(start, token, walk);
+    if (walk.stops.empty()) return result;
+    // Where the walk leaves the token once it is back at the start.
+    const Stop atStart = walk.stops.front();
     while (!walk.stops.empty()) {
         Stop& stop = walk.stops.back();
         ReturnTo(stop, token);
@@ -86,10 +89,14 @@ ErrorCode TraverseNetwork(IToken& token)
         const ConstMEPObjectRef neighbour = Topology::Port::GetOwnerOf(partner);
         if (!neighbour || IsClosed(partner, token)) continue;
 
+        // An object whose last port this is has nothing left to return to, so it leaves the stack now. Along
+        // a run the stack then stays short, and each reference it held is let go while its record is fresh.
+        if (stop.nextPort == stop.endPort) walk.Pop();
         token.EnterPort(port);
         token.SetEntryPort(partner);
         result = Arrive(neighbour, token, walk);
     }
+    ReturnTo(atStart, token);
     return result;
 }
 
