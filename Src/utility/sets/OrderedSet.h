@@ -1,35 +1,44 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
-#include <unordered_set>
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace Utility {
 
 /// A hash set that iterates in insertion order, so that whatever is done member by member repeats exactly.
+///
+/// The members lie in one list, and the hash table holds only their places in it: a member costs one copy of
+/// itself and a few bytes of table, and adding one allocates nothing but the list's and the table's growth.
 template <typename T>
 class OrderedSet {
 public:
     /// False when the value was a member already.
     bool Add(const T& value)
     {
-        if (!lookup.insert(value).second) return false;
+        if (slots.empty()) Rehash(MinSlots);
+        std::uint32_t& slot = slots[FindSlot(value)];
+        if (slot != Empty) return false;
         order.push_back(value);
+        slot = static_cast<std::uint32_t>(order.size());
+        if (order.size() * 2 > slots.size()) Rehash(slots.size() * 2);
         return true;
     }
 
-    bool Contains(const T& value) const { return lookup.contains(value); }
+    bool Contains(const T& value) const { return !slots.empty() && slots[FindSlot(value)] != Empty; }
 
     template <typename Predicate>
     void RemoveIf(Predicate predicate)
     {
-        std::erase_if(order, [&](const T& value) { return predicate(value) && lookup.erase(value) > 0; });
+        if (std::erase_if(order, predicate) > 0) Rehash(slots.size());
     }
 
     void Clear()
     {
         order.clear();
-        lookup.clear();
+        slots.clear();
     }
 
     bool IsEmpty() const { return order.empty(); }
@@ -39,8 +48,36 @@ public:
     auto end() const { return order.end(); }
 
 private:
+    /// A slot holds a member's place in the list, counted from 1.
+    static constexpr std::uint32_t Empty = 0;
+    /// A power of two, as every size of the table is.
+    static constexpr std::size_t MinSlots = 16;
+
+    /// The slot of the value, or the empty one where it would go. At most half the slots are taken.
+    std::size_t FindSlot(const T& value) const
+    {
+        const std::size_t mask = slots.size() - 1;
+        for (std::size_t at = Spread(std::hash<T>{}(value)) & mask;; at = (at + 1) & mask)
+            if (slots[at] == Empty || order[slots[at] - 1] == value) return at;
+    }
+
+    /// Keeps neighbouring hashes, such as creation numbers, from crowding into neighbouring slots.
+    static std::size_t Spread(std::size_t hash)
+    {
+        constexpr std::uint64_t Golden = 0x9E3779B97F4A7C15;
+        const std::uint64_t mixed = static_cast<std::uint64_t>(hash) * Golden;
+        return static_cast<std::size_t>(mixed ^ (mixed >> 32));
+    }
+
+    void Rehash(std::size_t slotCount)
+    {
+        slots.assign(std::max(slotCount, MinSlots), Empty);
+        for (std::size_t place = 0; place < order.size(); ++place)
+            slots[FindSlot(order[place])] = static_cast<std::uint32_t>(place + 1);
+    }
+
     std::vector<T> order;
-    std::unordered_set<T> lookup;
+    std::vector<std::uint32_t> slots;
 };
 
 }  // namespace Utility
