@@ -144,7 +144,9 @@ ErrorCode Reconcile(OffsetPrepareToken& token, const UnitManager& unit, ErrorCod
 
 ErrorCode MEPObject::ApplyCollectToken(const Editing::CollectToken& token) const
 {
-    return token.StopsAtEquipment() && Ledra::Is<FlowEquipment>(Self()) ? ErrStopWalk : NoError;
+    // The class record answers as a cast would, without comparing type names at every level.
+    const bool isEquipment = GetClassInfo().IsCompatibleWith(FlowEquipment::GetStaticClassInfo());
+    return token.StopsAtEquipment() && isEquipment ? ErrStopWalk : NoError;
 }
 
 ErrorCode MEPObject::ApplyOffsetPrepareToken(OffsetPrepareToken& token) const
