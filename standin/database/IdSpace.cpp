@@ -27,7 +27,7 @@ RefList<Object> IdSpace::GetObjects() const
 
 void IdSpace::DeleteAllObjects()
 {
-    while (!records.empty()) records.rbegin()->second->shared_from_this()->Erase();
+    while (!records.empty()) records.rbegin()->second->Shared()->Erase();
 }
 
 ErrorCode IdSpace::CopyObjects(const ConstRefList<Object>& objects)

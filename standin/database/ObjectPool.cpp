@@ -14,6 +14,10 @@ constexpr std::size_t LargestPooled = 512;
 constexpr std::size_t ClassCount = LargestPooled / Granule;
 /// One huge page.
 constexpr std::size_t ChunkBytes = std::size_t{2} << 20;
+constexpr std::size_t CacheLine = 64;
+/// A block larger than this starts on a cache line: a database record, which keeps what a walk reads at its
+/// front, then spans one line fewer.
+constexpr std::size_t LineAlignedAbove = 3 * CacheLine;
 
 std::size_t ClassOf(std::size_t bytes)
 {
@@ -51,6 +55,17 @@ std::byte* MapChunk()
     return reinterpret_cast<std::byte*>(aligned);
 }
 
+/// Moves the unused space on to the next cache line. The gap serves as a free block of its own size.
+void SkipToCacheLine()
+{
+    const std::size_t offset = reinterpret_cast<std::uintptr_t>(state.unused) % CacheLine;
+    if (offset == 0) return;
+    const std::size_t gap = CacheLine - offset;
+    FreeBlock*& head = state.freeLists[ClassOf(gap)];
+    head = std::construct_at(reinterpret_cast<FreeBlock*>(state.unused), FreeBlock{head});
+    state.unused += gap;
+}
+
 }  // namespace
 
 void* Allocate(std::size_t bytes)
@@ -62,6 +77,8 @@ void* Allocate(std::size_t bytes)
         if (block) {
             state.freeLists[sizeClass] = state.freeLists[sizeClass]->next;
         } else {
+            // A chunk ends on a cache line, so that the gap always fits.
+            if (rounded > LineAlignedAbove && state.unused) SkipToCacheLine();
             if (state.chunkEnd - state.unused < static_cast<std::ptrdiff_t>(rounded)) {
                 // What is left of the old chunk, less than the largest class, stays unused.
                 state.unused = MapChunk();

@@ -25,6 +25,7 @@ bool GroupedBefore(const LinkEnd& a, const LinkEnd& b)
 std::shared_ptr<Record> Record::Make(std::unique_ptr<Object> object)
 {
     auto record = std::allocate_shared<Record>(ObjectPool::Allocator<Record>());
+    record->self = record;
     record->creationNumber = nextCreationNumber++;
     if (!object) return record;
 
@@ -82,7 +83,7 @@ std::unique_ptr<Object::IsolatedState> Record::CaptureState() const
 
 std::vector<std::shared_ptr<Record>> Record::WithOwned()
 {
-    std::vector<std::shared_ptr<Record>> family{shared_from_this()};
+    std::vector<std::shared_ptr<Record>> family{Shared()};
     for (std::size_t i = 0; i < family.size(); ++i)
         for (const LinkEnd& link : family[i]->links)
             if (link.side == Side::Left && link.association->IsOwning() && link.other->Exists() &&
@@ -117,7 +118,7 @@ void Record::Place(IdSpace* target, Id newId)
     space = target;
     id = newId;
     if (space) space->records[id] = this;
-    keepAlive = shared_from_this();
+    keepAlive = Shared();
     if (IsInProject())
         outsideProject.erase(creationNumber);
     else
@@ -176,7 +177,7 @@ bool Record::IsMutual(const LinkEnd& link)
 
 LinkEnd Record::Mirror(const LinkEnd& link)
 {
-    return {link.association, link.side == Side::Left ? Side::Right : Side::Left, shared_from_this()};
+    return {link.association, link.side == Side::Left ? Side::Right : Side::Left, Shared()};
 }
 
 void Record::Attach(const LinkEnd& link, const Record* before)

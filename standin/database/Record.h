@@ -38,14 +38,29 @@ using LinkList = boost::container::small_vector<LinkEnd, 3>;
 
 /// The identity of an object: what references point to. It outlives deletion for as long as a reference or
 /// an undo step needs it.
-struct Record : std::enable_shared_from_this<Record> {
+///
+/// A walk through the model reads, of each record it passes, the reference count that lies before it, the
+/// object, whether it exists, and the links; these come first, so that a record with two links, such as a
+/// port's, keeps them in its first two cache lines.
+struct Record {
     /// Null for a stand-by, which takes the links to an object that is still to be read.
     std::unique_ptr<Object> object;
-    std::uint64_t creationNumber = 0;
-    Id id;
-    IdSpace* space = nullptr;
+
+private:
+    /// Set while the object exists.
+    std::shared_ptr<Record> keepAlive;
+
+public:
     /// Grouped by association and side; within a group, in the association's order.
     LinkList links;
+    std::uint64_t creationNumber = 0;
+    IdSpace* space = nullptr;
+
+private:
+    std::weak_ptr<Record> self;
+
+public:
+    Id id;
 
     /// A loose object, or a stand-by.
     static std::shared_ptr<Record> Make(std::unique_ptr<Object> object);
@@ -61,7 +76,9 @@ struct Record : std::enable_shared_from_this<Record> {
     bool Exists() const { return keepAlive != nullptr; }
     bool IsStandBy() const { return object == nullptr; }
     bool IsInProject() const;
-    Ref<Object> GetRef() { return Ref<Object>(shared_from_this()); }
+    /// The record as its holders share it.
+    std::shared_ptr<Record> Shared() const { return self.lock(); }
+    Ref<Object> GetRef() { return Ref<Object>(Shared()); }
     std::unique_ptr<Object::IsolatedState> CaptureState() const;
     /// This record and, after it, all that it owns.
     std::vector<std::shared_ptr<Record>> WithOwned();
@@ -92,10 +109,6 @@ struct Record : std::enable_shared_from_this<Record> {
     void Vanish();
     void AddEnd(const LinkEnd& link, const Record* before = nullptr);
     void RemoveEnd(const LinkEnd& link);
-
-private:
-    /// Set while the object exists.
-    std::shared_ptr<Record> keepAlive;
 };
 
 /// Links two objects as the association's own Connect does.

@@ -48,7 +48,7 @@ void CutOutwardLinks(const Snapshot& snapshot, const std::unordered_set<const Re
 
 }  // namespace
 
-Snapshot::Snapshot(Record& record, const IdSpace& project) : record(record.shared_from_this()), id(record.id)
+Snapshot::Snapshot(Record& record, const IdSpace& project) : record(record.Shared()), id(record.id)
 {
     if (record.space != &project) return;
     state = record.CaptureState();

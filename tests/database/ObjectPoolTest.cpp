@@ -37,7 +37,12 @@ TEST(ObjectPool, BlocksOfEverySizeKeepTheirContentWhileOthersComeAndGo)
             for (int copy = 0; copy < 30; ++copy) {
                 Block block{static_cast<std::byte*>(ObjectPool::Allocate(bytes)), bytes,
                             static_cast<std::uint8_t>(live.size() % 251 + 1)};
-                ASSERT_EQ(reinterpret_cast<std::uintptr_t>(block.start) % alignof(std::max_align_t), 0u);
+                const auto address = reinterpret_cast<std::uintptr_t>(block.start);
+                ASSERT_EQ(address % alignof(std::max_align_t), 0u);
+                // A block of more than three cache lines, such as a record, starts on a line.
+                if (ObjectPool::IsOn && bytes > 192 && bytes <= 512) {
+                    ASSERT_EQ(address % 64, 0u) << bytes << " bytes";
+                }
                 Fill(block);
                 live.push_back(block);
             }
