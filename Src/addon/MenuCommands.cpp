@@ -31,19 +31,30 @@ void EditPreferences()
         ConvertObjectsToMEPElements({.withUndoScope = true, .silent = false});
 }
 
+/// Collects a network and selects each object as the walk reaches it, while the object's links are still at
+/// hand, so that a large network is gone through once.
+class SelectingToken final : public Editing::CollectToken {
+public:
+    using CollectToken::CollectToken;
+
+    void MarkVisited(const ObjectModel::ConstMEPObjectRef& object) override
+    {
+        CollectToken::MarkVisited(object);
+        object->Select();
+    }
+};
+
 void SelectConnectedElements()
 {
     const Topology::ConstPortRef port =
         Utility::PortSelector().PickPort(UI::PickerPrompt::SelectConnected, /*highlightNetwork=*/true);
     if (!port) return;
 
-    Editing::CollectToken token(port->GetOwner(), /*stopAtEquipment=*/true);
-    Editing::TraverseNetwork(token);
-
     HostServices& host = HostApi::Services();
     host.ClearSelection();
     host.BeginSelectionChange();
-    for (const auto& object : token.GetCollected()) object->Select();
+    SelectingToken token(port->GetOwner(), /*stopAtEquipment=*/true);
+    Editing::TraverseNetwork(token);
     host.EndSelectionChange();
 }
 

@@ -20,12 +20,23 @@ using Kelvra::Vector3;
 
 namespace {
 
+/// Collects a network and lists the element of each object for the highlight as the walk reaches it, while
+/// the object's links are still at hand, so that a large network is gone through once.
+class HighlightToken final : public Editing::CollectToken {
+public:
+    using CollectToken::CollectToken;
+
+    void MarkVisited(const ConstMEPObjectRef& object) override
+    {
+        CollectToken::MarkVisited(object);
+        HighlightedElements().push_back(object->GetConstSymbol());
+    }
+};
+
 void HighlightNetwork(const ConstPortRef& port)
 {
-    Editing::CollectToken token(port->GetOwner(), /*stopAtEquipment=*/true);
+    HighlightToken token(port->GetOwner(), /*stopAtEquipment=*/true);
     Editing::TraverseNetwork(token);
-    for (const ConstMEPObjectRef& object : token.GetCollected())
-        HighlightedElements().push_back(object->GetConstSymbol());
 }
 
 ParallelogramCorners CornersAround(const BasicPoint& centre, const Vector3& a, const Vector3& b)
