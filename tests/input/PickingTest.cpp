@@ -89,6 +89,21 @@ TEST_F(Picking, SelectingConnectedElementsShowsThemFirst)
     EXPECT_THAT(UndoNames(), IsEmpty());
 }
 
+TEST_F(Picking, ConnectedElementsAreHighlightedAndSelectedFromThePickedEndOn)
+{
+    const auto highlightIsTheRunFromTheSecond = [&] {
+        EXPECT_THAT(Utility::HighlightedElements(),
+                    ElementsAre(second->GetConstSymbol(), first->GetConstSymbol()));
+    };
+    Run(R"(select #3
+           menu "Select Connected Elements"
+           hover 4 0
+           probe
+           click 4 0)",
+        {highlightIsTheRunFromTheSecond});
+    EXPECT_EQ(Dump()["selection"], Json({2, 1}));
+}
+
 TEST_F(Picking, In3DTheHeightCountsAndCancellingKeepsTheSelection)
 {
     Run("select #1\nwindow 3d\nmenu 32502\nclick 0 5 0\ncancel");
