@@ -102,7 +102,8 @@ void Host::OpenProject(const std::filesystem::path& file)
 
     Announce(Stage::ProjectClosing);
     reverted.clear();
-    document = std::move(other);
+    std::swap(document, other);
+    // The old project goes last, so that whatever the opening looks at in the new one is still in the cache.
     Announce(Stage::ProjectOpened);
 }
 
