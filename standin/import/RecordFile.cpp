@@ -9,9 +9,10 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <istream>
 #include <limits>
 #include <optional>
-#include <sstream>
+#include <streambuf>
 
 namespace Standin {
 namespace {
@@ -150,14 +151,27 @@ ImportRecord ReadRecord(const json& object)
     return IFC::ConnectionRecord{ReadGlobalId(ids[0]), ReadGlobalId(ids[1])};
 }
 
+/// Reads a text where it lies, which a string stream would first copy.
+class TextBuffer : public std::streambuf {
+public:
+    explicit TextBuffer(const std::string& text)
+    {
+        char* const begin = const_cast<char*>(text.data());  // only ever read
+        setg(begin, begin, begin + text.size());
+    }
+
+    std::size_t GetReadCount() const { return static_cast<std::size_t>(gptr() - eback()); }
+};
+
 /// Not every failure of the parser says where it happened, but the stream knows how far it was read.
 json Parse(const std::string& text, const json::parser_callback_t& take)
 {
-    std::istringstream stream(text);
+    TextBuffer buffer(text);
+    std::istream stream(&buffer);
     try {
         return json::parse(stream, take);
     } catch (const json::exception& failure) {
-        const std::string_view read(text.data(), stream.rdbuf()->pubseekoff(0, std::ios::cur, std::ios::in));
+        const std::string_view read(text.data(), buffer.GetReadCount());
         const std::size_t lineStart = read.rfind('\n') + 1;
         const bool overflow = dynamic_cast<const json::out_of_range*>(&failure) != nullptr;
         throw ScriptError(fmt::format("line {}, column {}: {}", std::ranges::count(read, '\n') + 1,
