@@ -12,18 +12,20 @@ namespace {
 
 Host* current = nullptr;
 
-std::unique_ptr<Document> MakeDocument()
+/// Without a transcript nobody hears of a step, so its changes are not even listed.
+std::unique_ptr<Document> MakeDocument(const HostOptions& options)
 {
     auto document = std::make_unique<Document>();
-    document->journal.SetStepListener([](const std::string& name, const std::vector<Change>& changes) {
-        RunState<Transcript>().Step("step", name, changes);
-    });
+    if (options.transcript)
+        document->journal.SetStepListener([](const std::string& name, const std::vector<Change>& changes) {
+            RunState<Transcript>().Step("step", name, changes);
+        });
     return document;
 }
 
 }  // namespace
 
-Host::Host(HostOptions options) : options(std::move(options)), document(MakeDocument())
+Host::Host(HostOptions options) : options(std::move(options)), document(MakeDocument(this->options))
 {
     if (current) throw VM::InternalErrorException("the stand-in is running already");
     current = this;
@@ -80,7 +82,7 @@ void Host::NewProject(bool reset)
 {
     Announce(Stage::ProjectClosing);
     reverted.clear();
-    document = MakeDocument();
+    document = MakeDocument(options);
     Announce(Stage::ProjectCreated);
     Announce(reset ? Stage::ProjectReset : Stage::ProjectNew);
 }
@@ -88,7 +90,7 @@ void Host::NewProject(bool reset)
 void Host::OpenProject(const std::filesystem::path& file)
 {
     // The file is read with its project current, but the old one is not closed until the file proves sound.
-    auto other = MakeDocument();
+    auto other = MakeDocument(options);
     other->file = file;
     std::swap(document, other);
     try {

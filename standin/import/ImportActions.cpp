@@ -64,10 +64,12 @@ void Import(Action& action)
     for (; !records.empty(); records.pop_front()) {
         ImportRecord& record = records.front();
         answers.push_back(std::visit([](auto& content) { return Feed(content); }, record));
-        const bool isElement = std::holds_alternative<IFC::IFCMEPElement>(record);
-        RunState<Transcript>().Print(
-            fmt::format("record {}: {} {} ({})", answers.size(), isElement ? "element" : "connection",
-                        answers.back() == NoError ? "accepted" : "refused", answers.back()));
+        if (Transcript& transcript = RunState<Transcript>(); transcript.IsShown()) {
+            const bool isElement = std::holds_alternative<IFC::IFCMEPElement>(record);
+            transcript.Print(fmt::format("record {}: {} {} ({})", answers.size(),
+                                         isElement ? "element" : "connection",
+                                         answers.back() == NoError ? "accepted" : "refused", answers.back()));
+        }
     }
     Module::Get().CallService(VM::FourCC("IMIE"), ServiceVersion);
     command.Complete();

@@ -47,6 +47,11 @@ void Transcript::Print(std::string_view line)
     *out << line << std::endl;
 }
 
+bool Transcript::IsShown() const
+{
+    return Host::Current().GetOptions().transcript != nullptr;
+}
+
 void Transcript::Alert(std::string title, std::string text)
 {
     Print(fmt::format("alert: {}: {}", title, text));

@@ -18,6 +18,8 @@ public:
 
     /// Prints a line and keeps nothing.
     void Print(std::string_view line);
+    /// Whether printed lines go anywhere, for a caller whose lines cost something to make.
+    bool IsShown() const;
     void Alert(std::string title, std::string text);
     /// Printed only when it differs from the status before.
     void Status(std::string text);
