@@ -116,12 +116,14 @@ void IFCImporter::AbsorbAdapters()
     }
 }
 
-/// Ports that do not fit together stay apart, without a message.
-void IFCImporter::ConnectQueuedPorts() const
+/// Ports that do not fit together stay apart, without a message. Each pair lets go of its ports once used.
+void IFCImporter::ConnectQueuedPorts()
 {
-    for (const auto& [first, second] : tables.portPairs.GetPairs())
+    tables.portPairs.Drain([](const PortPairQueue::Pair& pair) {
+        const auto& [first, second] = pair;
         if (first && second && first != second && first->CheckCompatibility(second, JoinedPortChecks))
             first->ConnectTo(second);
+    });
 }
 
 void IFCImporter::RemoveUnusedSidePorts() const
@@ -132,6 +134,17 @@ void IFCImporter::RemoveUnusedSidePorts() const
         for (int index = segment->GetPortCount() - 1; index >= EndPortCount; --index)
             if (!segment->GetPort(index)->IsConnected())
                 segment->RemoveSidePort(index, /*updateSymbol=*/false);
+    }
+}
+
+/// Each reference is let go of while its element is at hand, rather than in a pass of its own.
+void IFCImporter::FinishElements()
+{
+    for (MEPObjectRef& object : tables.createdObjects) {
+        if (!object) continue;  // an absorbed adapter
+        object->UpdateConnectedConnectionData();
+        object->SetReferenceZFromPorts();
+        object = nullptr;
     }
 }
 

@@ -89,12 +89,7 @@ void IFCImporter::EndImport()
     AbsorbAdapters();
     ConnectQueuedPorts();
     RemoveUnusedSidePorts();
-
-    for (const ObjectModel::MEPObjectRef& object : tables.createdObjects) {
-        if (!object) continue;  // an absorbed adapter
-        object->UpdateConnectedConnectionData();
-        object->SetReferenceZFromPorts();
-    }
+    FinishElements();
     if (reportDue) ShowReport();
     tables = {};
 }

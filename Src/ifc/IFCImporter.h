@@ -91,8 +91,9 @@ private:
     void PlaceTakeOffs();
     ErrorCode PlaceTakeOff(const Ledra::Ref<ObjectModel::TakeOff>& takeOff, const IFCMEPElement& record);
     void AbsorbAdapters();
-    void ConnectQueuedPorts() const;
+    void ConnectQueuedPorts();
     void RemoveUnusedSidePorts() const;
+    void FinishElements();
 
     Tables tables;
     ImportedPorts importedPorts;

@@ -28,14 +28,6 @@ PortRef PortPairQueue::TakePartner(const PortRef& port)
     return partner;
 }
 
-std::vector<PortPairQueue::Pair> PortPairQueue::GetPairs() const
-{
-    std::vector<Pair> remaining;
-    for (const std::optional<Pair>& pair : pairs)
-        if (pair) remaining.push_back(*pair);
-    return remaining;
-}
-
 std::optional<std::size_t> PortPairQueue::FindFirstPlace(const PortRef& port) const
 {
     const auto places = placesOfPort.find(port);

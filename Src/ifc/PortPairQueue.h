@@ -2,6 +2,8 @@
 
 #include "objectmodel/Refs.h"
 
+#include <boost/container/small_vector.hpp>
+
 #include <cstddef>
 #include <optional>
 #include <unordered_map>
@@ -20,13 +22,23 @@ public:
     Topology::PortRef FindPartner(const Topology::PortRef& port) const;
     /// The same, and takes that pair out of the queue.
     Topology::PortRef TakePartner(const Topology::PortRef& port);
-    std::vector<Pair> GetPairs() const;
+    /// Takes the pairs out in order, and hands each to `use`.
+    template <class Use>
+    void Drain(Use use)
+    {
+        for (std::optional<Pair>& pair : pairs) {
+            if (!pair) continue;
+            use(*pair);
+            pair.reset();
+        }
+    }
 
 private:
     std::optional<std::size_t> FindFirstPlace(const Topology::PortRef& port) const;
 
     std::vector<std::optional<Pair>> pairs;  // a pair that was taken out leaves a gap
-    std::unordered_map<Topology::PortRef, std::vector<std::size_t>> placesOfPort;
+    /// Most ports stand in one pair.
+    std::unordered_map<Topology::PortRef, boost::container::small_vector<std::size_t, 1>> placesOfPort;
 };
 
 }  // namespace IFC
