@@ -18,11 +18,11 @@ struct Frame {
     Kind kind;
     std::string name;
     std::size_t undoCountAtStart;
-    std::vector<Snapshot> before;
+    Snapshots before;
     std::unordered_set<const Ledra::Record*> touched;
 
     /// Takes over the later snapshots of the objects that it has none of.
-    void Absorb(const std::vector<Snapshot>& later)
+    void Absorb(const Snapshots& later)
     {
         for (const Snapshot& snapshot : later)
             if (touched.insert(snapshot.record.get()).second) before.push_back(snapshot);
@@ -31,7 +31,7 @@ struct Frame {
 
 struct Step {
     std::string name;
-    std::vector<Snapshot> snapshots;
+    Snapshots snapshots;
 };
 
 /// No two frames of a process have the same level, so a scope that outlives its project ends nothing.
@@ -45,7 +45,7 @@ Change ChangeSince(const Snapshot& snapshot, const Ledra::IdSpace& project)
     return {snapshot.record->GetRef(), kind};
 }
 
-std::vector<Change> ChangesSince(const std::vector<Snapshot>& snapshots, const Ledra::IdSpace& project)
+std::vector<Change> ChangesSince(const Snapshots& snapshots, const Ledra::IdSpace& project)
 {
     std::vector<Change> changes;
     for (const Snapshot& snapshot : snapshots)
@@ -55,7 +55,7 @@ std::vector<Change> ChangesSince(const std::vector<Snapshot>& snapshots, const L
 }
 
 /// Keeps the snapshots that make an undo step: none when the project is as it was.
-void DropUnchanged(std::vector<Snapshot>& snapshots, const Ledra::IdSpace& project)
+void DropUnchanged(Snapshots& snapshots, const Ledra::IdSpace& project)
 {
     bool changed = false;
     std::erase_if(snapshots, [&](const Snapshot& snapshot) {
@@ -66,7 +66,6 @@ void DropUnchanged(std::vector<Snapshot>& snapshots, const Ledra::IdSpace& proje
     });
     if (!changed) snapshots.clear();
     for (Snapshot& snapshot : snapshots) snapshot.needsObject = snapshot.record->space == &project;
-    snapshots.shrink_to_fit();
 }
 
 }  // namespace
@@ -122,7 +121,7 @@ struct Journal::History {
         for (std::size_t i = 0; i < listeners.size(); ++i) listeners[i](object);
     }
 
-    std::vector<Snapshot> Revert(std::vector<Snapshot> snapshots)
+    Snapshots Revert(Snapshots snapshots)
     {
         for (const Snapshot& snapshot : snapshots) Notify(*snapshot.record);
         return Restore(std::move(snapshots), project);

@@ -69,14 +69,13 @@ bool Snapshot::IsSameInProject(const IdSpace& project) const
     return inner(links) == inner(record->links) && state->HasSameContent(*record->CaptureState());
 }
 
-std::vector<Snapshot> Restore(std::vector<Snapshot> snapshots, IdSpace& project)
+Snapshots Restore(Snapshots snapshots, IdSpace& project)
 {
     std::erase_if(snapshots, [&](const Snapshot& snapshot) {
         return snapshot.needsObject && snapshot.record->space != &project;
     });
 
-    std::vector<Snapshot> reverse;
-    reverse.reserve(snapshots.size());
+    Snapshots reverse;
     std::unordered_set<const Record*> restored;
     for (const Snapshot& snapshot : snapshots) {
         reverse.emplace_back(*snapshot.record, project).needsObject = snapshot.WasInProject();

@@ -2,6 +2,7 @@
 
 #include "standin/database/Record.h"
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -26,8 +27,11 @@ struct Snapshot {
     bool needsObject = false;
 };
 
+/// A command can touch a great many objects, and a deque grows without moving those it holds.
+using Snapshots = std::deque<Snapshot>;
+
 /// Brings the objects back to their snapshots, and gives the snapshots that reverse this. An object that was
 /// not in the project is deleted. Links to objects without a snapshot are made or cut at the far end too.
-std::vector<Snapshot> Restore(std::vector<Snapshot> snapshots, Ledra::IdSpace& project);
+Snapshots Restore(Snapshots snapshots, Ledra::IdSpace& project);
 
 }  // namespace Standin
