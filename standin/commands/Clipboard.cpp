@@ -22,8 +22,8 @@ public:
         : content(record.object->Clone()), ownership(ownership)
     {
         for (const Ledra::LinkEnd& link : record.links) {
-            if (link.side == Ledra::Side::Left && link.association->IsOwning())
-                owned.emplace_back(*link.other, link.association);
+            if (link.side == Ledra::Side::Left && link.GetAssociation()->IsOwning())
+                owned.emplace_back(*link.other, link.GetAssociation());
         }
     }
 

@@ -65,11 +65,11 @@ void TakeElements(const Objects& elements, const IdSpace& theirs, IdSpace& incom
     for (const auto& neighbour : neighbours) {
         for (const auto& port : PortsOf(neighbour)) {
             for (const Ledra::LinkEnd& link : port.GetRecord()->links) {
-                if (link.association->IsOwning()) continue;
+                if (link.GetAssociation()->IsOwning()) continue;
                 const auto own = incoming.Rebind(port);
                 const auto other = incoming.Find(link.other->id);
                 const bool isLeft = link.side == Ledra::Side::Left;
-                Ledra::Connect(*link.association, isLeft ? own : other, isLeft ? other : own);
+                Ledra::Connect(*link.GetAssociation(), isLeft ? own : other, isLeft ? other : own);
             }
         }
     }

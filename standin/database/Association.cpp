@@ -3,7 +3,10 @@
 #include "standin/database/Record.h"
 
 #include <algorithm>
+#include <limits>
+#include <stdexcept>
 #include <unordered_map>
+#include <vector>
 
 namespace Ledra {
 namespace {
@@ -12,6 +15,13 @@ std::unordered_map<VM::Guid, const Association*>& Associations()
 {
     static std::unordered_map<VM::Guid, const Association*> associations;
     return associations;
+}
+
+/// By number; the slot of an association that has gone is free for the next one.
+std::vector<const Association*>& Numbered()
+{
+    static std::vector<const Association*> numbered;
+    return numbered;
 }
 
 std::span<LinkEnd> LinksOf(const CommonRefUntyped& object, const Association& association, Side side)
@@ -55,17 +65,33 @@ Association::Association(const VM::Guid& id, AssociationProperties properties, b
     : id(id), properties(properties), ordered(ordered), acceptsLeft(acceptsLeft), acceptsRight(acceptsRight)
 {
     Associations().emplace(id, this);
+    auto& numbered = Numbered();
+    const auto free = std::ranges::find(numbered, nullptr);
+    if (free == numbered.end() && numbered.size() > std::numeric_limits<std::uint16_t>::max())
+        throw std::length_error("too many associations");
+    number = static_cast<std::uint16_t>(free - numbered.begin());
+    if (free == numbered.end())
+        numbered.push_back(this);
+    else
+        *free = this;
 }
 
 Association::~Association()
 {
     if (Find(id) == this) Associations().erase(id);
+    Numbered()[number] = nullptr;
 }
 
 const Association* Association::Find(const VM::Guid& id)
 {
     const auto found = Associations().find(id);
     return found == Associations().end() ? nullptr : found->second;
+}
+
+const Association* Association::WithNumber(std::uint16_t number)
+{
+    const auto& numbered = Numbered();
+    return number < numbered.size() ? numbered[number] : nullptr;
 }
 
 ErrorCode Association::Link(const CommonRefUntyped& left, const CommonRefUntyped& right,

@@ -27,7 +27,7 @@ std::vector<Delta::Link> LinksMissingFrom(const IdSpace& other, const IdSpace& s
         for (const LinkEnd& end : space.Find(id).GetRecord()->links) {
             if (end.side != Side::Left || end.other->space != &space || !ids.contains(end.other->id))
                 continue;
-            const Delta::Link link{end.association, id, end.other->id};
+            const Delta::Link link{end.GetAssociation(), id, end.other->id};
             if (!HasLink(other, link)) missing.push_back(link);
         }
     }
@@ -40,7 +40,8 @@ void TakeOverOrder(Record& object, const Record& copy)
     std::vector<LinkEnd> shared;
     for (const LinkEnd& link : copy.links)
         if (link.other->space == copy.space)
-            shared.push_back({link.association, link.side, object.space->Find(link.other->id).GetRecord()});
+            shared.push_back(
+                {link.GetAssociation(), link.side, object.space->Find(link.other->id).GetRecord()});
 
     LinkList ordered = object.links;
     auto next = shared.begin();

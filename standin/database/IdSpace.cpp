@@ -53,7 +53,7 @@ ErrorCode IdSpace::CopyObjects(const ConstRefList<Object>& objects)
     for (const Record* original : copied)
         for (const LinkEnd& link : original->links)
             if (link.side == Side::Left && copies.contains(link.other.get()))
-                copies[original]->Attach({link.association, link.side, copies[link.other.get()]});
+                copies[original]->Attach({link.GetAssociation(), link.side, copies[link.other.get()]});
     return NoError;
 }
 

@@ -15,9 +15,9 @@ void HandOverLinks(Record& standBy, Record& arrived)
     standBy.DetachAll();
     for (const LinkEnd& link : links) {
         if (link.side == Side::Left)
-            Connect(*link.association, arrived.GetRef(), link.other->GetRef());
+            Connect(*link.GetAssociation(), arrived.GetRef(), link.other->GetRef());
         else
-            Connect(*link.association, link.other->GetRef(), arrived.GetRef());
+            Connect(*link.GetAssociation(), link.other->GetRef(), arrived.GetRef());
     }
 }
 

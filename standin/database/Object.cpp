@@ -124,8 +124,8 @@ Ref<Object> CloneWithOwned(const CommonRefUntyped& object)
     for (const auto& member : family) copies[member.get()] = Adopt(member->object->Clone()).GetRecord();
     for (const auto& member : family)
         for (const LinkEnd& link : member->links)
-            if (link.side == Side::Left && link.association->IsOwning() && link.other->Exists())
-                copies[member.get()]->Attach({link.association, link.side, copies[link.other.get()]});
+            if (link.side == Side::Left && link.GetAssociation()->IsOwning() && link.other->Exists())
+                copies[member.get()]->Attach({link.GetAssociation(), link.side, copies[link.other.get()]});
     return copies[original]->GetRef();
 }
 
@@ -142,7 +142,7 @@ Ref<Object> GetOwnerObject(const CommonRefUntyped& object)
 {
     if (const Record* record = Record::Of(object))
         for (const LinkEnd& link : record->links)
-            if (link.side == Side::Right && link.association->IsOwning()) return Ref<Object>(link.other);
+            if (link.side == Side::Right && link.GetAssociation()->IsOwning()) return Ref<Object>(link.other);
     return nullptr;
 }
 

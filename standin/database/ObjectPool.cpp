@@ -17,7 +17,7 @@ constexpr std::size_t ChunkBytes = std::size_t{2} << 20;
 constexpr std::size_t CacheLine = 64;
 /// A block larger than this starts on a cache line: a database record, which keeps what a walk reads at its
 /// front, then spans one line fewer.
-constexpr std::size_t LineAlignedAbove = 3 * CacheLine;
+constexpr std::size_t LineAlignedAbove = 2 * CacheLine;
 
 std::size_t ClassOf(std::size_t bytes)
 {

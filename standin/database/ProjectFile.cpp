@@ -60,8 +60,8 @@ void WriteObjects(Sqlite::Database& database)
     for (const auto& object : CurrentJournal().GetObjects()) {
         const std::int64_t id = Stored(object.GetId());
         for (const LinkEnd& link : object.GetRecord()->links)
-            if (link.side == Side::Left && link.association->IsPersistent() && link.other->IsInProject())
-                insertLink.Run(link.association->GetId().ToUniString(), id, Stored(link.other->id));
+            if (link.side == Side::Left && link.GetAssociation()->IsPersistent() && link.other->IsInProject())
+                insertLink.Run(link.GetAssociation()->GetId().ToUniString(), id, Stored(link.other->id));
 
         const bool inOwnersStream = IsSharedWork(GetOwnerObject(object).GetClassInfo());
         if (inOwnersStream) continue;

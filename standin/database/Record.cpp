@@ -17,7 +17,7 @@ std::map<std::uint64_t, Record*> outsideProject;
 
 bool GroupedBefore(const LinkEnd& a, const LinkEnd& b)
 {
-    return std::tie(a.association->GetId(), a.side) < std::tie(b.association->GetId(), b.side);
+    return std::tie(a.GetAssociation()->GetId(), a.side) < std::tie(b.GetAssociation()->GetId(), b.side);
 }
 
 }  // namespace
@@ -86,7 +86,7 @@ std::vector<std::shared_ptr<Record>> Record::WithOwned()
     std::vector<std::shared_ptr<Record>> family{Shared()};
     for (std::size_t i = 0; i < family.size(); ++i)
         for (const LinkEnd& link : family[i]->links)
-            if (link.side == Side::Left && link.association->IsOwning() && link.other->Exists() &&
+            if (link.side == Side::Left && link.GetAssociation()->IsOwning() && link.other->Exists() &&
                 std::ranges::find(family, link.other) == family.end())
                 family.push_back(link.other);
     return family;
@@ -136,9 +136,7 @@ void Record::Vanish()
 
 std::span<LinkEnd> Record::GetLinks(const Association& association, Side side)
 {
-    const auto inGroup = [&](const LinkEnd& link) {
-        return link.association == &association && link.side == side;
-    };
+    const auto inGroup = [&](const LinkEnd& link) { return link.IsOf(association, side); };
     const auto first = std::find_if(links.begin(), links.end(), inGroup);
     const auto end = std::partition_point(first, links.end(), inGroup);
     return {links.data() + (first - links.begin()), static_cast<std::size_t>(end - first)};
@@ -147,7 +145,7 @@ std::span<LinkEnd> Record::GetLinks(const Association& association, Side side)
 bool Record::IsOccupied(const Association& association, Side side)
 {
     if (association.IsOrdered()) return side == Side::Right && !GetLinks(association, side).empty();
-    return std::ranges::find(links, &association, &LinkEnd::association) != links.end();
+    return std::ranges::find(links, association.GetNumber(), &LinkEnd::association) != links.end();
 }
 
 std::optional<std::size_t> Record::FindPlace(const Association& association)
@@ -170,14 +168,14 @@ std::optional<std::size_t> Record::FindPlace(const Association& association)
 
 bool Record::IsMutual(const LinkEnd& link)
 {
-    if (link.side == Side::Right) return FindPlace(*link.association).has_value();
-    const auto farEnds = link.other->GetLinks(*link.association, Side::Right);
+    if (link.side == Side::Right) return FindPlace(*link.GetAssociation()).has_value();
+    const auto farEnds = link.other->GetLinks(*link.GetAssociation(), Side::Right);
     return !farEnds.empty() && farEnds.front().other.get() == this;
 }
 
 LinkEnd Record::Mirror(const LinkEnd& link)
 {
-    return {link.association, link.side == Side::Left ? Side::Right : Side::Left, Shared()};
+    return {link.GetAssociation(), link.side == Side::Left ? Side::Right : Side::Left, Shared()};
 }
 
 void Record::Attach(const LinkEnd& link, const Record* before)

@@ -16,11 +16,18 @@ namespace Ledra {
 /// One end of a link, as held by the object that stands on `side`.
 struct LinkEnd {
     LinkEnd(const Association* association, Side side, std::shared_ptr<Record> other)
-        : association(association), side(side), other(std::move(other))
+        : association(association->GetNumber()), side(side), other(std::move(other))
     {
     }
 
-    const Association* association;
+    const Association* GetAssociation() const { return Association::WithNumber(association); }
+    bool IsOf(const Association& kind, Side end) const
+    {
+        return association == kind.GetNumber() && side == end;
+    }
+
+    /// Its number: links are many, and three of them lie in each record.
+    std::uint16_t association;
     Side side;
     /// On the right side, the object's place in the left one's list when it was last looked up.
     std::uint32_t lastPlace = 0;

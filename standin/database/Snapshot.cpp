@@ -19,7 +19,7 @@ void CompleteLinks(Record& record)
 
         const LinkEnd mirror = record.Mirror(link);
         Record& other = *link.other;
-        if (other.Exists() && !other.IsOccupied(*link.association, mirror.side)) {
+        if (other.Exists() && !other.IsOccupied(*link.GetAssociation(), mirror.side)) {
             other.Touch();
             other.AddEnd(mirror);
         } else {
@@ -32,7 +32,7 @@ void CompleteLinks(Record& record)
 void CutOutwardLinks(const Snapshot& snapshot, const std::unordered_set<const Record*>& restored)
 {
     const auto key = [](const LinkEnd& link) {
-        return std::tuple(link.other->creationNumber, link.association->GetId(), link.side);
+        return std::tuple(link.other->creationNumber, link.GetAssociation()->GetId(), link.side);
     };
     std::set<std::tuple<std::uint64_t, VM::Guid, Side>> kept;
     for (const LinkEnd& link : snapshot.links)

@@ -39,8 +39,8 @@ TEST(ObjectPool, BlocksOfEverySizeKeepTheirContentWhileOthersComeAndGo)
                             static_cast<std::uint8_t>(live.size() % 251 + 1)};
                 const auto address = reinterpret_cast<std::uintptr_t>(block.start);
                 ASSERT_EQ(address % alignof(std::max_align_t), 0u);
-                // A block of more than three cache lines, such as a record, starts on a line.
-                if (ObjectPool::IsOn && bytes > 192 && bytes <= 512) {
+                // A block of more than two cache lines, such as a record, starts on a line.
+                if (ObjectPool::IsOn && bytes > 128 && bytes <= 512) {
                     ASSERT_EQ(address % 64, 0u) << bytes << " bytes";
                 }
                 Fill(block);

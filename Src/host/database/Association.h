@@ -4,6 +4,7 @@
 #include "host/database/Object.h"
 
 #include <cstddef>
+#include <cstdint>
 
 namespace Ledra {
 
@@ -11,7 +12,7 @@ namespace Ledra {
 enum class Persistency { Transient = 0, Persistent = 1 };
 /// An owned object is deleted, cloned and copied with its owner, and joins its owner's id space.
 enum class Ownership { None = 0, LeftOwnsRight = 1 };
-enum class Side { Left, Right };
+enum class Side : std::uint8_t { Left, Right };
 
 struct AssociationProperties {
     Persistency persistency = Persistency::Transient;
@@ -26,6 +27,11 @@ public:
     Association& operator=(const Association&) = delete;
 
     static const Association* Find(const VM::Guid& id);
+    /// The association that has this number, or null.
+    static const Association* WithNumber(std::uint16_t number);
+
+    /// Tells the live associations apart in less room than an address, for the links that objects hold.
+    std::uint16_t GetNumber() const { return number; }
 
     const VM::Guid& GetId() const { return id; }
     bool IsOwning() const { return properties.ownership == Ownership::LeftOwnsRight; }
@@ -72,6 +78,7 @@ private:
     bool ordered;
     ClassTest acceptsLeft;
     ClassTest acceptsRight;
+    std::uint16_t number = 0;
 };
 
 /// One to one. An object is occupied when it is linked on either side.
