@@ -85,6 +85,14 @@ public:
     bool IsInProject() const;
     /// The record as its holders share it.
     std::shared_ptr<Record> Shared() const { return self.lock(); }
+    std::weak_ptr<Record> Weak() const { return self; }
+    /// Each record of the space in the order of their ids. Unlike GetObjects, this takes no reference to any,
+    /// and so writes nothing into records that are only looked at.
+    template <class Visit>
+    static void VisitAll(const IdSpace& space, Visit visit)
+    {
+        for (const auto& [id, record] : space.records) visit(*record);
+    }
     Ref<Object> GetRef() { return Ref<Object>(Shared()); }
     std::unique_ptr<Object::IsolatedState> CaptureState() const;
     /// This record and, after it, all that it owns.

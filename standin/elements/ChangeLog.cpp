@@ -1,6 +1,7 @@
 #include "standin/elements/ChangeLog.h"
 
 #include "standin/core/Host.h"
+#include "standin/database/Record.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -27,11 +28,26 @@ struct ChangeLog::Notes {
 
     void Note(const Ledra::Ref<Ledra::Object>& object)
     {
+        if (Admits(object.GetClassInfo(), object.GetCreationNumber()))
+            Add(object.GetCreationNumber(), object.GetRecord());
+    }
+
+    void Note(const Ledra::Record& record)
+    {
+        const VM::ClassInfo* classInfo = record.object ? &record.object->GetClassInfo() : nullptr;
+        if (Admits(classInfo, record.creationNumber)) Add(record.creationNumber, record.Weak());
+    }
+
+    bool Admits(const VM::ClassInfo* classInfo, std::uint64_t creationNumber)
+    {
         // An object that a file names before it holds it has no class yet.
-        const VM::ClassInfo* classInfo = object.GetClassInfo();
-        if (classInfo && !classInfo->IsCompatibleWith(*ofClass)) return;
-        if (!noted.insert(object.GetCreationNumber()).second) return;
-        objects.push_back({object.GetCreationNumber(), object.GetRecord()});
+        if (classInfo && !classInfo->IsCompatibleWith(*ofClass)) return false;
+        return noted.insert(creationNumber).second;
+    }
+
+    void Add(std::uint64_t creationNumber, std::weak_ptr<Ledra::Record> record)
+    {
+        objects.push_back({creationNumber, std::move(record)});
         if (objects.size() >= nextSweep) SweepGone();
     }
 
@@ -49,7 +65,7 @@ struct ChangeLog::Notes {
 ChangeLog::ChangeLog(const VM::ClassInfo& ofClass) : notes(std::make_shared<Notes>(Notes{&ofClass}))
 {
     Journal& journal = CurrentJournal();
-    for (const auto& object : journal.GetObjects()) notes->Note(object);
+    Ledra::Record::VisitAll(journal, [&](const Ledra::Record& record) { notes->Note(record); });
     journal.AddListener([notes = notes](const Ledra::Ref<Ledra::Object>& object) { notes->Note(object); });
 }
 
