@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <new>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -40,7 +43,58 @@ std::shared_ptr<T> MakePooled(Arguments&&... arguments)
 /// The values and tables of a block lie in the pool as well, without the heap's overhead for each.
 template <class T>
 using PoolVector = std::vector<T, Ledra::ObjectPool::Allocator<T>>;
-using PoolString = std::basic_string<char, std::char_traits<char>, Ledra::ObjectPool::Allocator<char>>;
+
+/// A text that copies share, in the pool: the tables of many elements hold the same few texts, such as the
+/// type of a connection. An empty text takes no block.
+class SharedText {
+public:
+    SharedText() = default;
+    explicit SharedText(std::string_view text)
+    {
+        if (text.empty()) return;
+        if (text.size() > std::numeric_limits<std::uint32_t>::max()) throw std::length_error("text too long");
+        const auto length = static_cast<std::uint32_t>(text.size());
+        block = std::construct_at(static_cast<Block*>(Ledra::ObjectPool::Allocate(BytesFor(length))),
+                                  Block{.uses = 1, .length = length});
+        std::ranges::copy(text, block->Characters());
+    }
+    SharedText(const SharedText& other) : block(other.block)
+    {
+        if (block) ++block->uses;
+    }
+    SharedText(SharedText&& other) noexcept : block(std::exchange(other.block, nullptr)) {}
+    SharedText& operator=(SharedText other) noexcept
+    {
+        std::swap(block, other.block);
+        return *this;
+    }
+    ~SharedText()
+    {
+        if (!block || --block->uses > 0) return;
+        const std::size_t bytes = BytesFor(block->length);
+        std::destroy_at(block);
+        Ledra::ObjectPool::Free(block, bytes);
+    }
+
+    std::string_view View() const
+    {
+        return block ? std::string_view(block->Characters(), block->length) : std::string_view();
+    }
+    bool operator==(const SharedText& other) const { return View() == other.View(); }
+
+private:
+    /// Followed by the characters.
+    struct Block {
+        std::uint32_t uses = 0;
+        std::uint32_t length = 0;
+
+        char* Characters() { return reinterpret_cast<char*>(this + 1); }
+    };
+
+    static std::size_t BytesFor(std::uint32_t length) { return sizeof(Block) + length; }
+
+    Block* block = nullptr;
+};
 
 template <class T>
 T& Unshared(std::shared_ptr<T>& data)
@@ -122,10 +176,10 @@ struct ParameterBlock::Table {
     {
         return {std::launder(reinterpret_cast<const double*>(this + 1)), size};
     }
-    std::span<PoolString> Texts() { return {std::launder(reinterpret_cast<PoolString*>(this + 1)), size}; }
-    std::span<const PoolString> Texts() const
+    std::span<SharedText> Texts() { return {std::launder(reinterpret_cast<SharedText*>(this + 1)), size}; }
+    std::span<const SharedText> Texts() const
     {
-        return {std::launder(reinterpret_cast<const PoolString*>(this + 1)), size};
+        return {std::launder(reinterpret_cast<const SharedText*>(this + 1)), size};
     }
 
     double NumberAt(std::size_t offset) const
@@ -155,8 +209,8 @@ struct ParameterBlock::Table {
 
     static std::size_t BytesFor(bool isText, std::uint32_t capacity)
     {
-        static_assert(alignof(PoolString) <= alignof(Table) && alignof(double) <= alignof(Table));
-        return sizeof(Table) + capacity * (isText ? sizeof(PoolString) : sizeof(double));
+        static_assert(alignof(SharedText) <= alignof(Table) && alignof(double) <= alignof(Table));
+        return sizeof(Table) + capacity * (isText ? sizeof(SharedText) : sizeof(double));
     }
 
     /// Its cells are to be filled in, up to `size`.
@@ -235,7 +289,7 @@ ParameterBlock::Table::Ref ParameterBlock::Table::Copy(const Table& source, std:
     table->stored = source.stored;
     Ref held(table);
     if (source.isText)
-        for (const PoolString& text : source.Texts())
+        for (const SharedText& text : source.Texts())
             std::construct_at(&table->Texts().data()[table->size++], text);
     else
         for (const double number : source.Numbers())
@@ -332,7 +386,7 @@ std::optional<std::string_view> ParameterBlock::TextAt(std::int32_t index, Cell 
     if (!entry || !entry->IsText()) return std::nullopt;
     const Table& table = *values->tables[entry->slot];
     const auto offset = table.Offset(*entry, cell);
-    return offset ? std::optional<std::string_view>(table.Texts()[*offset]) : std::nullopt;
+    return offset ? std::optional(table.Texts()[*offset].View()) : std::nullopt;
 }
 
 ErrorCode ParameterBlock::SetNumberAt(std::int32_t index, Cell cell, double value)
@@ -360,7 +414,7 @@ ErrorCode ParameterBlock::SetTextAt(std::int32_t index, Cell cell, std::string_v
 
     const auto& entry = layout->entries[index];
     Table& table = EditTable(entry.slot);
-    table.Texts()[*table.Offset(entry, cell)] = value;
+    table.Texts()[*table.Offset(entry, cell)] = SharedText(value);
     return NoError;
 }
 
