@@ -15,7 +15,6 @@
 #include "ui/preferences/OptionsDlg.h"
 #include "ui/resize/ResizeCommand.h"
 #include "utility/input/PortSelector.h"
-#include "utility/network/CollectToken.h"
 
 #include <algorithm>
 #include <array>
@@ -31,30 +30,17 @@ void EditPreferences()
         ConvertObjectsToMEPElements({.withUndoScope = true, .silent = false});
 }
 
-/// Collects a network and selects each object as the walk reaches it, while the object's links are still at
-/// hand, so that a large network is gone through once.
-class SelectingToken final : public Editing::CollectToken {
-public:
-    using CollectToken::CollectToken;
-
-    void MarkVisited(const ObjectModel::ConstMEPObjectRef& object) override
-    {
-        CollectToken::MarkVisited(object);
-        object->Select();
-    }
-};
-
 void SelectConnectedElements()
 {
+    Utility::PortSelector selector;
     const Topology::ConstPortRef port =
-        Utility::PortSelector().PickPort(UI::PickerPrompt::SelectConnected, /*highlightNetwork=*/true);
+        selector.PickPort(UI::PickerPrompt::SelectConnected, /*highlightNetwork=*/true);
     if (!port) return;
 
     HostServices& host = HostApi::Services();
     host.ClearSelection();
     host.BeginSelectionChange();
-    SelectingToken token(port->GetOwner(), /*stopAtEquipment=*/true);
-    Editing::TraverseNetwork(token);
+    for (const auto& object : selector.GetConnectedNetwork(port)) object->Select();
     host.EndSelectionChange();
 }
 

@@ -3,6 +3,7 @@
 #include "topology/Port.h"
 #include "utility/feedback/Outlines.h"
 #include "utility/input/HighlightedElements.h"
+#include "utility/input/PortSelector.h"
 #include "utility/input/SnapQueries.h"
 
 #include <nlohmann/json.hpp>
@@ -102,6 +103,13 @@ TEST_F(Picking, ConnectedElementsAreHighlightedAndSelectedFromThePickedEndOn)
            click 4 0)",
         {highlightIsTheRunFromTheSecond});
     EXPECT_EQ(Dump()["selection"], Json({2, 1}));
+}
+
+TEST_F(Picking, ASelectorWalksTheNetworkOfAPortThatItHasNotHighlighted)
+{
+    Utility::PortSelector selector;
+    EXPECT_THAT(selector.GetConnectedNetwork(second->GetPort(1)).GetMembers(), ElementsAre(second, first));
+    EXPECT_THAT(selector.GetConnectedNetwork(first->GetPort(0)).GetMembers(), ElementsAre(first, second));
 }
 
 TEST_F(Picking, In3DTheHeightCountsAndCancellingKeepsTheSelection)

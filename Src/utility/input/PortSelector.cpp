@@ -33,18 +33,16 @@ public:
     }
 };
 
-void HighlightNetwork(const ConstPortRef& port)
-{
-    HighlightToken token(port->GetOwner(), /*stopAtEquipment=*/true);
-    Editing::TraverseNetwork(token);
-}
-
 ParallelogramCorners CornersAround(const BasicPoint& centre, const Vector3& a, const Vector3& b)
 {
     return {centre - a - b, centre + a - b, centre - a + b};
 }
 
 }  // namespace
+
+PortSelector::PortSelector() = default;
+
+PortSelector::~PortSelector() = default;
 
 ConstPortRef PortSelector::PickPort(UI::PickerPrompt promptIndex, bool highlightNetwork)
 {
@@ -58,10 +56,29 @@ void PortSelector::Draw(const BasicPoint& /*start*/, const BasicPoint& current)
 {
     const ConstPortRef port = FindSelectablePort(current);
     HighlightedElements().clear();
+    network.reset();
+    networkPort = nullptr;
     if (!port) return;
 
     DrawPortMarker(port);
     if (highlight) HighlightNetwork(port);
+}
+
+const OrderedSet<ConstMEPObjectRef>& PortSelector::GetConnectedNetwork(const ConstPortRef& port)
+{
+    if (!network || port != networkPort) {
+        network = std::make_unique<Editing::CollectToken>(port->GetOwner(), /*stopAtEquipment=*/true);
+        Editing::TraverseNetwork(*network);
+        networkPort = port;
+    }
+    return network->GetCollected();
+}
+
+void PortSelector::HighlightNetwork(const ConstPortRef& port)
+{
+    network = std::make_unique<HighlightToken>(port->GetOwner(), /*stopAtEquipment=*/true);
+    Editing::TraverseNetwork(*network);
+    networkPort = port;
 }
 
 ConstPortRef FindSelectablePort(const BasicPoint& point)

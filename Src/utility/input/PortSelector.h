@@ -3,19 +3,40 @@
 #include "objectmodel/Refs.h"
 #include "ui/common/StatusBarPrompt.h"
 #include "utility/input/IDrawer.h"
+#include "utility/sets/OrderedSet.h"
+
+#include <memory>
+
+namespace Editing {
+class CollectToken;
+}
 
 namespace Utility {
 
 /// Lets the user click a connection, and marks the one under the cursor.
 class PortSelector : public IDrawer {
 public:
+    PortSelector();
+    ~PortSelector() override;
+
     /// Null when the user gave up. With `highlightNetwork`, all that is connected lights up under the cursor.
     Topology::ConstPortRef PickPort(UI::PickerPrompt prompt, bool highlightNetwork);
 
     void Draw(const Kelvra::BasicPoint& start, const Kelvra::BasicPoint& current) override;
 
+    /// Everything connected to the port, in the order of the walk from its owner. The network that the last
+    /// drawing highlighted is taken as it is when it belongs to this port: the pointer last stood where the
+    /// user clicked, and nothing changes the model while a point is asked for. Valid until the selector draws
+    /// again.
+    const OrderedSet<ObjectModel::ConstMEPObjectRef>& GetConnectedNetwork(const Topology::ConstPortRef& port);
+
 private:
+    void HighlightNetwork(const Topology::ConstPortRef& port);
+
     bool highlight = false;
+    /// The walk of the last network highlighted or asked for, and the port from which it started.
+    std::unique_ptr<Editing::CollectToken> network;
+    Topology::ConstPortRef networkPort;
 };
 
 /// A small box around the port, or a square in the plan.
