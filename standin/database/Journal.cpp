@@ -71,16 +71,22 @@ void DropUnchanged(Snapshots& snapshots, const Ledra::IdSpace& project)
 }  // namespace
 
 struct Journal::History {
+    struct Watcher {
+        const VM::ClassInfo* watched;
+        Listener listener;
+    };
+
     Journal& project;
     std::vector<Frame> frames;
     std::vector<Step> undo;
     std::vector<Step> redo;
     std::string revertedName;
-    std::vector<Listener> listeners;
+    std::vector<Watcher> watchers;
     std::function<void(const std::string&, const std::vector<Change>&)> stepListener;
 
     Level Begin(Kind kind, std::string name)
     {
+        ForgetNotices();
         frames.push_back({nextLevel, kind, std::move(name), undo.size()});
         return nextLevel++;
     }
@@ -89,6 +95,7 @@ struct Journal::History {
     std::optional<Frame> End(Level level)
     {
         if (std::ranges::find(frames, level, &Frame::level) == frames.end()) return std::nullopt;
+        ForgetNotices();
         for (;;) {
             Frame top = std::move(frames.back());
             frames.pop_back();
@@ -117,8 +124,15 @@ struct Journal::History {
 
     void Notify(Ledra::Record& record) const
     {
-        const auto object = record.GetRef();
-        for (std::size_t i = 0; i < listeners.size(); ++i) listeners[i](object);
+        // An object that a file names before it holds it has no class yet.
+        const VM::ClassInfo* classInfo = record.object ? &record.object->GetClassInfo() : nullptr;
+        std::optional<Ledra::Ref<Ledra::Object>> object;
+        // A listener may add another, so the list is read by index.
+        for (std::size_t i = 0; i < watchers.size(); ++i) {
+            if (classInfo && !classInfo->IsCompatibleWith(*watchers[i].watched)) continue;
+            if (!object) object = record.GetRef();
+            watchers[i].listener(*object);
+        }
     }
 
     Snapshots Revert(Snapshots snapshots)
@@ -130,6 +144,7 @@ struct Journal::History {
     std::optional<std::vector<Change>> MoveStep(std::vector<Step>& from, std::vector<Step>& to)
     {
         if (from.empty() || !frames.empty()) return std::nullopt;
+        ForgetNotices();
         Step step = std::move(from.back());
         from.pop_back();
         revertedName = step.name;
@@ -225,14 +240,20 @@ const std::string& Journal::GetRevertedName() const
     return history->revertedName;
 }
 
-void Journal::AddListener(Listener listener)
+void Journal::AddListener(Listener listener, const VM::ClassInfo& watched)
 {
-    history->listeners.push_back(std::move(listener));
+    ForgetNotices();
+    history->watchers.push_back({&watched, std::move(listener)});
+}
+
+void Journal::ForgetNotices()
+{
+    Ledra::Record::EndNoticeRound();
 }
 
 void Journal::StopListening()
 {
-    history->listeners.clear();
+    history->watchers.clear();
     history->stepListener = nullptr;
 }
 
@@ -244,9 +265,11 @@ void Journal::SetStepListener(std::function<void(const std::string&, const std::
 void Journal::WillChange(Ledra::Record& record)
 {
     history->Notify(record);
-    if (history->frames.empty()) return;
-    Frame& top = history->frames.back();
-    if (top.touched.insert(&record).second) top.before.emplace_back(record, *this);
+    if (!history->frames.empty()) {
+        Frame& top = history->frames.back();
+        if (top.touched.insert(&record).second) top.before.emplace_back(record, *this);
+    }
+    record.MarkNoticed();
 }
 
 Command::Command(std::string name) : level(CurrentJournal().BeginCommand(std::move(name))) {}

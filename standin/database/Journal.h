@@ -51,9 +51,12 @@ public:
     /// The name of the step last undone or redone.
     const std::string& GetRevertedName() const;
 
-    /// The listener hears of each object before it joins, leaves or changes, also through undo and rollback,
-    /// and often more than once. It should only note the object, and look at it when next asked.
-    void AddListener(Listener listener);
+    /// The listener hears of each object of the watched class (or of none yet) before it joins, leaves or
+    /// changes, also through undo and rollback, and often more than once. It should only note the object, and
+    /// look at it when next asked. Whoever forgets what it noted must call ForgetNotices.
+    void AddListener(Listener listener, const VM::ClassInfo& watched = Ledra::Object::classInfo);
+    /// After this every listener hears again of the next change to each object.
+    static void ForgetNotices();
     void StopListening();
     /// Told of each new undo step.
     void SetStepListener(std::function<void(const std::string& name, const std::vector<Change>&)> listener);

@@ -96,7 +96,9 @@ ErrorCode Object::ReadIsolatedState(VM::IChannel& channel)
 
 void Object::WillChange()
 {
-    if (record) record->Touch();
+    // A change that the space has heard of in this round needs no word, and this reads no more than the
+    // object.
+    if (record && noticedInRound != Record::noticeRound) record->Touch();
 }
 
 Ref<Object> Adopt(std::unique_ptr<VM::Object> object)

@@ -22,6 +22,8 @@ bool GroupedBefore(const LinkEnd& a, const LinkEnd& b)
 
 }  // namespace
 
+std::uint64_t Record::noticeRound = 1;
+
 std::shared_ptr<Record> Record::Make(std::unique_ptr<Object> object)
 {
     auto record = std::allocate_shared<Record>(ObjectPool::Allocator<Record>());
@@ -94,7 +96,7 @@ std::vector<std::shared_ptr<Record>> Record::WithOwned()
 
 void Record::Touch()
 {
-    if (space) space->WillChange(*this);
+    if (space && !IsNoticed()) space->WillChange(*this);
 }
 
 void Record::Join(IdSpace& target, Id newId)
@@ -114,6 +116,7 @@ void Record::Erase()
 
 void Record::Place(IdSpace* target, Id newId)
 {
+    EndNoticeRound();
     if (space) space->records.erase(id);
     space = target;
     id = newId;
@@ -127,6 +130,7 @@ void Record::Place(IdSpace* target, Id newId)
 
 void Record::Vanish()
 {
+    EndNoticeRound();
     const auto lastHold = std::move(keepAlive);
     if (space) space->records.erase(id);
     space = nullptr;

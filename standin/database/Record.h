@@ -80,6 +80,17 @@ public:
     /// Deletes whatever is left outside the project, and starts the ids afresh.
     static void ResetDatabase();
 
+    /// A space hears of the first change to an object in each round, and of no repeat. A round ends whenever
+    /// something that heard of changes forgets them, and whenever an object joins or leaves a space.
+    static std::uint64_t noticeRound;
+    static void EndNoticeRound() { ++noticeRound; }
+    /// The space has heard of a change to come, and keeps what it needs until the round ends.
+    void MarkNoticed()
+    {
+        if (object) object->noticedInRound = noticeRound;
+    }
+    bool IsNoticed() const { return object && object->noticedInRound == noticeRound; }
+
     bool Exists() const { return keepAlive != nullptr; }
     bool IsStandBy() const { return object == nullptr; }
     bool IsInProject() const;

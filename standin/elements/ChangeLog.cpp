@@ -66,7 +66,8 @@ ChangeLog::ChangeLog(const VM::ClassInfo& ofClass) : notes(std::make_shared<Note
 {
     Journal& journal = CurrentJournal();
     Ledra::Record::VisitAll(journal, [&](const Ledra::Record& record) { notes->Note(record); });
-    journal.AddListener([notes = notes](const Ledra::Ref<Ledra::Object>& object) { notes->Note(object); });
+    journal.AddListener([notes = notes](const Ledra::Ref<Ledra::Object>& object) { notes->Note(object); },
+                        ofClass);
 }
 
 void ChangeLog::Note(const Ledra::Ref<Ledra::Object>& object)
@@ -79,6 +80,7 @@ Ledra::RefList<Ledra::Object> ChangeLog::Take()
     Ledra::RefList<Ledra::Object> objects;
     objects.reserve(notes->objects.size());
     notes->nextSweep = Notes::FirstSweep;
+    Journal::ForgetNotices();
     for (const auto& [creationNumber, record] : std::exchange(notes->objects, {})) {
         // Clearing the set would cost as much as the largest batch that it ever held.
         notes->noted.erase(creationNumber);
