@@ -1,6 +1,7 @@
 #include "host/core/Exceptions.h"
 #include "host/database/Delta.h"
 #include "host/database/Transaction.h"
+#include "standin/elements/ChangeLog.h"
 #include "tests/database/Samples.h"
 #include "tests/support/Scenario.h"
 
@@ -251,6 +252,33 @@ TEST_F(Database, AnEditAndItsUndoTouchNothingElse)
     project.Undo();
 
     EXPECT_EQ(touched->size(), 5u) << "the box, its two pins and their partners";
+}
+
+TEST_F(Database, AChangeLogHearsOfEachChangeSinceItWasLastRead)
+{
+    const BoxRef box = AddBox();
+    const BoxRef other = AddBox();
+    Standin::ChangeLog boxes(Box::classInfo);
+    boxes.Take();
+    const auto read = [&] {
+        std::vector<Ref<Object>> objects;
+        for (const auto& object : boxes.Take()) objects.push_back(object);
+        return objects;
+    };
+
+    Command command("Edit");
+    box->SetValue(1);
+    box->SetValue(2);
+    EXPECT_THAT(read(), ElementsAre(box));
+    box->SetValue(3);
+    EXPECT_THAT(read(), ElementsAre(box)) << "a change after the log was read within the same command";
+    Wire(box, other);
+    EXPECT_THAT(read(), IsEmpty()) << "only their pins were wired";
+    command.Complete();
+
+    project.Undo();
+    EXPECT_THAT(read(), ElementsAre(box));
+    EXPECT_EQ(box->GetValue(), 0);
 }
 
 }  // namespace
