@@ -110,8 +110,7 @@ void ConnectionTracker::TrackNewElements(Elvo::ElementDatabase& database, std::u
         }
         ConnectFreePorts(objects);
         CloseUnusedSidePorts(objects);
-        RecomputeReferenceLevels();
-        RefreshAndNotify();
+        RefreshAndNotify(ReferenceLevels::Recompute);
     });
     state = State::NewElementsTracked;
 }
@@ -126,18 +125,12 @@ void ConnectionTracker::ConnectPossibleConnections(ConnectOptions options)
             CheckTrackedConnections(objects, options.checkTrackedPairs);
         if (options.connectFreePorts && MaySearchForFreePorts(objects.tracked.GetSize()))
             ConnectFreePorts(objects);
-        if (options.recomputeReferenceZ) RecomputeReferenceLevels();
-        RefreshAndNotify();
+        RefreshAndNotify(options.recomputeReferenceZ ? ReferenceLevels::Recompute : ReferenceLevels::Keep);
     });
     state = State::Repaired;
 }
 
-void ConnectionTracker::RecomputeReferenceLevels() const
-{
-    for (const MEPObjectRef& object : objects.tracked) Utility::RecomputeReferenceZ(object);
-}
-
-void ConnectionTracker::RefreshAndNotify()
+void ConnectionTracker::RefreshAndNotify(ReferenceLevels levels)
 {
     const auto refreshIfOutdated = [this](const MEPObjectRef& object) {
         if (object && !objects.toRefresh.Contains(object) && object->IsConnectionDataOutdated())
@@ -149,8 +142,21 @@ void ConnectionTracker::RefreshAndNotify()
             refreshIfOutdated(port->GetConnectedOwner());
     }
 
-    for (const MEPObjectRef& object : objects.toRefresh)
+    // A reference level depends on the object's own ports alone, which no other object's refresh changes, so
+    // each tracked object only has to be levelled before its own refresh. Mostly the tracked objects come
+    // first among those to refresh, in the same order, and each is levelled while its ports are at hand.
+    const std::vector<MEPObjectRef>& tracked = objects.tracked.GetMembers();
+    std::size_t levelled = levels == ReferenceLevels::Recompute ? 0 : tracked.size();
+    const auto levelNext = [&] { Utility::RecomputeReferenceZ(tracked[levelled++]); };
+    for (const MEPObjectRef& object : objects.toRefresh) {
+        if (levelled < tracked.size() && tracked[levelled] == object)
+            levelNext();
+        else
+            while (levelled < tracked.size()) levelNext();
         Utility::RefreshConnectionDataIfOutdated(object, /*force=*/true);
+    }
+    while (levelled < tracked.size()) levelNext();
+
     for (const MEPObjectRef& object : objects.toNotify) Utility::NotifyHostElementChanged(object);
     for (const MEPObjectRef& object : objects.toRefresh) Utility::NotifyHostElementChanged(object);
 }

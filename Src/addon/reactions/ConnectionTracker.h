@@ -36,9 +36,12 @@ public:
 private:
     enum class State : std::int32_t { Constructed, Idle, Recording, NewElementsTracked, Repaired, Finished };
 
+    enum class ReferenceLevels : bool { Keep, Recompute };
+
     void ResetAfterEndedCommand();
-    void RecomputeReferenceLevels() const;
-    void RefreshAndNotify();
+    /// Rewrites the connection data of every object that needs it, and tells the host. The tracked objects
+    /// can also take their reference level from their ports, each as it comes, while those are at hand.
+    void RefreshAndNotify(ReferenceLevels levels);
 
     State state = State::Constructed;
     TrackedObjects objects;
