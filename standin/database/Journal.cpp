@@ -5,6 +5,8 @@
 #include "standin/database/Snapshot.h"
 
 #include <algorithm>
+#include <deque>
+#include <ranges>
 #include <unordered_set>
 
 namespace Standin {
@@ -12,20 +14,50 @@ namespace {
 
 enum class Kind { Transaction, Command, Amendment };
 
-/// An open transaction or command.
+/// A snapshot that an open frame took, with the level that its object had been marked with before. The
+/// frames below this one that hold a snapshot of the object are those whose level that is, or had been.
+struct Taken {
+    Snapshot snapshot;
+    Journal::Level levelBefore;
+};
+
+/// An open transaction or command. Each record is marked with the level of the latest frame that took a
+/// snapshot of it, so that no set of the objects touched is needed.
 struct Frame {
     Journal::Level level;
     Kind kind;
     std::string name;
     std::size_t undoCountAtStart;
-    Snapshots before;
-    std::unordered_set<const Ledra::Record*> touched;
+    /// In the order of first touch.
+    std::deque<Taken> before;
 
-    /// Takes over the later snapshots of the objects that it has none of.
-    void Absorb(const Snapshots& later)
+    bool HasSnapshotOf(const Ledra::Record& record) const { return record.journalLevel == level; }
+
+    void Take(Ledra::Record& record, const Ledra::IdSpace& project)
     {
-        for (const Snapshot& snapshot : later)
-            if (touched.insert(snapshot.record.get()).second) before.push_back(snapshot);
+        before.push_back({Snapshot(record, project), record.journalLevel});
+        record.journalLevel = level;
+    }
+
+    /// Takes over the snapshots of a frame that ended within this one, of the objects that it has none of.
+    void TakeOver(std::deque<Taken> later)
+    {
+        for (Taken& taken : later) {
+            const bool had = taken.levelBefore == level;
+            taken.snapshot.record->journalLevel = level;
+            if (!had) before.push_back(std::move(taken));
+        }
+    }
+
+    /// The objects leave this frame as if it had never been.
+    Snapshots Unmark()
+    {
+        Snapshots snapshots;
+        for (Taken& taken : before) {
+            taken.snapshot.record->journalLevel = taken.levelBefore;
+            snapshots.push_back(std::move(taken.snapshot));
+        }
+        return snapshots;
     }
 };
 
@@ -45,27 +77,52 @@ Change ChangeSince(const Snapshot& snapshot, const Ledra::IdSpace& project)
     return {snapshot.record->GetRef(), kind};
 }
 
+/// The last snapshots were the last to be read, so they are read first, while they are still in the cache.
 std::vector<Change> ChangesSince(const Snapshots& snapshots, const Ledra::IdSpace& project)
 {
     std::vector<Change> changes;
-    for (const Snapshot& snapshot : snapshots)
+    for (const Snapshot& snapshot : std::views::reverse(snapshots))
         if (snapshot.WasInProject() || snapshot.record->space == &project)
             changes.push_back(ChangeSince(snapshot, project));
+    std::ranges::reverse(changes);
     return changes;
 }
 
-/// Keeps the snapshots that make an undo step: none when the project is as it was.
-void DropUnchanged(Snapshots& snapshots, const Ledra::IdSpace& project)
+/// The snapshots that make an undo step: none when the project is as it was.
+Snapshots KeepChanged(std::deque<Taken>& taken, const Ledra::IdSpace& project)
 {
+    // The latest snapshots are looked at first, while their objects are still in the cache, and the second
+    // pass goes the other way, to begin where the first one ended.
     bool changed = false;
-    std::erase_if(snapshots, [&](const Snapshot& snapshot) {
+    std::vector<bool> keep(taken.size());
+    for (std::size_t i = taken.size(); i-- > 0;) {
+        const Snapshot& snapshot = taken[i].snapshot;
         const bool same = snapshot.IsSameInProject(project);
         changed |= !same;
-        return same &&
-               (!snapshot.WasInProject() || std::ranges::equal(snapshot.links, snapshot.record->links));
-    });
-    if (!changed) snapshots.clear();
-    for (Snapshot& snapshot : snapshots) snapshot.needsObject = snapshot.record->space == &project;
+        keep[i] =
+            !same || (snapshot.WasInProject() && !std::ranges::equal(snapshot.links, snapshot.record->links));
+    }
+    if (!changed) return {};
+
+    // Each is let go as soon as it has been looked at, while it is still in the cache.
+    Snapshots kept;
+    for (std::size_t i = 0; !taken.empty(); ++i, taken.pop_front()) {
+        if (!keep[i]) continue;
+        Snapshot& snapshot = taken.front().snapshot;
+        snapshot.needsObject = snapshot.record->space == &project;
+        kept.push_back(std::move(snapshot));
+    }
+    return kept;
+}
+
+/// The earlier snapshots, and then the later ones of the objects that those do not have.
+Snapshots Joined(Snapshots earlier, Snapshots later)
+{
+    std::unordered_set<const Ledra::Record*> have;
+    for (const Snapshot& snapshot : earlier) have.insert(snapshot.record.get());
+    for (Snapshot& snapshot : later)
+        if (have.insert(snapshot.record.get()).second) earlier.push_back(std::move(snapshot));
+    return earlier;
 }
 
 }  // namespace
@@ -100,25 +157,22 @@ struct Journal::History {
             Frame top = std::move(frames.back());
             frames.pop_back();
             if (top.level == level) return top;
-            frames.back().Absorb(top.before);
+            frames.back().TakeOver(std::move(top.before));
         }
     }
 
     void AddStep(Frame frame)
     {
-        DropUnchanged(frame.before, project);
-        if (frame.before.empty()) return;
+        Snapshots kept = KeepChanged(frame.before, project);
+        if (kept.empty()) return;
         redo.clear();
         if (frame.kind == Kind::Command) {
-            undo.push_back({std::move(frame.name), std::move(frame.before)});
+            undo.push_back({std::move(frame.name), std::move(kept)});
             if (stepListener) stepListener(undo.back().name, ChangesSince(undo.back().snapshots, project));
         } else if (!undo.empty()) {
-            Frame joined{};
-            joined.Absorb(undo.back().snapshots);
-            joined.Absorb(frame.before);
-            for (Snapshot& snapshot : joined.before)
-                snapshot.needsObject = snapshot.record->space == &project;
-            undo.back().snapshots = std::move(joined.before);
+            Snapshots joined = Joined(std::move(undo.back().snapshots), std::move(kept));
+            for (Snapshot& snapshot : joined) snapshot.needsObject = snapshot.record->space == &project;
+            undo.back().snapshots = std::move(joined);
         }
     }
 
@@ -176,8 +230,10 @@ void Journal::Commit(Level level)
 {
     auto frame = history->End(level);
     if (!frame) return;
-    if (!history->frames.empty()) history->frames.back().Absorb(frame->before);
-    if (frame->kind != Kind::Transaction && !IsCommandOpen()) history->AddStep(std::move(*frame));
+    const bool makesStep = frame->kind != Kind::Transaction && !IsCommandOpen();
+    if (!history->frames.empty())
+        history->frames.back().TakeOver(makesStep ? frame->before : std::move(frame->before));
+    if (makesStep) history->AddStep(std::move(*frame));
 }
 
 void Journal::Rollback(Level level)
@@ -187,7 +243,7 @@ void Journal::Rollback(Level level)
 
     // A transaction outside any command can enclose whole commands, whose steps go with it.
     history->undo.resize(frame->undoCountAtStart);
-    history->Revert(std::move(frame->before));
+    history->Revert(frame->Unmark());
 }
 
 bool Journal::IsCommandOpen() const
@@ -202,7 +258,7 @@ std::vector<Change> Journal::GetChanges(Level level) const
     std::unordered_set<const Ledra::Record*> seen;
     const auto& frames = history->frames;
     for (auto frame = std::ranges::find(frames, level, &Frame::level); frame != frames.end(); ++frame)
-        for (const Snapshot& snapshot : frame->before)
+        for (const auto& [snapshot, levelBefore] : frame->before)
             if (seen.insert(snapshot.record.get()).second && !snapshot.IsSameInProject(*this))
                 changes.push_back(ChangeSince(snapshot, *this));
     return changes;
@@ -267,7 +323,7 @@ void Journal::WillChange(Ledra::Record& record)
     history->Notify(record);
     if (!history->frames.empty()) {
         Frame& top = history->frames.back();
-        if (top.touched.insert(&record).second) top.before.emplace_back(record, *this);
+        if (!top.HasSnapshotOf(record)) top.Take(record, *this);
     }
     record.MarkNoticed();
 }

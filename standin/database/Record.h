@@ -62,6 +62,8 @@ public:
     LinkList links;
     std::uint64_t creationNumber = 0;
     IdSpace* space = nullptr;
+    /// The open level of the journal that last took a snapshot of the object, as the journal keeps it.
+    std::uint64_t journalLevel = 0;
 
 private:
     std::weak_ptr<Record> self;
