@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <ranges>
 #include <set>
 #include <tuple>
 #include <unordered_set>
@@ -60,13 +61,9 @@ bool Snapshot::IsSameInProject(const IdSpace& project) const
     const bool isInProject = record->space == &project;
     if (!isInProject || !WasInProject()) return isInProject == WasInProject();
 
-    const auto inner = [&](const auto& ends) {
-        std::vector<LinkEnd> kept;
-        std::ranges::copy_if(ends, std::back_inserter(kept),
-                             [&](const LinkEnd& link) { return link.other->space == &project; });
-        return kept;
-    };
-    return inner(links) == inner(record->links) && state->HasSameContent(*record->CaptureState());
+    const auto inner = std::views::filter([&](const LinkEnd& link) { return link.other->space == &project; });
+    return std::ranges::equal(links | inner, record->links | inner) &&
+           state->HasSameContent(*record->CaptureState());
 }
 
 Snapshots Restore(Snapshots snapshots, IdSpace& project)
