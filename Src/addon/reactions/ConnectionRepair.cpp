@@ -185,16 +185,22 @@ PortRef FindFreePortFitting(const PortRef& port)
 
 void ReconnectCopies(TrackedObjects& objects)
 {
-    // Ports are paired by their index, so no side port may go before every connection is made.
+    // Ports are paired by their index, so no side port may go before every connection is made. The sources
+    // keep their own connections meanwhile, so the first pass already finds those with a partner outside.
+    std::vector<ConstMEPObjectRef> withOutsidePartners;
     for (const ConstMEPObjectRef& source : objects.sources) {
+        bool outside = false;
         for (const ConstPortRef& port : MEPObject::GetConstPortsOf(source)) {
-            if (port->IsLeftOfConnection() && objects.sources.Contains(port->GetConnectedOwnerConst()))
+            const ConstMEPObjectRef neighbour = port->GetConnectedOwnerConst();
+            if (!neighbour) continue;
+            if (!objects.sources.Contains(neighbour))
+                outside = true;
+            else if (port->IsLeftOfConnection())
                 ConnectCopiesOf(port, port->GetConnectedPortConst());
         }
+        if (outside && source) withOutsidePartners.push_back(source);
     }
-    for (const ConstMEPObjectRef& source : objects.sources) {
-        if (source) FreeCopiesOfOutsidePartners(objects, source);
-    }
+    for (const ConstMEPObjectRef& source : withOutsidePartners) FreeCopiesOfOutsidePartners(objects, source);
 }
 
 void CheckTrackedConnections(TrackedObjects& objects, bool checkTrackedPairs)
