@@ -8,7 +8,7 @@
 #include "standin/database/ObjectPool.h"
 #include "standin/database/Record.h"
 
-#include <unordered_map>
+#include <algorithm>
 
 namespace Ledra {
 
@@ -121,14 +121,19 @@ Ref<Object> CloneWithOwned(const CommonRefUntyped& object)
     Record* original = Record::Of(object);
     if (!original) return nullptr;
 
+    // The original comes first in its family, which is small enough to be searched along.
     const auto family = original->WithOwned();
-    std::unordered_map<const Record*, std::shared_ptr<Record>> copies;
-    for (const auto& member : family) copies[member.get()] = Adopt(member->object->Clone()).GetRecord();
-    for (const auto& member : family)
-        for (const LinkEnd& link : member->links)
+    std::vector<std::shared_ptr<Record>> copies;
+    copies.reserve(family.size());
+    for (const auto& member : family) copies.push_back(Adopt(member->object->Clone()).GetRecord());
+    const auto copyOf = [&](const std::shared_ptr<Record>& member) {
+        return copies[static_cast<std::size_t>(std::ranges::find(family, member) - family.begin())];
+    };
+    for (std::size_t i = 0; i < family.size(); ++i)
+        for (const LinkEnd& link : family[i]->links)
             if (link.side == Side::Left && link.GetAssociation()->IsOwning() && link.other->Exists())
-                copies[member.get()]->Attach({link.GetAssociation(), link.side, copies[link.other.get()]});
-    return copies[original]->GetRef();
+                copies[i]->Attach({link.GetAssociation(), link.side, copyOf(link.other)});
+    return copies.front()->GetRef();
 }
 
 RefList<Object> GetOwnedObjects(const CommonRefUntyped& object)
