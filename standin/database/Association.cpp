@@ -3,25 +3,20 @@
 #include "standin/database/Record.h"
 
 #include <algorithm>
-#include <limits>
+#include <array>
 #include <stdexcept>
 #include <unordered_map>
-#include <vector>
 
 namespace Ledra {
+
+constinit std::array<const Association*, MostAssociations> associationsByNumber{};
+
 namespace {
 
 std::unordered_map<VM::Guid, const Association*>& Associations()
 {
     static std::unordered_map<VM::Guid, const Association*> associations;
     return associations;
-}
-
-/// By number; the slot of an association that has gone is free for the next one.
-std::vector<const Association*>& Numbered()
-{
-    static std::vector<const Association*> numbered;
-    return numbered;
 }
 
 std::span<LinkEnd> LinksOf(const CommonRefUntyped& object, const Association& association, Side side)
@@ -65,33 +60,23 @@ Association::Association(const VM::Guid& id, AssociationProperties properties, b
     : id(id), properties(properties), ordered(ordered), acceptsLeft(acceptsLeft), acceptsRight(acceptsRight)
 {
     Associations().emplace(id, this);
-    auto& numbered = Numbered();
-    const auto free = std::ranges::find(numbered, nullptr);
-    if (free == numbered.end() && numbered.size() > std::numeric_limits<std::uint16_t>::max())
-        throw std::length_error("too many associations");
-    number = static_cast<std::uint16_t>(free - numbered.begin());
-    if (free == numbered.end())
-        numbered.push_back(this);
-    else
-        *free = this;
+    // The slot of an association that has gone serves the next one.
+    const auto free = std::ranges::find(associationsByNumber, nullptr);
+    if (free == associationsByNumber.end()) throw std::length_error("too many associations");
+    number = static_cast<std::uint16_t>(free - associationsByNumber.begin());
+    *free = this;
 }
 
 Association::~Association()
 {
     if (Find(id) == this) Associations().erase(id);
-    Numbered()[number] = nullptr;
+    associationsByNumber[number] = nullptr;
 }
 
 const Association* Association::Find(const VM::Guid& id)
 {
     const auto found = Associations().find(id);
     return found == Associations().end() ? nullptr : found->second;
-}
-
-const Association* Association::WithNumber(std::uint16_t number)
-{
-    const auto& numbered = Numbered();
-    return number < numbered.size() ? numbered[number] : nullptr;
 }
 
 ErrorCode Association::Link(const CommonRefUntyped& left, const CommonRefUntyped& right,

@@ -141,9 +141,11 @@ void Record::Vanish()
 std::span<LinkEnd> Record::GetLinks(const Association& association, Side side)
 {
     const auto inGroup = [&](const LinkEnd& link) { return link.IsOf(association, side); };
-    const auto first = std::find_if(links.begin(), links.end(), inGroup);
-    const auto end = std::partition_point(first, links.end(), inGroup);
-    return {links.data() + (first - links.begin()), static_cast<std::size_t>(end - first)};
+    // Most records have a few links, which a plain loop passes fastest.
+    LinkEnd* first = links.data();
+    LinkEnd* const end = first + links.size();
+    while (first != end && !inGroup(*first)) ++first;
+    return {first, std::partition_point(first, end, inGroup)};
 }
 
 bool Record::IsOccupied(const Association& association, Side side)

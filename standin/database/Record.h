@@ -5,6 +5,7 @@
 
 #include <boost/container/small_vector.hpp>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -13,6 +14,10 @@
 
 namespace Ledra {
 
+/// The live associations by their numbers. Plain data, so that it outlives every association.
+inline constexpr std::size_t MostAssociations = 4096;
+extern std::array<const Association*, MostAssociations> associationsByNumber;
+
 /// One end of a link, as held by the object that stands on `side`.
 struct LinkEnd {
     LinkEnd(const Association* association, Side side, std::shared_ptr<Record> other)
@@ -20,7 +25,7 @@ struct LinkEnd {
     {
     }
 
-    const Association* GetAssociation() const { return Association::WithNumber(association); }
+    const Association* GetAssociation() const { return associationsByNumber[association]; }
     bool IsOf(const Association& kind, Side end) const
     {
         return association == kind.GetNumber() && side == end;

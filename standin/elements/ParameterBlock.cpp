@@ -3,7 +3,6 @@
 #include "standin/database/ObjectPool.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -39,6 +38,17 @@ std::shared_ptr<T> MakePooled(Arguments&&... arguments)
 {
     return std::allocate_shared<T>(Ledra::ObjectPool::Allocator<T>(), std::forward<Arguments>(arguments)...);
 }
+
+/// The bits that are set, counted in the register: the build targets processors that may lack an instruction
+/// for it, and the library's count is a call.
+constexpr std::size_t CountBits(std::uint64_t bits)
+{
+    bits -= (bits >> 1) & 0x5555555555555555;
+    bits = (bits & 0x3333333333333333) + ((bits >> 2) & 0x3333333333333333);
+    bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0F;
+    return static_cast<std::size_t>((bits * 0x0101010101010101) >> 56);
+}
+static_assert(CountBits(0) == 0 && CountBits(0b1011) == 3 && CountBits(~std::uint64_t{0}) == 64);
 
 /// The values and tables of a block lie in the pool as well, without the heap's overhead for each.
 template <class T>
@@ -202,10 +212,7 @@ struct ParameterBlock::Table {
     }
 
     static std::uint64_t Bit(std::size_t offset) { return std::uint64_t{1} << offset; }
-    std::size_t StoredBefore(std::size_t offset) const
-    {
-        return static_cast<std::size_t>(std::popcount(stored & (Bit(offset) - 1)));
-    }
+    std::size_t StoredBefore(std::size_t offset) const { return CountBits(stored & (Bit(offset) - 1)); }
 
     static std::size_t BytesFor(bool isText, std::uint32_t capacity)
     {

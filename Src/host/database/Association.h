@@ -27,9 +27,6 @@ public:
     Association& operator=(const Association&) = delete;
 
     static const Association* Find(const VM::Guid& id);
-    /// The association that has this number, or null.
-    static const Association* WithNumber(std::uint16_t number);
-
     /// Tells the live associations apart in less room than an address, for the links that objects hold.
     std::uint16_t GetNumber() const { return number; }
 
