@@ -3,8 +3,10 @@
 #include "standin/database/ObjectPool.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <new>
@@ -55,7 +57,8 @@ template <class T>
 using PoolVector = std::vector<T, Ledra::ObjectPool::Allocator<T>>;
 
 /// A text that copies share, in the pool: the tables of many elements hold the same few texts, such as the
-/// type of a connection. An empty text takes no block.
+/// type of a connection. A text written that was made a moment ago is shared too. An empty text takes no
+/// block.
 class SharedText {
 public:
     SharedText() = default;
@@ -63,10 +66,17 @@ public:
     {
         if (text.empty()) return;
         if (text.size() > std::numeric_limits<std::uint32_t>::max()) throw std::length_error("text too long");
+        Block*& made = RecentOf(text);
+        if (made && made->View() == text) {
+            block = made;
+            ++block->uses;
+            return;
+        }
         const auto length = static_cast<std::uint32_t>(text.size());
         block = std::construct_at(static_cast<Block*>(Ledra::ObjectPool::Allocate(BytesFor(length))),
                                   Block{.uses = 1, .length = length});
         std::ranges::copy(text, block->Characters());
+        made = block;
     }
     SharedText(const SharedText& other) : block(other.block)
     {
@@ -81,15 +91,13 @@ public:
     ~SharedText()
     {
         if (!block || --block->uses > 0) return;
+        if (Block*& made = RecentOf(block->View()); made == block) made = nullptr;
         const std::size_t bytes = BytesFor(block->length);
         std::destroy_at(block);
         Ledra::ObjectPool::Free(block, bytes);
     }
 
-    std::string_view View() const
-    {
-        return block ? std::string_view(block->Characters(), block->length) : std::string_view();
-    }
+    std::string_view View() const { return block ? block->View() : std::string_view(); }
     bool operator==(const SharedText& other) const { return View() == other.View(); }
 
 private:
@@ -99,7 +107,18 @@ private:
         std::uint32_t length = 0;
 
         char* Characters() { return reinterpret_cast<char*>(this + 1); }
+        std::string_view View() { return {Characters(), length}; }
     };
+
+    /// The texts made last, one for each hash modulo their count. Plain data, which a block leaves as it
+    /// goes.
+    static constexpr std::size_t RecentCount = 64;
+    static inline constinit std::array<Block*, RecentCount> recent{};
+
+    static Block*& RecentOf(std::string_view text)
+    {
+        return recent[std::hash<std::string_view>{}(text) % RecentCount];
+    }
 
     static std::size_t BytesFor(std::uint32_t length) { return sizeof(Block) + length; }
 

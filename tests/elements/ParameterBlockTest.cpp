@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -126,6 +127,23 @@ TEST(ParameterBlock, ResizingAnArrayKeepsTheCellsThatRemain)
     ASSERT_EQ(LumoModifyArrayDimensions(block, index, 2, 2), NoError);
     EXPECT_EQ(Cells(block, "cells"), (std::vector<double>{0, 12, 0, 0}));
     EXPECT_TRUE(std::signbit(Number(block, "cells", {2, 1})));
+}
+
+TEST(ParameterBlock, BlocksThatHoldTheSameTextKeepItThroughEachOthersChangesAndEnds)
+{
+    auto first = std::make_optional(Sample());
+    ParameterBlock second = Sample();
+    SetText(*first, "note", "south");
+    SetText(second, "note", "south");
+    SetText(*first, "note", "east");
+    EXPECT_EQ(Text(second, "note"), "south");
+
+    first.reset();
+    ParameterBlock third = Sample();
+    SetText(third, "note", "east");
+    SetText(second, "note", "east");
+    EXPECT_EQ(Text(third, "note"), "east");
+    EXPECT_EQ(Text(second, "names", {1, 1}), "End 1");
 }
 
 TEST(ParameterBlock, IsReadBackWithOrWithoutItsPartAndRefusedWhenCutShort)
