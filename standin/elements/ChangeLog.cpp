@@ -4,10 +4,36 @@
 #include "standin/database/Record.h"
 
 #include <algorithm>
-#include <unordered_set>
 #include <utility>
+#include <vector>
 
 namespace Standin {
+namespace {
+
+/// A set of creation numbers, as one bit for each number. Numbers are given in turn from 1, so it stays small
+/// (a bit for each object ever made), adding a member allocates nothing, and what a command makes lies
+/// together.
+class CreationNumberSet {
+public:
+    /// False when the number was a member already.
+    bool Insert(std::uint64_t number)
+    {
+        if (number >= bits.size()) bits.resize(std::max<std::size_t>(number + 1, 2 * bits.size()));
+        if (bits[number]) return false;
+        bits[number] = true;
+        return true;
+    }
+
+    void Erase(std::uint64_t number)
+    {
+        if (number < bits.size()) bits[number] = false;
+    }
+
+private:
+    std::vector<bool> bits;
+};
+
+}  // namespace
 
 /// Shared with the journal's listener, which may outlive the log. It keeps no object alive: one that is gone
 /// before the log is read was deleted, and nothing that holds it (no undo step, no index) is left to tell.
@@ -23,7 +49,7 @@ struct ChangeLog::Notes {
 
     const VM::ClassInfo* ofClass;
     std::vector<Noted> objects;
-    std::unordered_set<std::uint64_t> noted;
+    CreationNumberSet noted;
     std::size_t nextSweep = FirstSweep;
 
     void Note(const Ledra::Ref<Ledra::Object>& object)
@@ -42,7 +68,7 @@ struct ChangeLog::Notes {
     {
         // An object that a file names before it holds it has no class yet.
         if (classInfo && !classInfo->IsCompatibleWith(*ofClass)) return false;
-        return noted.insert(creationNumber).second;
+        return noted.Insert(creationNumber);
     }
 
     void Add(std::uint64_t creationNumber, std::weak_ptr<Ledra::Record> record)
@@ -55,7 +81,7 @@ struct ChangeLog::Notes {
     {
         std::erase_if(objects, [&](const Noted& note) {
             const bool gone = note.record.expired();
-            if (gone) noted.erase(note.creationNumber);
+            if (gone) noted.Erase(note.creationNumber);
             return gone;
         });
         nextSweep = std::max(FirstSweep, 2 * objects.size());
@@ -82,8 +108,7 @@ Ledra::RefList<Ledra::Object> ChangeLog::Take()
     notes->nextSweep = Notes::FirstSweep;
     Journal::ForgetNotices();
     for (const auto& [creationNumber, record] : std::exchange(notes->objects, {})) {
-        // Clearing the set would cost as much as the largest batch that it ever held.
-        notes->noted.erase(creationNumber);
+        notes->noted.Erase(creationNumber);
         if (auto held = record.lock()) objects.emplace_back(std::move(held));
     }
     return objects;
