@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <deque>
-#include <ranges>
 #include <unordered_set>
 
 namespace Standin {
@@ -14,50 +13,45 @@ namespace {
 
 enum class Kind { Transaction, Command, Amendment };
 
-/// A snapshot that an open frame took, with the level that its object had been marked with before. The
-/// frames below this one that hold a snapshot of the object are those whose level that is, or had been.
-struct Taken {
-    Snapshot snapshot;
-    Journal::Level levelBefore;
-};
-
 /// An open transaction or command. Each record is marked with the level of the latest frame that took a
-/// snapshot of it, so that no set of the objects touched is needed.
+/// snapshot of it, so that no set of the objects touched is needed: beside each snapshot lies the level that
+/// its object was marked with before, and the frames below that hold a snapshot of it are those whose level
+/// that is, or had been.
 struct Frame {
     Journal::Level level;
     Kind kind;
     std::string name;
     std::size_t undoCountAtStart;
     /// In the order of first touch.
-    std::deque<Taken> before;
+    Snapshots before;
+    std::deque<Journal::Level> levelsBefore;
 
     bool HasSnapshotOf(const Ledra::Record& record) const { return record.journalLevel == level; }
 
     void Take(Ledra::Record& record, const Ledra::IdSpace& project)
     {
-        before.push_back({Snapshot(record, project), record.journalLevel});
+        before.emplace_back(record, project);
+        levelsBefore.push_back(record.journalLevel);
         record.journalLevel = level;
     }
 
     /// Takes over the snapshots of a frame that ended within this one, of the objects that it has none of.
-    void TakeOver(std::deque<Taken> later)
+    void TakeOver(Snapshots later, const std::deque<Journal::Level>& laterLevelsBefore)
     {
-        for (Taken& taken : later) {
-            const bool had = taken.levelBefore == level;
-            taken.snapshot.record->journalLevel = level;
-            if (!had) before.push_back(std::move(taken));
+        for (std::size_t i = 0; i < later.size(); ++i) {
+            Ledra::Record& record = *later[i].record;
+            record.journalLevel = level;
+            if (laterLevelsBefore[i] == level) continue;
+            before.push_back(std::move(later[i]));
+            levelsBefore.push_back(laterLevelsBefore[i]);
         }
     }
 
     /// The objects leave this frame as if it had never been.
     Snapshots Unmark()
     {
-        Snapshots snapshots;
-        for (Taken& taken : before) {
-            taken.snapshot.record->journalLevel = taken.levelBefore;
-            snapshots.push_back(std::move(taken.snapshot));
-        }
-        return snapshots;
+        for (std::size_t i = 0; i < before.size(); ++i) before[i].record->journalLevel = levelsBefore[i];
+        return std::move(before);
     }
 };
 
@@ -77,42 +71,32 @@ Change ChangeSince(const Snapshot& snapshot, const Ledra::IdSpace& project)
     return {snapshot.record->GetRef(), kind};
 }
 
-/// The last snapshots were the last to be read, so they are read first, while they are still in the cache.
 std::vector<Change> ChangesSince(const Snapshots& snapshots, const Ledra::IdSpace& project)
 {
     std::vector<Change> changes;
-    for (const Snapshot& snapshot : std::views::reverse(snapshots))
+    for (const Snapshot& snapshot : snapshots)
         if (snapshot.WasInProject() || snapshot.record->space == &project)
             changes.push_back(ChangeSince(snapshot, project));
-    std::ranges::reverse(changes);
     return changes;
 }
 
-/// The snapshots that make an undo step: none when the project is as it was.
-Snapshots KeepChanged(std::deque<Taken>& taken, const Ledra::IdSpace& project)
+/// Keeps the snapshots that make an undo step: none when the project is as it was.
+void DropUnchanged(Snapshots& snapshots, const Ledra::IdSpace& project)
 {
-    // The latest snapshots are looked at first, while their objects are still in the cache, and the second
-    // pass goes the other way, to begin where the first one ended.
+    // One pass, which reads each object once.
     bool changed = false;
-    std::vector<bool> keep(taken.size());
-    for (std::size_t i = taken.size(); i-- > 0;) {
-        const Snapshot& snapshot = taken[i].snapshot;
+    std::size_t kept = 0;
+    for (Snapshot& snapshot : snapshots) {
         const bool same = snapshot.IsSameInProject(project);
         changed |= !same;
-        keep[i] =
-            !same || (snapshot.WasInProject() && !std::ranges::equal(snapshot.links, snapshot.record->links));
-    }
-    if (!changed) return {};
-
-    // Each is let go as soon as it has been looked at, while it is still in the cache.
-    Snapshots kept;
-    for (std::size_t i = 0; !taken.empty(); ++i, taken.pop_front()) {
-        if (!keep[i]) continue;
-        Snapshot& snapshot = taken.front().snapshot;
+        if (same && (!snapshot.WasInProject() || std::ranges::equal(snapshot.links, snapshot.record->links)))
+            continue;
         snapshot.needsObject = snapshot.record->space == &project;
-        kept.push_back(std::move(snapshot));
+        if (&snapshot != &snapshots[kept]) snapshots[kept] = std::move(snapshot);
+        ++kept;
     }
-    return kept;
+    snapshots.erase(snapshots.begin() + static_cast<std::ptrdiff_t>(kept), snapshots.end());
+    if (!changed) snapshots.clear();
 }
 
 /// The earlier snapshots, and then the later ones of the objects that those do not have.
@@ -157,14 +141,15 @@ struct Journal::History {
             Frame top = std::move(frames.back());
             frames.pop_back();
             if (top.level == level) return top;
-            frames.back().TakeOver(std::move(top.before));
+            frames.back().TakeOver(std::move(top.before), top.levelsBefore);
         }
     }
 
     void AddStep(Frame frame)
     {
-        Snapshots kept = KeepChanged(frame.before, project);
-        if (kept.empty()) return;
+        DropUnchanged(frame.before, project);
+        if (frame.before.empty()) return;
+        Snapshots& kept = frame.before;
         redo.clear();
         if (frame.kind == Kind::Command) {
             undo.push_back({std::move(frame.name), std::move(kept)});
@@ -232,7 +217,8 @@ void Journal::Commit(Level level)
     if (!frame) return;
     const bool makesStep = frame->kind != Kind::Transaction && !IsCommandOpen();
     if (!history->frames.empty())
-        history->frames.back().TakeOver(makesStep ? frame->before : std::move(frame->before));
+        history->frames.back().TakeOver(makesStep ? frame->before : std::move(frame->before),
+                                        frame->levelsBefore);
     if (makesStep) history->AddStep(std::move(*frame));
 }
 
@@ -258,7 +244,7 @@ std::vector<Change> Journal::GetChanges(Level level) const
     std::unordered_set<const Ledra::Record*> seen;
     const auto& frames = history->frames;
     for (auto frame = std::ranges::find(frames, level, &Frame::level); frame != frames.end(); ++frame)
-        for (const auto& [snapshot, levelBefore] : frame->before)
+        for (const Snapshot& snapshot : frame->before)
             if (seen.insert(snapshot.record.get()).second && !snapshot.IsSameInProject(*this))
                 changes.push_back(ChangeSince(snapshot, *this));
     return changes;
