@@ -4,33 +4,48 @@
 #include "standin/database/Record.h"
 
 #include <algorithm>
+#include <bitset>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace Standin {
 namespace {
 
-/// A set of creation numbers, as one bit for each number. Numbers are given in turn from 1, so it stays small
-/// (a bit for each object ever made), adding a member allocates nothing, and what a command makes lies
-/// together.
+/// A set of creation numbers, as bits on pages of numbers in turn. What one command touches lies on a few
+/// pages, so adding a member rarely allocates, and a page goes once it holds no member.
 class CreationNumberSet {
 public:
     /// False when the number was a member already.
     bool Insert(std::uint64_t number)
     {
-        if (number >= bits.size()) bits.resize(std::max<std::size_t>(number + 1, 2 * bits.size()));
-        if (bits[number]) return false;
-        bits[number] = true;
+        Page& page = pages[number / PageBits];
+        auto bit = page.bits[number % PageBits];
+        if (bit) return false;
+        bit = true;
+        ++page.count;
         return true;
     }
 
     void Erase(std::uint64_t number)
     {
-        if (number < bits.size()) bits[number] = false;
+        const auto page = pages.find(number / PageBits);
+        if (page == pages.end()) return;
+        auto bit = page->second.bits[number % PageBits];
+        if (!bit) return;
+        bit = false;
+        if (--page->second.count == 0) pages.erase(page);
     }
 
 private:
-    std::vector<bool> bits;
+    static constexpr std::uint64_t PageBits = 4096;
+
+    struct Page {
+        std::bitset<PageBits> bits;
+        std::size_t count = 0;
+    };
+
+    std::unordered_map<std::uint64_t, Page> pages;
 };
 
 }  // namespace
