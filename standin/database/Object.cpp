@@ -96,9 +96,7 @@ ErrorCode Object::ReadIsolatedState(VM::IChannel& channel)
 
 void Object::WillChange()
 {
-    // A change that the space has heard of in this round needs no word, and this reads no more than the
-    // object.
-    if (record && noticedInRound != Record::noticeRound) record->Touch();
+    if (record) record->Touch();
 }
 
 Ref<Object> Adopt(std::unique_ptr<VM::Object> object)

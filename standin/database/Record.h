@@ -69,6 +69,8 @@ public:
     IdSpace* space = nullptr;
     /// The open level of the journal that last took a snapshot of the object, as the journal keeps it.
     std::uint64_t journalLevel = 0;
+    /// The round in which the space last heard that the object would change.
+    std::uint64_t noticedInRound = 0;
 
 private:
     std::weak_ptr<Record> self;
@@ -92,11 +94,8 @@ public:
     static std::uint64_t noticeRound;
     static void EndNoticeRound() { ++noticeRound; }
     /// The space has heard of a change to come, and keeps what it needs until the round ends.
-    void MarkNoticed()
-    {
-        if (object) object->noticedInRound = noticeRound;
-    }
-    bool IsNoticed() const { return object && object->noticedInRound == noticeRound; }
+    void MarkNoticed() { noticedInRound = noticeRound; }
+    bool IsNoticed() const { return noticedInRound == noticeRound; }
 
     bool Exists() const { return keepAlive != nullptr; }
     bool IsStandBy() const { return object == nullptr; }

@@ -70,8 +70,6 @@ private:
     friend struct Record;
     Record* record = nullptr;
     UserId owner = LocalUser;
-    /// The database's round in which its space last heard that this object would change.
-    std::uint64_t noticedInRound = 0;
 };
 
 /// Gives a class journalled content: undo, cloning and deltas follow from copying and comparing Data.
