@@ -57,11 +57,23 @@ private:
     std::size_t FindSlot(const T& value) const
     {
         const std::size_t mask = slots.size() - 1;
-        for (std::size_t at = Spread(std::hash<T>{}(value)) & mask;; at = (at + 1) & mask)
+        for (std::size_t at = Spread(HashOf(value)) & mask;; at = (at + 1) & mask)
             if (slots[at] == Empty || order[slots[at] - 1] == value) return at;
     }
 
-    /// Keeps neighbouring hashes, such as creation numbers, from crowding into neighbouring slots.
+    /// A reference to a database object hashes by the address of its record, which is in hand, so that a
+    /// look-up reads nothing of the object. Members still compare as their type says, and the list keeps
+    /// their order.
+    static std::size_t HashOf(const T& value)
+    {
+        if constexpr (requires { value.GetRecord().get(); })
+            return std::hash<const void*>{}(value.GetRecord().get());
+        else
+            return std::hash<T>{}(value);
+    }
+
+    /// Keeps neighbouring hashes, such as creation numbers or addresses, from crowding into neighbouring
+    /// slots.
     static std::size_t Spread(std::size_t hash)
     {
         constexpr std::uint64_t Golden = 0x9E3779B97F4A7C15;
