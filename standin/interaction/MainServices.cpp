@@ -156,6 +156,13 @@ const Modra::Sight& MainServices::GetSight() const
     return RunState<Modra::Sight>();
 }
 
+void MainServices::BeginSelectionChange()
+{
+    ++openBrackets;
+    ++openSelectionChanges;
+    changingSelection = &Selection::Get();
+}
+
 void MainServices::ClearSelection()
 {
     Selection::Get().Clear();
@@ -163,7 +170,13 @@ void MainServices::ClearSelection()
 
 void MainServices::AddToSelection(const Ledra::ConstRef<Elvo::GeneralElem>& element)
 {
-    Selection::Get().Select(element);
+    (changingSelection ? *changingSelection : Selection::Get()).Select(element);
+}
+
+void MainServices::EndSelectionChange()
+{
+    --openBrackets;
+    if (openSelectionChanges > 0 && --openSelectionChanges == 0) changingSelection = nullptr;
 }
 
 void MainServices::UpdateSelection()

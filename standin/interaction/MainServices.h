@@ -4,6 +4,8 @@
 
 namespace Standin {
 
+class Selection;
+
 /// The host's main service object. It leads each request to the part of the stand-in that keeps the answer.
 class MainServices final : public HostServices {
 public:
@@ -35,10 +37,10 @@ public:
     Modra::Camera GetCamera() const override;
     const Modra::Sight& GetSight() const override;
 
-    void BeginSelectionChange() override { ++openBrackets; }
+    void BeginSelectionChange() override;
     void ClearSelection() override;
     void AddToSelection(const Ledra::ConstRef<Elvo::GeneralElem>& element) override;
-    void EndSelectionChange() override { --openBrackets; }
+    void EndSelectionChange() override;
     void UpdateSelection() override;
     ElementList GetSelectedElements() const override;
 
@@ -78,6 +80,9 @@ public:
 private:
     int openBrackets = 0;
     BulkSwitches bulkSwitches;
+    /// The selection that an open selection change works on, looked up once when it begins.
+    Selection* changingSelection = nullptr;
+    int openSelectionChanges = 0;
 };
 
 }  // namespace Standin
