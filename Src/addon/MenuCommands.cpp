@@ -40,7 +40,10 @@ void SelectConnectedElements()
     HostServices& host = HostApi::Services();
     host.ClearSelection();
     host.BeginSelectionChange();
-    for (const auto& object : selector.GetConnectedNetwork(port)) object->Select();
+    for (auto& element : selector.TakeConnectedElements(port)) {
+        if (element) host.AddToSelection(element);
+        element = nullptr;  // let go while its record is at hand, not in a pass of its own
+    }
     host.EndSelectionChange();
 }
 

@@ -112,6 +112,15 @@ TEST_F(Picking, ASelectorWalksTheNetworkOfAPortThatItHasNotHighlighted)
     EXPECT_THAT(selector.GetConnectedNetwork(first->GetPort(0)).GetMembers(), ElementsAre(first, second));
 }
 
+TEST_F(Picking, ASelectorListsTheElementsOfANetworkThatItHasNotHighlighted)
+{
+    Utility::PortSelector selector;
+    EXPECT_THAT(selector.TakeConnectedElements(second->GetPort(1)),
+                ElementsAre(second->GetConstSymbol(), first->GetConstSymbol()));
+    EXPECT_THAT(selector.TakeConnectedElements(first->GetPort(0)),
+                ElementsAre(first->GetConstSymbol(), second->GetConstSymbol()));
+}
+
 TEST_F(Picking, In3DTheHeightCountsAndCancellingKeepsTheSelection)
 {
     Run("select #1\nwindow 3d\nmenu 32502\nclick 0 5 0\ncancel");

@@ -12,6 +12,8 @@
 #include "utility/network/CollectToken.h"
 #include "utility/ports/PortOperations.h"
 
+#include <utility>
+
 namespace Utility {
 
 using Kelvra::BasicPoint;
@@ -48,7 +50,11 @@ ConstPortRef PortSelector::PickPort(UI::PickerPrompt promptIndex, bool highlight
 {
     highlight = highlightNetwork;
     const ConstPortRef port = ClickSelectablePort(*this, promptIndex);
-    if (highlight) HighlightedElements().clear();
+    // The last drawing listed the elements of `network`; the highlight ends, and they are kept.
+    if (highlight) {
+        networkElements.swap(HighlightedElements());
+        HighlightedElements().clear();
+    }
     return port;
 }
 
@@ -56,6 +62,7 @@ void PortSelector::Draw(const BasicPoint& /*start*/, const BasicPoint& current)
 {
     const ConstPortRef port = FindSelectablePort(current);
     HighlightedElements().clear();
+    networkElements.clear();
     network.reset();
     networkPort = nullptr;
     if (!port) return;
@@ -70,8 +77,19 @@ const OrderedSet<ConstMEPObjectRef>& PortSelector::GetConnectedNetwork(const Con
         network = std::make_unique<Editing::CollectToken>(port->GetOwner(), /*stopAtEquipment=*/true);
         Editing::TraverseNetwork(*network);
         networkPort = port;
+        networkElements.clear();
     }
     return network->GetCollected();
+}
+
+ElementList PortSelector::TakeConnectedElements(const ConstPortRef& port)
+{
+    const OrderedSet<ConstMEPObjectRef>& objects = GetConnectedNetwork(port);
+    if (networkElements.empty()) {
+        networkElements.reserve(objects.GetSize());
+        for (const ConstMEPObjectRef& object : objects) networkElements.push_back(object->GetConstSymbol());
+    }
+    return std::exchange(networkElements, {});
 }
 
 void PortSelector::HighlightNetwork(const ConstPortRef& port)

@@ -2,6 +2,7 @@
 
 #include "objectmodel/Refs.h"
 #include "ui/common/StatusBarPrompt.h"
+#include "utility/input/HighlightedElements.h"
 #include "utility/input/IDrawer.h"
 #include "utility/sets/OrderedSet.h"
 
@@ -29,6 +30,10 @@ public:
     /// user clicked, and nothing changes the model while a point is asked for. Valid until the selector draws
     /// again.
     const OrderedSet<ObjectModel::ConstMEPObjectRef>& GetConnectedNetwork(const Topology::ConstPortRef& port);
+    /// The element of each object of `GetConnectedNetwork(port)`, in its order, and null for an object
+    /// without one. The list that the highlight made is handed over when it is of this network, so that each
+    /// element is looked up once; the caller owns the list.
+    ElementList TakeConnectedElements(const Topology::ConstPortRef& port);
 
 private:
     void HighlightNetwork(const Topology::ConstPortRef& port);
@@ -37,6 +42,8 @@ private:
     /// The walk of the last network highlighted or asked for, and the port from which it started.
     std::unique_ptr<Editing::CollectToken> network;
     Topology::ConstPortRef networkPort;
+    /// The highlight's elements of `network`, kept when the pick ends; empty when there are none to take.
+    ElementList networkElements;
 };
 
 /// A small box around the port, or a square in the plan.
