@@ -29,10 +29,21 @@ struct FreeBlock {
     FreeBlock* next;
 };
 
+/// Fresh blocks of one size class come from a run of their own, so that objects of a kind made one after
+/// another, such as the records of a network, lie side by side. A chunk is a whole number of runs.
+constexpr std::size_t RunBytes = std::size_t{64} << 10;
+static_assert(ChunkBytes % RunBytes == 0 && RunBytes % CacheLine == 0);
+
+struct Run {
+    std::byte* unused = nullptr;
+    std::byte* end = nullptr;
+};
+
 /// Plain data, so that objects freed while the program ends still find it. The chunks are never unmapped:
 /// a freed block serves the next object of its size.
 struct State {
     std::array<FreeBlock*, ClassCount> freeLists{};
+    std::array<Run, ClassCount> runs{};
     std::byte* unused = nullptr;
     std::byte* chunkEnd = nullptr;
     std::size_t bytesInUse = 0;
@@ -55,15 +66,26 @@ std::byte* MapChunk()
     return reinterpret_cast<std::byte*>(aligned);
 }
 
-/// Moves the unused space on to the next cache line. The gap serves as a free block of its own size.
-void SkipToCacheLine()
+/// Moves the run's unused space on to the next cache line. The gap serves as a free block of its own size.
+void SkipToCacheLine(Run& run)
 {
-    const std::size_t offset = reinterpret_cast<std::uintptr_t>(state.unused) % CacheLine;
+    const std::size_t offset = reinterpret_cast<std::uintptr_t>(run.unused) % CacheLine;
     if (offset == 0) return;
     const std::size_t gap = CacheLine - offset;
     FreeBlock*& head = state.freeLists[ClassOf(gap)];
-    head = std::construct_at(reinterpret_cast<FreeBlock*>(state.unused), FreeBlock{head});
-    state.unused += gap;
+    head = std::construct_at(reinterpret_cast<FreeBlock*>(run.unused), FreeBlock{head});
+    run.unused += gap;
+}
+
+Run NewRun()
+{
+    if (state.unused == state.chunkEnd) {
+        state.unused = MapChunk();
+        state.chunkEnd = state.unused + ChunkBytes;
+    }
+    std::byte* start = state.unused;
+    state.unused += RunBytes;
+    return {start, start + RunBytes};
 }
 
 }  // namespace
@@ -77,15 +99,13 @@ void* Allocate(std::size_t bytes)
         if (block) {
             state.freeLists[sizeClass] = state.freeLists[sizeClass]->next;
         } else {
-            // A chunk ends on a cache line, so that the gap always fits.
-            if (rounded > LineAlignedAbove && state.unused) SkipToCacheLine();
-            if (state.chunkEnd - state.unused < static_cast<std::ptrdiff_t>(rounded)) {
-                // What is left of the old chunk, less than the largest class, stays unused.
-                state.unused = MapChunk();
-                state.chunkEnd = state.unused + ChunkBytes;
-            }
-            block = state.unused;
-            state.unused += rounded;
+            Run& run = state.runs[sizeClass];
+            // A run ends on a cache line, so that the gap always fits.
+            if (rounded > LineAlignedAbove && run.unused) SkipToCacheLine(run);
+            // What is left of the old run, less than the block, stays unused.
+            if (run.end - run.unused < static_cast<std::ptrdiff_t>(rounded)) run = NewRun();
+            block = run.unused;
+            run.unused += rounded;
         }
         state.bytesInUse += rounded;
         return block;

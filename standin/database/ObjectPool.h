@@ -18,7 +18,9 @@ inline constexpr bool IsOn = true;
 
 /// The database's long-lived objects (records, objects, parameter values) are many and small, and a walk
 /// through the model reads them one after another. The pool keeps them densely, on huge pages where the
-/// system grants them, so that a large model misses fewer address translations. It serves one thread.
+/// system grants them, so that a large model misses fewer address translations. Each size has runs of its
+/// own, so that objects of one kind made one after another, such as the records of a network, lie side by
+/// side and a walk over them reads memory in order. It serves one thread.
 ///
 /// A block of more than the largest size class comes from the ordinary heap. Under the address sanitizer
 /// every block does, so that each object is still checked on its own.

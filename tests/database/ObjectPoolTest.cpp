@@ -64,6 +64,28 @@ TEST(ObjectPool, BlocksOfEverySizeKeepTheirContentWhileOthersComeAndGo)
     }
 }
 
+TEST(ObjectPool, BlocksOfOneSizeMadeOneAfterAnotherLieSideBySide)
+{
+    if (!ObjectPool::IsOn) GTEST_SKIP() << "every block comes from the heap";
+    // A record's size, with blocks of other sizes made between. Blocks of this size that earlier tests freed
+    // serve first; the last ones made are fresh, and only the end of a run may part two of them.
+    constexpr std::size_t Bytes = 192;
+    std::vector<Block> made;
+    std::vector<Block> between;
+    for (int i = 0; i < 3000; ++i) {
+        made.push_back({static_cast<std::byte*>(ObjectPool::Allocate(Bytes)), Bytes, 1});
+        for (const std::size_t bytes : {48, 320})
+            between.push_back({static_cast<std::byte*>(ObjectPool::Allocate(bytes)), bytes, 2});
+    }
+    int besideTheLast = 0;
+    for (std::size_t i = made.size() - 300; i < made.size(); ++i)
+        if (made[i].start == made[i - 1].start + Bytes) ++besideTheLast;
+    EXPECT_GE(besideTheLast, 299);
+
+    for (const Block& block : made) ObjectPool::Free(block.start, block.bytes);
+    for (const Block& block : between) ObjectPool::Free(block.start, block.bytes);
+}
+
 TEST(ObjectPool, ABlockIsCountedOnceAndAFreedOneServesTheNextOfItsSize)
 {
     // 97 to 112 bytes share a size class. Under the address sanitizer the block comes from the heap, whose
