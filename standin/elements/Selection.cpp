@@ -3,6 +3,7 @@
 #include "standin/core/Host.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace Standin {
 
@@ -11,6 +12,8 @@ using Elvo::GeneralElem;
 namespace {
 
 const StageHooks hooks{{Stage::ActionDone, [] { Selection::Get().Prune(); }, -1}};
+
+constexpr std::size_t LeastSlots = 16;
 
 }  // namespace
 
@@ -21,15 +24,10 @@ Selection& Selection::Get()
 
 Ledra::RefList<GeneralElem> Selection::GetElements() const
 {
-    std::vector<const Selected*> byRank;
-    byRank.reserve(selected.size());
-    for (const auto& [number, entry] : selected)
-        if (IsInProject(entry.element)) byRank.push_back(&entry);
-    std::ranges::sort(byRank, {}, &Selected::rank);
-
     Ledra::RefList<GeneralElem> elements;
-    elements.reserve(byRank.size());
-    for (const Selected* entry : byRank) elements.push_back(Ledra::ConstCast(entry->element));
+    elements.reserve(selected.size());
+    for (const auto& element : selected)
+        if (IsInProject(element)) elements.push_back(Ledra::ConstCast(element));
     return elements;
 }
 
@@ -42,29 +40,71 @@ Ledra::RefList<GeneralElem> Selection::GetElements(Elvo::ElementType type) const
 
 bool Selection::IsSelected(const Ledra::ConstRef<GeneralElem>& element) const
 {
-    return IsInProject(element) && selected.contains(element.GetCreationNumber());
+    return IsInProject(element) && !index.empty() && index[FindSlot(element.GetRecord().get())] < Deselected;
 }
 
 void Selection::Select(const Ledra::ConstRef<GeneralElem>& element)
 {
-    if (IsInProject(element))
-        selected.try_emplace(element.GetCreationNumber(), Selected{nextRank++, element});
+    if (!IsInProject(element)) return;
+    // At most half the slots are taken, so that a search ends soon.
+    if (2 * (takenSlots + 1) > index.size()) Reindex(selected.size() + 1);
+    std::uint32_t& slot = index[FindSlot(element.GetRecord().get())];
+    if (slot != Empty) return;
+    slot = static_cast<std::uint32_t>(selected.size());
+    ++takenSlots;
+    selected.push_back(element);
 }
 
 bool Selection::DeSelect(const Ledra::ConstRef<GeneralElem>& element)
 {
-    return selected.erase(element.GetCreationNumber()) > 0;
+    return Forget(element);
 }
 
 void Selection::Clear()
 {
     selected.clear();
+    index.clear();
+    takenSlots = 0;
 }
 
 void Selection::Prune()
 {
     for (const auto& object : changes.Take())
-        if (!IsInProject(object)) selected.erase(object.GetCreationNumber());
+        if (!IsInProject(object)) Forget(object);
+}
+
+std::size_t Selection::FindSlot(const Ledra::Record* record) const
+{
+    const std::size_t mask = index.size() - 1;
+    // Records lie a few cache lines apart, so the bits below those say little.
+    const auto key = reinterpret_cast<std::uintptr_t>(record) >> 6;
+    for (std::size_t slot = (key * 0x9E3779B97F4A7C15u) >> (64 - std::countr_zero(index.size()));;
+         slot = (slot + 1) & mask) {
+        const std::uint32_t place = index[slot];
+        if (place == Empty || (place != Deselected && selected[place].GetRecord().get() == record))
+            return slot;
+    }
+}
+
+bool Selection::Forget(const Ledra::CommonRefUntyped& element)
+{
+    if (index.empty() || element.IsNull()) return false;
+    std::uint32_t& slot = index[FindSlot(element.GetRecord().get())];
+    if (slot >= Deselected) return false;
+    selected[slot] = nullptr;
+    slot = Deselected;
+    return true;
+}
+
+void Selection::Reindex(std::size_t expected)
+{
+    std::erase_if(selected, [](const auto& element) { return element.IsNull(); });
+    index.assign(std::max(LeastSlots, std::bit_ceil(4 * std::max(expected, selected.size()))), Empty);
+    takenSlots = 0;
+    for (std::size_t place = 0; place < selected.size(); ++place) {
+        index[FindSlot(selected[place].GetRecord().get())] = static_cast<std::uint32_t>(place);
+        ++takenSlots;
+    }
 }
 
 }  // namespace Standin

@@ -4,7 +4,7 @@
 #include "standin/elements/ChangeLog.h"
 
 #include <cstdint>
-#include <map>
+#include <vector>
 
 namespace Standin {
 
@@ -24,15 +24,23 @@ public:
     void Prune();
 
 private:
-    struct Selected {
-        std::uint64_t rank;
-        Ledra::ConstRef<Elvo::GeneralElem> element;
-    };
+    /// A place in `selected`, or one of these.
+    static constexpr std::uint32_t Empty = UINT32_MAX;
+    static constexpr std::uint32_t Deselected = UINT32_MAX - 1;
+
+    /// The slot of the index that holds the element's place, or the empty slot where it would go.
+    std::size_t FindSlot(const Ledra::Record* record) const;
+    bool Forget(const Ledra::CommonRefUntyped& element);
+    /// Drops the deselected elements from the list and indexes the rest afresh, with room for more.
+    void Reindex(std::size_t expected);
 
     ChangeLog changes{Elvo::GeneralElem::classInfo};
-    /// By creation number, which is compared without reaching into the elements.
-    std::map<std::uint64_t, Selected> selected;
-    std::uint64_t nextRank = 0;
+    /// In the order selected; a deselected element leaves a null until the list is next reindexed.
+    std::vector<Ledra::ConstRef<Elvo::GeneralElem>> selected;
+    /// Places in `selected` by the address of the element's record, which is compared without reaching
+    /// into the element. Open addressing; a deselected element's slot stays taken until the next reindex.
+    std::vector<std::uint32_t> index;
+    std::size_t takenSlots = 0;
 };
 
 }  // namespace Standin

@@ -9,6 +9,7 @@
 #include "standin/elements/ModelDatabase.h"
 #include "standin/elements/Parameters.h"
 #include "standin/elements/PlanIndex.h"
+#include "standin/elements/Selection.h"
 #include "standin/elements/Stories.h"
 #include "standin/elements/SymbolShape.h"
 #include "standin/elements/Toolbox.h"
@@ -88,6 +89,38 @@ TEST_F(Elements, TheSelectionKeepsItsOrderAndLosesWhatLeavesTheProject)
     EXPECT_THAT(RunFailing("select #1 #9"), HasSubstr("no element #9"));
     Run("undo\nredo");
     EXPECT_EQ(Dump()["selection"], Testing::Json({2, 1}));
+}
+
+TEST_F(Elements, ADeselectedElementLeavesItsPlaceAndTakesTheLastWhenSelectedAgain)
+{
+    // Enough elements that the selection grows its index while some are deselected.
+    std::string objects;
+    for (int i = 0; i < 40; ++i) objects += "object " + std::to_string(i) + " 0 0\n";
+    Run(objects + "select #1 #2 #3");
+    Selection& selection = Selection::Get();
+    EXPECT_TRUE(selection.DeSelect(Object(2)));
+    EXPECT_FALSE(selection.DeSelect(Object(2)));
+    EXPECT_FALSE(selection.IsSelected(Object(2)));
+
+    std::vector<int> expected{1, 3};
+    for (int id = 4; id <= 40; ++id) {
+        selection.Select(Object(id));
+        expected.push_back(id);
+        if (id % 3 == 0) {
+            EXPECT_TRUE(selection.DeSelect(Object(id - 1)));
+            std::erase(expected, id - 1);
+        }
+    }
+    selection.Select(Object(2));
+    selection.Select(Object(1));
+    expected.push_back(2);
+    EXPECT_EQ(IdsOf(selection.GetElements()), expected);
+    for (int id = 1; id <= 40; ++id)
+        EXPECT_EQ(selection.IsSelected(Object(id)), std::ranges::count(expected, id) == 1) << "#" << id;
+
+    selection.Clear();
+    EXPECT_THAT(selection.GetElements(), IsEmpty());
+    EXPECT_FALSE(selection.IsSelected(Object(1)));
 }
 
 TEST_F(Elements, ThePlanIndexFollowsEditsUndoRollbackAndMerges)
