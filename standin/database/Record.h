@@ -2,8 +2,7 @@
 
 #include "host/database/Association.h"
 #include "host/database/IdSpace.h"
-
-#include <boost/container/small_vector.hpp>
+#include "standin/database/LinkList.h"
 
 #include <array>
 #include <cstdint>
@@ -14,46 +13,12 @@
 
 namespace Ledra {
 
-/// The live associations by their numbers. Plain data, so that it outlives every association.
-inline constexpr std::size_t MostAssociations = 4096;
-extern std::array<const Association*, MostAssociations> associationsByNumber;
-
-/// One end of a link, as held by the object that stands on `side`.
-struct LinkEnd {
-    LinkEnd(const Association* association, Side side, std::shared_ptr<Record> other)
-        : association(association->GetNumber()), side(side), other(std::move(other))
-    {
-    }
-
-    const Association* GetAssociation() const { return associationsByNumber[association]; }
-    bool IsOf(const Association& kind, Side end) const
-    {
-        return association == kind.GetNumber() && side == end;
-    }
-
-    /// Its number: links are many, and three of them lie in each record.
-    std::uint16_t association;
-    Side side;
-    /// On the right side, the object's place in the left one's list when it was last looked up.
-    std::uint32_t lastPlace = 0;
-    std::shared_ptr<Record> other;
-
-    bool operator==(const LinkEnd& end) const
-    {
-        return association == end.association && side == end.side && other == end.other;
-    }
-};
-
-/// Most objects have at most three links, which then lie in the record itself: a walk from object to object
-/// reads one block of memory for each, and making or copying an object allocates no list.
-using LinkList = boost::container::small_vector<LinkEnd, 3>;
-
 /// The identity of an object: what references point to. It outlives deletion for as long as a reference or
 /// an undo step needs it.
 ///
 /// A walk through the model reads, of each record it passes, the reference count that lies before it, the
-/// object, whether it exists, and the links; these come first, so that a record with two links, such as a
-/// port's, keeps them in its first two cache lines.
+/// object, whether it exists, its space and the links; these come first, so that a record with three links,
+/// such as a straight's, keeps them in its first two cache lines.
 struct Record {
     /// Null for a stand-by, which takes the links to an object that is still to be read.
     std::unique_ptr<Object> object;
@@ -63,10 +28,10 @@ private:
     std::shared_ptr<Record> keepAlive;
 
 public:
+    IdSpace* space = nullptr;
     /// Grouped by association and side; within a group, in the association's order.
     LinkList links;
     std::uint64_t creationNumber = 0;
-    IdSpace* space = nullptr;
     /// The open level of the journal that last took a snapshot of the object, as the journal keeps it.
     std::uint64_t journalLevel = 0;
     /// The round in which the space last heard that the object would change.
@@ -100,8 +65,9 @@ public:
     bool Exists() const { return keepAlive != nullptr; }
     bool IsStandBy() const { return object == nullptr; }
     bool IsInProject() const;
-    /// The record as its holders share it.
-    std::shared_ptr<Record> Shared() const { return self.lock(); }
+    /// The record as its holders share it. While the object exists that is its own hold, which lies beside
+    /// the links, so that a reference is made without reading further into the record.
+    std::shared_ptr<Record> Shared() const { return keepAlive ? keepAlive : self.lock(); }
     std::weak_ptr<Record> Weak() const { return self; }
     /// Each record of the space in the order of their ids. Unlike GetObjects, this takes no reference to any,
     /// and so writes nothing into records that are only looked at.
