@@ -187,20 +187,22 @@ void ReconnectCopies(TrackedObjects& objects)
 {
     // Ports are paired by their index, so no side port may go before every connection is made. The sources
     // keep their own connections meanwhile, so the first pass already finds those with a partner outside.
-    std::vector<ConstMEPObjectRef> withOutsidePartners;
-    for (const ConstMEPObjectRef& source : objects.sources) {
-        bool outside = false;
-        for (const ConstPortRef& port : MEPObject::GetConstPortsOf(source)) {
+    // Each connection is made once, from its left side, and none depends on another: the first pass begins
+    // with the sources copied last, which are still at hand from their cloning.
+    const std::vector<ConstMEPObjectRef>& sources = objects.sources.GetMembers();
+    std::vector<bool> hasOutsidePartner(sources.size());
+    for (std::size_t i = sources.size(); i-- > 0;) {
+        for (const ConstPortRef& port : MEPObject::GetConstPortsOf(sources[i])) {
             const ConstMEPObjectRef neighbour = port->GetConnectedOwnerConst();
             if (!neighbour) continue;
             if (!objects.sources.Contains(neighbour))
-                outside = true;
+                hasOutsidePartner[i] = true;
             else if (port->IsLeftOfConnection())
                 ConnectCopiesOf(port, port->GetConnectedPortConst());
         }
-        if (outside && source) withOutsidePartners.push_back(source);
     }
-    for (const ConstMEPObjectRef& source : withOutsidePartners) FreeCopiesOfOutsidePartners(objects, source);
+    for (std::size_t i = 0; i < sources.size(); ++i)
+        if (hasOutsidePartner[i] && sources[i]) FreeCopiesOfOutsidePartners(objects, sources[i]);
 }
 
 void CheckTrackedConnections(TrackedObjects& objects, bool checkTrackedPairs)
