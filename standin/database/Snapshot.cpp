@@ -61,8 +61,10 @@ bool Snapshot::IsSameInProject(const IdSpace& project) const
     const bool isInProject = record->space == &project;
     if (!isInProject || !WasInProject()) return isInProject == WasInProject();
 
+    // Equal lists need no look at the objects they lead to.
     const auto inner = std::views::filter([&](const LinkEnd& link) { return link.other->space == &project; });
-    return std::ranges::equal(links | inner, record->links | inner) &&
+    return (std::ranges::equal(links, record->links) ||
+            std::ranges::equal(links | inner, record->links | inner)) &&
            state->HasSameContent(*record->CaptureState());
 }
 
