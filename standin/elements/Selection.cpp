@@ -63,7 +63,8 @@ bool Selection::DeSelect(const Ledra::ConstRef<GeneralElem>& element)
 void Selection::Clear()
 {
     selected.clear();
-    index.clear();
+    // The index keeps its size, so that a selection as large as the last one does not grow it again.
+    if (takenSlots > 0) std::ranges::fill(index, Empty);
     takenSlots = 0;
 }
 

@@ -121,6 +121,10 @@ TEST_F(Elements, ADeselectedElementLeavesItsPlaceAndTakesTheLastWhenSelectedAgai
     selection.Clear();
     EXPECT_THAT(selection.GetElements(), IsEmpty());
     EXPECT_FALSE(selection.IsSelected(Object(1)));
+    selection.Select(Object(3));
+    selection.Select(Object(1));
+    selection.Select(Object(3));
+    EXPECT_EQ(IdsOf(selection.GetElements()), std::vector<int>({3, 1}));
 }
 
 TEST_F(Elements, ThePlanIndexFollowsEditsUndoRollbackAndMerges)
