@@ -149,6 +149,9 @@ public:
     std::vector<ConstPortRef> GetConstPorts() const;
     static std::vector<PortRef> GetPortsOf(const MEPObjectRef& object);
     static std::vector<ConstPortRef> GetConstPortsOf(const ConstMEPObjectRef& object);
+    /// As the members do, from a reference in hand, without reading the object or the rest of its record.
+    static int GetPortCountOf(const ConstMEPObjectRef& object);
+    static ConstPortRef GetConstPortOf(const ConstMEPObjectRef& object, int index);
     ErrorCode AppendPort(const PortRef& port);
     /// Takes the port out of the list and frees its partner. The caller deletes it.
     ErrorCode RemovePort(const PortRef& port);

@@ -44,6 +44,11 @@ int MEPObject::GetPortCount() const
     return static_cast<int>(MEPObjectToPortsAssociation.GetConnectionCount(GetRef()));
 }
 
+int MEPObject::GetPortCountOf(const ConstMEPObjectRef& object)
+{
+    return static_cast<int>(MEPObjectToPortsAssociation.GetConnectionCount(object));
+}
+
 bool MEPObject::HasPort(const ConstPortRef& port) const
 {
     return MEPObjectToPortsAssociation.IsConnected(GetRef(), port);
@@ -58,6 +63,12 @@ ConstPortRef MEPObject::GetConstPort(int index) const
 {
     if (index < 0) return nullptr;
     return MEPObjectToPortsAssociation.GetAt(GetRef(), static_cast<std::size_t>(index));
+}
+
+ConstPortRef MEPObject::GetConstPortOf(const ConstMEPObjectRef& object, int index)
+{
+    if (index < 0) return nullptr;
+    return MEPObjectToPortsAssociation.GetAt(object, static_cast<std::size_t>(index));
 }
 
 std::vector<PortRef> MEPObject::GetPorts()

@@ -26,8 +26,11 @@ struct Walk {
     void Push(const ConstMEPObjectRef& object, const IToken& token)
     {
         const std::size_t first = ports.size();
-        const int count = object->GetPortCount();
-        for (int index = 0; index < count; ++index) ports.push_back(object->GetConstPort(index));
+        // From the reference in hand: asking the object would read it and take a reference to it for each
+        // port.
+        const int count = ObjectModel::MEPObject::GetPortCountOf(object);
+        for (int index = 0; index < count; ++index)
+            ports.push_back(ObjectModel::MEPObject::GetConstPortOf(object, index));
         stops.push_back({first, ports.size(), first, token.GetEntryPort(), token.GetDepth()});
     }
 
