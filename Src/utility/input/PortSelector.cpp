@@ -22,17 +22,26 @@ using Kelvra::Vector3;
 
 namespace {
 
-/// Collects a network and lists the element of each object for the highlight as the walk reaches it, while
-/// the object's links are still at hand, so that a large network is gone through once.
+/// Lists the element of each object of a network for the highlight as the walk reaches it, while the object's
+/// links are still at hand, so that a large network is gone through once. It tells the objects it has reached
+/// by their records, which the model keeps while the walk runs, and holds no reference to them: it neither
+/// counts one more holder into each object nor lets go of them all when it ends.
 class HighlightToken final : public Editing::CollectToken {
 public:
     using CollectToken::CollectToken;
 
     void MarkVisited(const ConstMEPObjectRef& object) override
     {
-        CollectToken::MarkVisited(object);
-        HighlightedElements().push_back(object->GetConstSymbol());
+        reached.Add(object.GetRecord().get());
+        HighlightedElements().push_back(ObjectModel::MEPObject::GetSymbolOf(object));
     }
+    bool IsVisited(const ConstMEPObjectRef& object) const override
+    {
+        return reached.Contains(object.GetRecord().get());
+    }
+
+private:
+    OrderedSet<const void*> reached;
 };
 
 ParallelogramCorners CornersAround(const BasicPoint& centre, const Vector3& a, const Vector3& b)
@@ -50,9 +59,10 @@ ConstPortRef PortSelector::PickPort(UI::PickerPrompt promptIndex, bool highlight
 {
     highlight = highlightNetwork;
     const ConstPortRef port = ClickSelectablePort(*this, promptIndex);
-    // The last drawing listed the elements of `network`; the highlight ends, and they are kept.
+    // The last drawing listed the elements of the network of `highlightedPort`; the highlight ends, and they
+    // are kept.
     if (highlight) {
-        networkElements.swap(HighlightedElements());
+        highlightedElements.swap(HighlightedElements());
         HighlightedElements().clear();
     }
     return port;
@@ -62,7 +72,8 @@ void PortSelector::Draw(const BasicPoint& /*start*/, const BasicPoint& current)
 {
     const ConstPortRef port = FindSelectablePort(current);
     HighlightedElements().clear();
-    networkElements.clear();
+    highlightedElements.clear();
+    highlightedPort = nullptr;
     network.reset();
     networkPort = nullptr;
     if (!port) return;
@@ -77,26 +88,29 @@ const OrderedSet<ConstMEPObjectRef>& PortSelector::GetConnectedNetwork(const Con
         network = std::make_unique<Editing::CollectToken>(port->GetOwner(), /*stopAtEquipment=*/true);
         Editing::TraverseNetwork(*network);
         networkPort = port;
-        networkElements.clear();
     }
     return network->GetCollected();
 }
 
 ElementList PortSelector::TakeConnectedElements(const ConstPortRef& port)
 {
-    const OrderedSet<ConstMEPObjectRef>& objects = GetConnectedNetwork(port);
-    if (networkElements.empty()) {
-        networkElements.reserve(objects.GetSize());
-        for (const ConstMEPObjectRef& object : objects) networkElements.push_back(object->GetConstSymbol());
+    if (highlightedPort && port == highlightedPort) {
+        highlightedPort = nullptr;
+        return std::exchange(highlightedElements, {});
     }
-    return std::exchange(networkElements, {});
+
+    const OrderedSet<ConstMEPObjectRef>& objects = GetConnectedNetwork(port);
+    ElementList elements;
+    elements.reserve(objects.GetSize());
+    for (const ConstMEPObjectRef& object : objects) elements.push_back(object->GetConstSymbol());
+    return elements;
 }
 
 void PortSelector::HighlightNetwork(const ConstPortRef& port)
 {
-    network = std::make_unique<HighlightToken>(port->GetOwner(), /*stopAtEquipment=*/true);
-    Editing::TraverseNetwork(*network);
-    networkPort = port;
+    HighlightToken token(port->GetOwner(), /*stopAtEquipment=*/true);
+    Editing::TraverseNetwork(token);
+    highlightedPort = port;
 }
 
 ConstPortRef FindSelectablePort(const BasicPoint& point)

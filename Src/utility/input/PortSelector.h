@@ -25,25 +25,25 @@ public:
 
     void Draw(const Kelvra::BasicPoint& start, const Kelvra::BasicPoint& current) override;
 
-    /// Everything connected to the port, in the order of the walk from its owner. The network that the last
-    /// drawing highlighted is taken as it is when it belongs to this port: the pointer last stood where the
-    /// user clicked, and nothing changes the model while a point is asked for. Valid until the selector draws
-    /// again.
+    /// Everything connected to the port, in the order of the walk from its owner. Valid until the selector
+    /// draws again or is asked for another port's network.
     const OrderedSet<ObjectModel::ConstMEPObjectRef>& GetConnectedNetwork(const Topology::ConstPortRef& port);
     /// The element of each object of `GetConnectedNetwork(port)`, in its order, and null for an object
-    /// without one. The list that the highlight made is handed over when it is of this network, so that each
-    /// element is looked up once; the caller owns the list.
+    /// without one. The list that the last drawing highlighted is handed over, once, when it is of this port:
+    /// the pointer last stood where the user clicked, and nothing changes the model while a point is asked
+    /// for, so each element is looked up once. The caller owns the list.
     ElementList TakeConnectedElements(const Topology::ConstPortRef& port);
 
 private:
     void HighlightNetwork(const Topology::ConstPortRef& port);
 
     bool highlight = false;
-    /// The walk of the last network highlighted or asked for, and the port from which it started.
+    /// The port whose network the last drawing highlighted, and its elements, kept when the pick ends.
+    Topology::ConstPortRef highlightedPort;
+    ElementList highlightedElements;
+    /// The last network asked for, and the port from which its walk started.
     std::unique_ptr<Editing::CollectToken> network;
     Topology::ConstPortRef networkPort;
-    /// The highlight's elements of `network`, kept when the pick ends; empty when there are none to take.
-    ElementList networkElements;
 };
 
 /// A small box around the port, or a square in the plan.
