@@ -89,7 +89,8 @@ void DropUnchanged(Snapshots& snapshots, const Ledra::IdSpace& project)
     for (Snapshot& snapshot : snapshots) {
         const bool same = snapshot.IsSameInProject(project);
         changed |= !same;
-        if (same && (!snapshot.WasInProject() || std::ranges::equal(snapshot.links, snapshot.record->links)))
+        if (same &&
+            (!snapshot.WasInProject() || std::ranges::equal(snapshot.GetLinks(), snapshot.record->links)))
             continue;
         snapshot.needsObject = snapshot.record->space == &project;
         if (&snapshot != &snapshots[kept]) snapshots[kept] = std::move(snapshot);

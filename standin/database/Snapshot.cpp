@@ -36,7 +36,7 @@ void CutOutwardLinks(const Snapshot& snapshot, const std::unordered_set<const Re
         return std::tuple(link.other->creationNumber, link.GetAssociation()->GetId(), link.side);
     };
     std::set<std::tuple<std::uint64_t, VM::Guid, Side>> kept;
-    for (const LinkEnd& link : snapshot.links)
+    for (const LinkEnd& link : snapshot.GetLinks())
         if (!restored.contains(link.other.get())) kept.insert(key(link));
 
     Record& record = *snapshot.record;
@@ -49,11 +49,16 @@ void CutOutwardLinks(const Snapshot& snapshot, const std::unordered_set<const Re
 
 }  // namespace
 
-Snapshot::Snapshot(Record& record, const IdSpace& project) : record(record.Shared()), id(record.id)
+Snapshot::Snapshot(Record& record, const IdSpace& project) : record(record.Shared())
 {
     if (record.space != &project) return;
-    state = record.CaptureState();
-    links.assign(record.links.begin(), record.links.end());
+    past = std::make_shared<const Past>(Past{record.id, record.CaptureState(),
+                                             std::vector<LinkEnd>(record.links.begin(), record.links.end())});
+}
+
+std::span<const LinkEnd> Snapshot::GetLinks() const
+{
+    return past ? std::span<const LinkEnd>(past->links) : std::span<const LinkEnd>();
 }
 
 bool Snapshot::IsSameInProject(const IdSpace& project) const
@@ -63,9 +68,10 @@ bool Snapshot::IsSameInProject(const IdSpace& project) const
 
     // Equal lists need no look at the objects they lead to.
     const auto inner = std::views::filter([&](const LinkEnd& link) { return link.other->space == &project; });
+    const auto& links = past->links;
     return (std::ranges::equal(links, record->links) ||
             std::ranges::equal(links | inner, record->links | inner)) &&
-           state->HasSameContent(*record->CaptureState());
+           past->state->HasSameContent(*record->CaptureState());
 }
 
 Snapshots Restore(Snapshots snapshots, IdSpace& project)
@@ -86,9 +92,9 @@ Snapshots Restore(Snapshots snapshots, IdSpace& project)
     for (const Snapshot& snapshot : snapshots) snapshot.record->Vanish();
     for (Snapshot& snapshot : snapshots) {
         if (!snapshot.WasInProject()) continue;
-        snapshot.record->object->RestoreIsolatedState(*snapshot.state);
-        snapshot.record->Place(&project, snapshot.id);
-        snapshot.record->links.assign(snapshot.links.begin(), snapshot.links.end());
+        snapshot.record->object->RestoreIsolatedState(*snapshot.past->state);
+        snapshot.record->Place(&project, snapshot.past->id);
+        snapshot.record->links.assign(snapshot.past->links.begin(), snapshot.past->links.end());
     }
     for (const Snapshot& snapshot : snapshots) CompleteLinks(*snapshot.record);
     return reverse;

@@ -4,24 +4,32 @@
 
 #include <deque>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace Standin {
 
 /// An object as it was in the project at one time.
 struct Snapshot {
+    /// What an object that was in the project held then.
+    struct Past {
+        Ledra::Id id;
+        std::unique_ptr<const Ledra::Object::IsolatedState> state;
+        std::vector<Ledra::LinkEnd> links;
+    };
+
     Snapshot(Ledra::Record& record, const Ledra::IdSpace& project);
 
-    bool WasInProject() const { return state != nullptr; }
+    bool WasInProject() const { return past != nullptr; }
     /// Links to trial objects outside the project count for nothing.
     bool IsSameInProject(const Ledra::IdSpace& project) const;
+    /// None when the object was not in the project.
+    std::span<const Ledra::LinkEnd> GetLinks() const;
 
     std::shared_ptr<Ledra::Record> record;
-    Ledra::Id id;
-    /// Null when the object was not in the project.
-    std::shared_ptr<const Ledra::Object::IsolatedState> state;
-    /// Most snapshots are of objects that a step made, which have none, so this list lies outside.
-    std::vector<Ledra::LinkEnd> links;
+    /// Null when the object was not in the project. Most snapshots are of objects that a step made, so a
+    /// snapshot is small and the past lies outside.
+    std::shared_ptr<const Past> past;
     /// Whether the object must be in the project for the snapshot to apply. One that was deleted outside any
     /// command since then stays deleted.
     bool needsObject = false;
