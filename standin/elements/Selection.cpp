@@ -13,7 +13,11 @@ namespace {
 
 const StageHooks hooks{{Stage::ActionDone, [] { Selection::Get().Prune(); }, -1}};
 
-constexpr std::size_t LeastSlots = 16;
+constexpr std::uintptr_t PageBytes = 4096;
+constexpr std::uintptr_t CacheLine = 64;
+constexpr std::size_t SlotsInBlock = PageBytes / CacheLine;
+/// Two blocks or more, so that a block is picked by a hash of at least one bit.
+constexpr std::size_t LeastSlots = 2 * SlotsInBlock;
 
 }  // namespace
 
@@ -77,10 +81,15 @@ void Selection::Prune()
 std::size_t Selection::FindSlot(const Ledra::Record* record) const
 {
     const std::size_t mask = index.size() - 1;
-    // Records lie a few cache lines apart, so the bits below those say little.
-    const auto key = reinterpret_cast<std::uintptr_t>(record) >> 6;
-    for (std::size_t slot = (key * 0x9E3779B97F4A7C15u) >> (64 - std::countr_zero(index.size()));;
-         slot = (slot + 1) & mask) {
+    // Elements selected one after another mostly have records that lie near each other, and so do their
+    // slots: the page of memory that holds the record picks a block of slots, and the record's cache line
+    // within the page its slot within the block.
+    const auto address = reinterpret_cast<std::uintptr_t>(record);
+    const std::uintptr_t page = address / PageBytes;
+    const std::size_t line = address % PageBytes / CacheLine;
+    const int blockBits = std::countr_zero(index.size() / SlotsInBlock);
+    const std::size_t block = (page * 0x9E3779B97F4A7C15u) >> (64 - blockBits);
+    for (std::size_t slot = block * SlotsInBlock + line;; slot = (slot + 1) & mask) {
         const std::uint32_t place = index[slot];
         if (place == Empty || (place != Deselected && selected[place].GetRecord().get() == record))
             return slot;
