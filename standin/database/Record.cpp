@@ -20,10 +20,6 @@ bool GroupedBefore(const LinkEnd& a, const LinkEnd& b)
     return std::tie(a.GetAssociation()->GetId(), a.side) < std::tie(b.GetAssociation()->GetId(), b.side);
 }
 
-/// Sixteen records on, in the run of records made one after another.
-constexpr std::uintptr_t ReadAheadBytes = 3072;
-constexpr std::uintptr_t CacheLine = 64;
-
 }  // namespace
 
 std::uint64_t Record::noticeRound = 1;
@@ -144,20 +140,14 @@ void Record::Vanish()
 
 std::span<LinkEnd> Record::GetLinks(const Association& association, Side side)
 {
-    ReadAhead();
+    // What a walk reads of a record lies in its first two lines.
+    ObjectPool::ReadAhead(this, 2);
     const auto inGroup = [&](const LinkEnd& link) { return link.IsOf(association, side); };
     // Most records have a few links, which a plain loop passes fastest.
     LinkEnd* first = links.data();
     LinkEnd* const end = first + links.size();
     while (first != end && !inGroup(*first)) ++first;
     return {first, std::partition_point(first, end, inGroup)};
-}
-
-void Record::ReadAhead() const
-{
-    const auto ahead = reinterpret_cast<std::uintptr_t>(this) + ReadAheadBytes;
-    __builtin_prefetch(reinterpret_cast<const void*>(ahead));
-    __builtin_prefetch(reinterpret_cast<const void*>(ahead + CacheLine));
 }
 
 bool Record::IsOccupied(const Association& association, Side side)

@@ -89,11 +89,6 @@ public:
     void Erase();
 
     std::span<LinkEnd> GetLinks(const Association& association, Side side);
-    /// Asks for the first two lines of a record some way further on. Records made one after another lie one
-    /// after another, and a walk along a network made in order reads them in that order; but each of its
-    /// steps waits for the links of the one before, so the processor cannot see the pattern and fetch ahead
-    /// by itself. Only a hint: where the records lie otherwise, it costs a little of the memory's bandwidth.
-    void ReadAhead() const;
     bool IsOccupied(const Association& association, Side side);
     /// This object's place in the list of the left one, if that lists it. A list is searched only after it
     /// has changed, and then once for all its members.

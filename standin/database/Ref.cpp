@@ -3,6 +3,7 @@
 #include "host/core/Channel.h"
 #include "host/core/Exceptions.h"
 #include "standin/database/Loading.h"
+#include "standin/database/ObjectPool.h"
 #include "standin/database/Record.h"
 
 namespace Ledra {
@@ -54,7 +55,9 @@ std::uint64_t CommonRefUntyped::GetCreationNumber() const
 
 Object* CommonRefUntyped::GetObject() const
 {
-    return record && record->Exists() ? record->object.get() : nullptr;
+    if (!record || !record->Exists()) return nullptr;
+    ObjectPool::ReadAhead(record->object.get(), 1);
+    return record->object.get();
 }
 
 Object& CommonRefUntyped::RequireObject() const
