@@ -56,6 +56,9 @@ std::uint64_t CommonRefUntyped::GetCreationNumber() const
 Object* CommonRefUntyped::GetObject() const
 {
     if (!record || !record->Exists()) return nullptr;
+    // A pass over elements in the order they were made, such as a selection's, reads the first line of
+    // each record and the object.
+    ObjectPool::ReadAhead(record.get(), 1);
     ObjectPool::ReadAhead(record->object.get(), 1);
     return record->object.get();
 }
