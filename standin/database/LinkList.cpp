@@ -41,7 +41,10 @@ bool LinkList::operator==(const LinkList& other) const
 void LinkList::Reserve(std::size_t wanted)
 {
     if (wanted <= room) return;
-    const auto grown = static_cast<std::uint32_t>(std::max<std::size_t>(wanted, 2 * std::size_t{room}));
+    // An object that outgrows the list in the record mostly takes one link more, such as a copy's link to its
+    // source, and keeps it for a command.
+    const auto grown = static_cast<std::uint32_t>(
+        IsInline() ? wanted : std::max<std::size_t>(wanted, 2 * std::size_t{room}));
     auto* moved = static_cast<LinkEnd*>(::operator new(grown * sizeof(LinkEnd)));
     LinkEnd* const old = data();
     std::uninitialized_move_n(old, count, moved);
