@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 namespace Utility {
@@ -52,12 +53,15 @@ private:
     static constexpr std::uint32_t Empty = 0;
     /// A power of two, as every size of the table is.
     static constexpr std::size_t MinSlots = 16;
+    static constexpr std::uintptr_t PageBytes = 4096;
+    static constexpr std::uintptr_t CacheLine = 64;
+    static constexpr std::size_t SlotsInBlock = PageBytes / CacheLine;
 
     /// The slot of the value, or the empty one where it would go. At most half the slots are taken.
     std::size_t FindSlot(const T& value) const
     {
         const std::size_t mask = slots.size() - 1;
-        for (std::size_t at = Spread(HashOf(value)) & mask;; at = (at + 1) & mask)
+        for (std::size_t at = StartOf(value) & mask;; at = (at + 1) & mask)
             if (slots[at] == Empty || order[slots[at] - 1] == value) return at;
     }
 
@@ -70,6 +74,33 @@ private:
             return std::hash<const void*>{}(value.GetRecord().get());
         else
             return std::hash<T>{}(value);
+    }
+
+    static constexpr bool IsAddress = requires(const T& value) { value.GetRecord().get(); }
+    || std::is_pointer_v<T>;
+
+    static const void* AddressOf(const T& value)
+    {
+        if constexpr (std::is_pointer_v<T>)
+            return value;
+        else
+            return value.GetRecord().get();
+    }
+
+    /// Where the search for the value starts. Objects that a walk reaches one after another mostly lie near
+    /// each other in memory, and so do their slots in a large table: the page of memory that holds the
+    /// object picks a block of slots, and its cache line within the page its slot within the block. A large
+    /// walk then finds its slots side by side instead of all over a table that outgrows the caches.
+    std::size_t StartOf(const T& value) const
+    {
+        if constexpr (IsAddress) {
+            if (slots.size() >= 2 * SlotsInBlock) {
+                const auto address = reinterpret_cast<std::uintptr_t>(AddressOf(value));
+                const std::size_t block = Spread(address / PageBytes) & (slots.size() / SlotsInBlock - 1);
+                return block * SlotsInBlock + address % PageBytes / CacheLine;
+            }
+        }
+        return Spread(HashOf(value));
     }
 
     /// Keeps neighbouring hashes, such as creation numbers or addresses, from crowding into neighbouring
