@@ -64,9 +64,8 @@ TEST(ObjectPool, BlocksOfEverySizeKeepTheirContentWhileOthersComeAndGo)
     }
 }
 
-TEST(ObjectPool, BlocksOfOneSizeMadeOneAfterAnotherLieSideBySide)
+TEST(ObjectPool, BlocksOfOneSizeMadeOneAfterAnotherLieSideBySideOnlyWhenPooled)
 {
-    if (!ObjectPool::IsOn) GTEST_SKIP() << "every block comes from the heap";
     // A record's size, with blocks of other sizes made between. Blocks of this size that earlier tests freed
     // serve first; the last ones made are fresh, and only the end of a run may part two of them.
     constexpr std::size_t Bytes = 192;
@@ -80,7 +79,13 @@ TEST(ObjectPool, BlocksOfOneSizeMadeOneAfterAnotherLieSideBySide)
     int besideTheLast = 0;
     for (std::size_t i = made.size() - 300; i < made.size(); ++i)
         if (made[i].start == made[i - 1].start + Bytes) ++besideTheLast;
-    EXPECT_GE(besideTheLast, 299);
+    if (ObjectPool::IsOn) {
+        EXPECT_GE(besideTheLast, 299);
+    } else {
+        // Under the address sanitizer each block comes from the heap between guards of its own, so that a
+        // write past its end is caught rather than landing in its neighbour.
+        EXPECT_EQ(besideTheLast, 0);
+    }
 
     for (const Block& block : made) ObjectPool::Free(block.start, block.bytes);
     for (const Block& block : between) ObjectPool::Free(block.start, block.bytes);
