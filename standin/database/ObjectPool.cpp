@@ -14,7 +14,6 @@ constexpr std::size_t LargestPooled = 512;
 constexpr std::size_t ClassCount = LargestPooled / Granule;
 /// One huge page.
 constexpr std::size_t ChunkBytes = std::size_t{2} << 20;
-constexpr std::size_t CacheLine = 64;
 /// A block larger than this starts on a cache line: a database record, which keeps what a walk reads at its
 /// front, then spans one line fewer.
 constexpr std::size_t LineAlignedAbove = 2 * CacheLine;

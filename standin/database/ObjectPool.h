@@ -30,6 +30,8 @@ void Free(void* block, std::size_t bytes) noexcept;
 /// What the pooled objects take now, as the heap's own figures count the rest.
 std::size_t BytesInUse();
 
+inline constexpr std::size_t CacheLine = 64;
+
 /// Asks the processor for the first lines of what lies a little further on than the block. Objects of one
 /// kind made one after another lie one after another, and a walk along a network made in order reads them
 /// in that order; but each of its steps waits for the links of the one before, so the processor cannot see
@@ -39,11 +41,10 @@ inline void ReadAhead(const void* block, std::size_t lines)
 {
     // Some sixteen records on: far enough to be at hand when a walk gets there, near enough to be in the
     // same run.
-    constexpr std::uintptr_t Ahead = 3072;
-    constexpr std::uintptr_t Line = 64;
+    constexpr std::uintptr_t Ahead = 48 * CacheLine;
     const auto ahead = reinterpret_cast<std::uintptr_t>(block) + Ahead;
     for (std::uintptr_t line = 0; line < lines; ++line)
-        __builtin_prefetch(reinterpret_cast<const void*>(ahead + line * Line));
+        __builtin_prefetch(reinterpret_cast<const void*>(ahead + line * CacheLine));
 }
 
 /// For std::allocate_shared and the containers.

@@ -1,9 +1,11 @@
 #include "standin/elements/Selection.h"
 
 #include "standin/core/Host.h"
+#include "standin/database/ObjectPool.h"
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 
 namespace Standin {
 
@@ -14,10 +16,19 @@ namespace {
 const StageHooks hooks{{Stage::ActionDone, [] { Selection::Get().Prune(); }, -1}};
 
 constexpr std::uintptr_t PageBytes = 4096;
-constexpr std::uintptr_t CacheLine = 64;
+constexpr std::uintptr_t CacheLine = Ledra::ObjectPool::CacheLine;
 constexpr std::size_t SlotsInBlock = PageBytes / CacheLine;
 /// Two blocks or more, so that a block is picked by a hash of at least one bit.
 constexpr std::size_t LeastSlots = 2 * SlotsInBlock;
+/// The room that the index keeps for each element when it is made anew.
+constexpr std::size_t SlotsPerElement = 4;
+/// 2^64 divided by the golden ratio: the pages of a run, one after another, pick blocks far apart.
+constexpr std::uint64_t Golden = 0x9E3779B97F4A7C15u;
+
+std::size_t SlotsFor(std::size_t elements)
+{
+    return std::max(LeastSlots, std::bit_ceil(SlotsPerElement * elements));
+}
 
 }  // namespace
 
@@ -67,8 +78,15 @@ bool Selection::DeSelect(const Ledra::ConstRef<GeneralElem>& element)
 void Selection::Clear()
 {
     selected.clear();
-    // The index keeps its size, so that a selection as large as the last one does not grow it again.
-    if (takenSlots > 0) std::ranges::fill(index, Empty);
+    if (takenSlots == 0) return;
+    // The index keeps its size after a selection that needed it, so that selecting as many again does not
+    // grow it again. After a smaller one it shrinks to that one's size, so that emptying a selection costs
+    // what it held, not what the largest selection of the project held.
+    const std::size_t fitting = SlotsFor(takenSlots);
+    if (2 * fitting <= index.size())
+        index.assign(fitting, Empty);
+    else
+        std::ranges::fill(index, Empty);
     takenSlots = 0;
 }
 
@@ -88,7 +106,7 @@ std::size_t Selection::FindSlot(const Ledra::Record* record) const
     const std::uintptr_t page = address / PageBytes;
     const std::size_t line = address % PageBytes / CacheLine;
     const int blockBits = std::countr_zero(index.size() / SlotsInBlock);
-    const std::size_t block = (page * 0x9E3779B97F4A7C15u) >> (64 - blockBits);
+    const std::size_t block = (page * Golden) >> (std::numeric_limits<std::uint64_t>::digits - blockBits);
     for (std::size_t slot = block * SlotsInBlock + line;; slot = (slot + 1) & mask) {
         const std::uint32_t place = index[slot];
         if (place == Empty || (place != Deselected && selected[place].GetRecord().get() == record))
@@ -109,7 +127,7 @@ bool Selection::Forget(const Ledra::CommonRefUntyped& element)
 void Selection::Reindex(std::size_t expected)
 {
     std::erase_if(selected, [](const auto& element) { return element.IsNull(); });
-    index.assign(std::max(LeastSlots, std::bit_ceil(4 * std::max(expected, selected.size()))), Empty);
+    index.assign(SlotsFor(std::max(expected, selected.size())), Empty);
     takenSlots = 0;
     for (std::size_t place = 0; place < selected.size(); ++place) {
         index[FindSlot(selected[place].GetRecord().get())] = static_cast<std::uint32_t>(place);
