@@ -60,10 +60,11 @@ ConstPortRef PortSelector::PickPort(UI::PickerPrompt promptIndex, bool highlight
     highlight = highlightNetwork;
     const ConstPortRef port = ClickSelectablePort(*this, promptIndex);
     // The last drawing listed the elements of the network of `highlightedPort`; the highlight ends, and they
-    // are kept.
+    // are kept. A pick with no drawing since the last one has no list, and the network is walked when asked.
     if (highlight) {
         highlightedElements.swap(HighlightedElements());
         HighlightedElements().clear();
+        if (highlightedElements.empty()) highlightedPort = nullptr;
     }
     return port;
 }
