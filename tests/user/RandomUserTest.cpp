@@ -441,5 +441,7 @@ TEST_P(RandomUser, KeepsTheModelSound)
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomUser, testing::Range(SeedRange().first, SeedRange().second + 1));
+// Seeds that once found a fault: 5049 grew a tee past the far end of a short straight beside it.
+INSTANTIATE_TEST_SUITE_P(FoundFaults, RandomUser, testing::Values(5049u));
 
 }  // namespace
