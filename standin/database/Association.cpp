@@ -1,5 +1,6 @@
 #include "host/database/Association.h"
 
+#include "standin/database/ObjectPool.h"
 #include "standin/database/Record.h"
 
 #include <algorithm>
@@ -116,7 +117,10 @@ std::shared_ptr<Record> Association::GetPartner(const CommonRefUntyped& object, 
                                                 std::size_t index) const
 {
     const auto links = LinksOf(object, *this, side);
-    return index < links.size() ? links[index].other : nullptr;
+    if (index >= links.size()) return nullptr;
+    const std::shared_ptr<Record>& partner = links[index].other;
+    ObjectPool::ReadAroundFarEnd(object.GetRecord().get(), partner.get());
+    return partner;
 }
 
 int Association::GetPosition(const CommonRefUntyped& right) const

@@ -47,6 +47,35 @@ inline void ReadAhead(const void* block, std::size_t lines)
         __builtin_prefetch(reinterpret_cast<const void*>(ahead + line * CacheLine));
 }
 
+/// Asks the processor for one line. Unlike the compiler's own hint, this stays where the request depends on a
+/// test that the compiler can follow: it drops such a hint as having no effect.
+inline void RequestLine(std::uintptr_t address)
+{
+#if defined(__x86_64__)
+    asm volatile("prefetcht0 %0" : : "m"(*reinterpret_cast<const char*>(address)));
+#else
+    __builtin_prefetch(reinterpret_cast<const void*>(address));
+#endif
+}
+
+/// Asks the processor for what lies around a block that a link leads to, when that lies far from the block
+/// the link was read in. The records of an element (the element, its MEP object and its ports) are made
+/// together and lie side by side, so a walk that reaches one of them soon reads the others: asked for at
+/// once, they arrive together instead of one after another. A link to a near block is left to ReadAhead.
+inline void ReadAroundFarEnd(const void* from, const void* to)
+{
+    // More than five records apart.
+    constexpr std::uintptr_t Far = 16 * CacheLine;
+    // About three records before and four after: all of an element's, wherever the link enters them.
+    constexpr std::uintptr_t LinesBehind = 10;
+    constexpr std::uintptr_t Lines = LinesBehind + 12;
+    const auto near = reinterpret_cast<std::uintptr_t>(from);
+    const auto far = reinterpret_cast<std::uintptr_t>(to);
+    if ((far > near ? far - near : near - far) <= Far) return;
+    const std::uintptr_t first = far - LinesBehind * CacheLine;
+    for (std::uintptr_t line = 0; line < Lines; ++line) RequestLine(first + line * CacheLine);
+}
+
 /// For std::allocate_shared and the containers.
 template <class T>
 struct Allocator {
