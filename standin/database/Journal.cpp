@@ -22,6 +22,8 @@ struct Frame {
     Kind kind;
     std::string name;
     std::size_t undoCountAtStart;
+    /// What `Ledra::Record::projectDepartures` was when the frame began.
+    std::uint64_t departuresAtStart;
     /// In the order of first touch.
     Snapshots before;
     std::deque<Journal::Level> levelsBefore;
@@ -80,19 +82,22 @@ std::vector<Change> ChangesSince(const Snapshots& snapshots, const Ledra::IdSpac
     return changes;
 }
 
-/// Keeps the snapshots that make an undo step: none when the project is as it was.
-void DropUnchanged(Snapshots& snapshots, const Ledra::IdSpace& project)
+/// Keeps the snapshots that make an undo step: none when the project is as it was. A snapshot of an object
+/// that was not in the project is taken as it joins, so while none has left since, each such object is there
+/// still, and its record need not be read: a large command makes many objects and has long left them.
+void DropUnchanged(Snapshots& snapshots, const Ledra::IdSpace& project, bool noneLeft)
 {
     // One pass, which reads each object once.
     bool changed = false;
     std::size_t kept = 0;
     for (Snapshot& snapshot : snapshots) {
-        const bool same = snapshot.IsSameInProject(project);
+        const bool joined = noneLeft && !snapshot.WasInProject();
+        const bool same = !joined && snapshot.IsSameInProject(project);
         changed |= !same;
         if (same &&
             (!snapshot.WasInProject() || std::ranges::equal(snapshot.GetLinks(), snapshot.record->links)))
             continue;
-        snapshot.needsObject = snapshot.record->space == &project;
+        snapshot.needsObject = joined || snapshot.record->space == &project;
         if (&snapshot != &snapshots[kept]) snapshots[kept] = std::move(snapshot);
         ++kept;
     }
@@ -129,7 +134,7 @@ struct Journal::History {
     Level Begin(Kind kind, std::string name)
     {
         ForgetNotices();
-        frames.push_back({nextLevel, kind, std::move(name), undo.size()});
+        frames.push_back({nextLevel, kind, std::move(name), undo.size(), Ledra::Record::projectDepartures});
         return nextLevel++;
     }
 
@@ -148,7 +153,7 @@ struct Journal::History {
 
     void AddStep(Frame frame)
     {
-        DropUnchanged(frame.before, project);
+        DropUnchanged(frame.before, project, Ledra::Record::projectDepartures == frame.departuresAtStart);
         if (frame.before.empty()) return;
         Snapshots& kept = frame.before;
         redo.clear();

@@ -23,6 +23,7 @@ bool GroupedBefore(const LinkEnd& a, const LinkEnd& b)
 }  // namespace
 
 std::uint64_t Record::noticeRound = 1;
+std::uint64_t Record::projectDepartures = 0;
 
 std::shared_ptr<Record> Record::Make(std::unique_ptr<Object> object)
 {
@@ -117,7 +118,10 @@ void Record::Erase()
 void Record::Place(IdSpace* target, Id newId)
 {
     EndNoticeRound();
-    if (space) space->records.erase(id);
+    if (space) {
+        if (space != target && IsInProject()) ++projectDepartures;
+        space->records.erase(id);
+    }
     space = target;
     id = newId;
     if (space) space->records[id] = this;
@@ -132,7 +136,10 @@ void Record::Vanish()
 {
     EndNoticeRound();
     const auto lastHold = std::move(keepAlive);
-    if (space) space->records.erase(id);
+    if (space) {
+        if (IsInProject()) ++projectDepartures;
+        space->records.erase(id);
+    }
     space = nullptr;
     links = LinkList();
     outsideProject.erase(creationNumber);

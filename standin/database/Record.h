@@ -58,6 +58,9 @@ public:
     /// something that heard of changes forgets them, and whenever an object joins or leaves a space.
     static std::uint64_t noticeRound;
     static void EndNoticeRound() { ++noticeRound; }
+    /// How many times an object has left a project, deleted or moved elsewhere. While this stays the same,
+    /// every object that has joined a project since is in it still.
+    static std::uint64_t projectDepartures;
     /// The space has heard of a change to come, and keeps what it needs until the round ends.
     void MarkNoticed() { noticedInRound = noticeRound; }
     bool IsNoticed() const { return noticedInRound == noticeRound; }

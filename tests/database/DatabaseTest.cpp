@@ -5,6 +5,7 @@
 #include "tests/database/Samples.h"
 #include "tests/support/Scenario.h"
 
+#include <functional>
 #include <set>
 
 using namespace Ledra;
@@ -124,6 +125,22 @@ TEST_F(Database, WorkWithoutALastingChangeMakesNoStep)
     command.Complete();
 
     EXPECT_THAT(UndoNames(), IsEmpty());
+}
+
+TEST_F(Database, AnObjectThatJoinsAndLeavesWithinACommandMakesNoStep)
+{
+    IdSpace work("Work");
+    const std::function<void(const BoxRef&)> leavings[] = {
+        [](const BoxRef& box) { Delete(box); },
+        [&](const BoxRef& box) { box.GenerateId(work); },
+    };
+    for (const auto& leave : leavings) {
+        Command command("Passing");
+        const BoxRef box = AddBox();
+        leave(box);
+        command.Complete();
+        EXPECT_THAT(UndoNames(), IsEmpty());
+    }
 }
 
 TEST_F(Database, UndoRemovesWhatWasBuiltAndWiredBeforeItsCommand)
