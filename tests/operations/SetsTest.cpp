@@ -5,6 +5,7 @@
 #include "utility/elements/ElementGroups.h"
 #include "utility/elements/NeighbourAdoption.h"
 #include "utility/ports/PortOperations.h"
+#include "utility/sets/AddressSet.h"
 #include "utility/sets/ObjectChangeSets.h"
 
 namespace {
@@ -83,6 +84,30 @@ TEST_F(Sets, NewElementsPreferTheGroupOfASegmentAndFoundOneWhenNoNeighbourHasAny
     EXPECT_NE(GroupOf(bend), GroupOf(ducts[1]));
     adopt(ducts[0]);
     EXPECT_EQ(GroupOf(ducts[0]), GroupOf(ducts[1]));
+}
+
+TEST(AddressSet, TellsApartNeighboursSixteenBytesApartAndTheSamePlaceInAnotherRegion)
+{
+    constexpr std::uintptr_t Region = std::uintptr_t{2} << 20;
+    const auto at = [](std::uintptr_t address) { return reinterpret_cast<const void*>(address); };
+    // Each 16 bytes on from the last, across the end of a word of marks, of a region and of the next.
+    const std::uintptr_t first = 5 * Region - 32 * 16;
+    AddressSet set;
+    for (std::uintptr_t address = first; address < first + 2 * Region; address += 3 * 16)
+        ASSERT_TRUE(set.Add(at(address))) << address;
+
+    EXPECT_FALSE(set.Add(at(first)));
+    EXPECT_FALSE(set.Add(at(first + 2 * Region - 16)));
+    EXPECT_TRUE(set.Contains(at(first + 3 * 16)));
+    EXPECT_FALSE(set.Contains(at(first + 16)));
+    EXPECT_TRUE(set.Contains(at(first + 3 * 16 * 50'000)));
+    EXPECT_FALSE(set.Contains(at(first + 3 * 16 * 50'000 + 16)));
+    // Regions that hold no member, before and after those that do.
+    EXPECT_FALSE(set.Contains(at(first - 4 * Region)));
+    EXPECT_FALSE(set.Contains(at(first + 3 * Region)));
+    EXPECT_TRUE(set.Add(at(first + 16)));
+    EXPECT_TRUE(set.Contains(at(first + 16)));
+    EXPECT_FALSE(AddressSet().Contains(at(first)));
 }
 
 }  // namespace

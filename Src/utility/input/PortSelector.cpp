@@ -11,6 +11,7 @@
 #include "utility/input/UserInteractor.h"
 #include "utility/network/CollectToken.h"
 #include "utility/ports/PortOperations.h"
+#include "utility/sets/AddressSet.h"
 
 #include <utility>
 
@@ -41,7 +42,7 @@ public:
     }
 
 private:
-    OrderedSet<const void*> reached;
+    AddressSet reached;
 };
 
 ParallelogramCorners CornersAround(const BasicPoint& centre, const Vector3& a, const Vector3& b)

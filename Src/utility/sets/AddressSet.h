@@ -1,0 +1,82 @@
+#pragma once
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+namespace Utility {
+
+/// The objects that a walk has reached, told by their addresses, for a walk that only asks whether it has
+/// been somewhere before. It keeps one bit for every 16 bytes of each 2 MB of memory that holds a member, so
+/// objects that lie side by side find their bits side by side: a walk over a large network made in order then
+/// reads its marks in order too, where a hash table would send each look-up to a place of its own.
+///
+/// Distinct members lie at least 16 bytes apart, as distinct objects of that size do.
+class AddressSet {
+public:
+    /// False when the address was a member already.
+    bool Add(const void* address)
+    {
+        const Place place = PlaceOf(address);
+        std::uint64_t& word = RegionFor(place.region)[place.word];
+        if (word & place.bit) return false;
+        word |= place.bit;
+        return true;
+    }
+
+    bool Contains(const void* address) const
+    {
+        const Place place = PlaceOf(address);
+        const std::uint64_t* bits = FindRegion(place.region);
+        return bits && (bits[place.word] & place.bit) != 0;
+    }
+
+private:
+    static constexpr std::uintptr_t Granule = 16;
+    static constexpr std::uintptr_t RegionBytes = std::uintptr_t{2} << 20;
+    static constexpr std::uintptr_t WordBits = 64;
+    static constexpr std::size_t WordsInRegion = RegionBytes / Granule / WordBits;
+    static_assert(std::has_single_bit(Granule) && std::has_single_bit(RegionBytes));
+
+    struct Place {
+        std::uintptr_t region;
+        std::size_t word;
+        std::uint64_t bit;
+    };
+
+    static Place PlaceOf(const void* address)
+    {
+        const auto at = reinterpret_cast<std::uintptr_t>(address);
+        const std::uintptr_t granule = at % RegionBytes / Granule;
+        return {at / RegionBytes, granule / WordBits, std::uint64_t{1} << (granule % WordBits)};
+    }
+
+    /// A walk mostly stays within one region for many steps, so the last one found is tried first.
+    const std::uint64_t* FindRegion(std::uintptr_t region) const
+    {
+        if (lastBits && region == lastRegion) return lastBits;
+        const auto found = regions.find(region);
+        if (found == regions.end()) return nullptr;
+        lastRegion = region;
+        lastBits = found->second.get();
+        return lastBits;
+    }
+
+    std::uint64_t* RegionFor(std::uintptr_t region)
+    {
+        if (const std::uint64_t* bits = FindRegion(region)) return const_cast<std::uint64_t*>(bits);
+        auto& bits = regions[region];
+        bits = std::make_unique<std::uint64_t[]>(WordsInRegion);
+        lastRegion = region;
+        lastBits = bits.get();
+        return bits.get();
+    }
+
+    std::unordered_map<std::uintptr_t, std::unique_ptr<std::uint64_t[]>> regions;
+    mutable std::uintptr_t lastRegion = 0;
+    mutable const std::uint64_t* lastBits = nullptr;
+};
+
+}  // namespace Utility
