@@ -47,9 +47,11 @@ MEPObjectRef MEPObjectOf(const ElementRef& element)
 }
 
 /// A straight and what is joined to it may overlap, as a take-off does with the insulation round its seat.
-bool IsConnectedRunPair(const ElementRef& element, const ElementRef& mepElement)
+/// The first element is given by its MEP object.
+bool IsConnectedRunPair(const ConstMEPObjectRef& a, const ElementRef& mepElement)
 {
-    const ConstMEPObjectRef a = MEPObjectOf(element);
+    // Without a MEP object of its own, an element is never one of a run pair.
+    if (!a) return false;
     const ConstMEPObjectRef b = MEPObjectOf(mepElement);
     if (!IsRunPairKinds(a, b) && !IsRunPairKinds(b, a)) return false;
     const std::vector<ConstMEPObjectRef> neighbours = a->GetConnectedObjects();
@@ -90,7 +92,8 @@ void ConstructionElemTester::Test(const ElementRef& element, ClashList& clashes)
     if (const WallRef wall = Ledra::DynamicCast<BexelElem::CurtainWall>(element))
         return TestCurtainWall(wall, clashes);
 
-    const TempModelSession::Converted body = ConvertWithoutInsulation(element);
+    const MEPObjectRef object = MEPObjectOf(element);
+    const TempModelSession::Converted body = ConvertWithoutInsulation(element, object);
     if (body.guid.IsNull()) {
         if (body.failed || !Ledra::Is<BexelElem::Opening>(element))
             CollisionReporter::Get().ReportNo3D(element->GetGuid());
@@ -100,17 +103,17 @@ void ConstructionElemTester::Test(const ElementRef& element, ClashList& clashes)
     if (const BoundedObject bounded(element, session, /*convertIfMissing=*/false); bounded.box) {
         for (const MEPObjectRef& candidate : index.Query(*bounded.box)) {
             const ElementRef mepElement = candidate->GetSymbol();
-            if (mepElement && mepElement != element && !TestPair(element, mepElement, clashes))
+            if (mepElement && mepElement != element && !TestPair(element, object, mepElement, clashes))
                 CollisionReporter::Get().ReportIntersectionError(mepElement->GetGuid(), element->GetGuid());
         }
     }
     session.RemoveModelElement(body.guid);
 }
 
-TempModelSession::Converted ConstructionElemTester::ConvertWithoutInsulation(const ElementRef& element)
+TempModelSession::Converted ConstructionElemTester::ConvertWithoutInsulation(const ElementRef& element,
+                                                                             const MEPObjectRef& object)
 {
     // Insulation that touches only insulation is no clash.
-    const MEPObjectRef object = MEPObjectOf(element);
     if (!object || !object->SupportsInsulation() || !object->GetInsulationShown())
         return session.ConvertElement(element);
 
@@ -124,11 +127,11 @@ std::optional<double> ConstructionElemTester::VolumeOf(const VM::Guid& modelElem
     return HostApi::CoordinationServices().GetElementVolume(*session.GetModel(), modelElement);
 }
 
-bool ConstructionElemTester::TestPair(const ElementRef& element, const ElementRef& mepElement,
-                                      ClashList& clashes)
+bool ConstructionElemTester::TestPair(const ElementRef& element, const ConstMEPObjectRef& object,
+                                      const ElementRef& mepElement, ClashList& clashes)
 {
     const bool foundInReverse = clashes.Contains({element, mepElement});
-    if (foundInReverse || IsConnectedRunPair(element, mepElement) || SkipSolidOperation(element, mepElement))
+    if (foundInReverse || IsConnectedRunPair(object, mepElement) || SkipSolidOperation(element, mepElement))
         return true;
 
     const TempModelSession::Converted common = session.AddIntersectionElement(element->GetGuid(), mepElement);

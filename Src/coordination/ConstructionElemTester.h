@@ -27,13 +27,15 @@ private:
     /// Each MEP element near a curtain wall, with the parts whose boxes it meets.
     using PartCandidates = std::vector<std::pair<ElementRef, Parts>>;
 
-    TempModelSession::Converted ConvertWithoutInsulation(const ElementRef& element);
+    TempModelSession::Converted ConvertWithoutInsulation(const ElementRef& element,
+                                                         const ObjectModel::MEPObjectRef& object);
     void TestCurtainWall(const WallRef& wall, ClashList& clashes);
     PartCandidates CollectPartCandidates(const WallRef& wall);
     std::optional<double> VolumeOf(const VM::Guid& modelElement) const;
 
-    // False when the common volume could not be measured.
-    bool TestPair(const ElementRef& element, const ElementRef& mepElement, ClashList& clashes);
+    // False when the common volume could not be measured. The object is the element's MEP object, if any.
+    bool TestPair(const ElementRef& element, const ObjectModel::ConstMEPObjectRef& object,
+                  const ElementRef& mepElement, ClashList& clashes);
     bool TestCurtainWallAgainst(const WallRef& wall, const ElementRef& mepElement, const Parts& parts,
                                 ClashList& clashes);
 

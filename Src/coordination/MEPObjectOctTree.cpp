@@ -24,14 +24,14 @@ VM::Box3 Grown(const VM::Box3& box)
             box.yMax + Margin, box.zMin - Margin, box.zMax + Margin};
 }
 
-Ledra::RefList<BexelElem::Symb> VisibleMEPElements()
+std::vector<MEPObjectOctTree::Member> VisibleMEPElements()
 {
-    Ledra::RefList<BexelElem::Symb> result;
+    std::vector<MEPObjectOctTree::Member> result;
     for (const ElementRef& element : Kelvra::GetModelDatabase()->GetElements(Elvo::ElementType::Symb)) {
-        const auto symbol = Ledra::DynamicCast<BexelElem::Symb>(element);
-        if (symbol && !HostApi::Services().IsLayerExcluded(symbol->GetLayer()) &&
-            ObjectModel::MEPObjectOfSymbol(symbol))
-            result.push_back(symbol);
+        auto symbol = Ledra::DynamicCast<BexelElem::Symb>(element);
+        if (!symbol || HostApi::Services().IsLayerExcluded(symbol->GetLayer())) continue;
+        if (auto object = ObjectModel::MEPObjectOfSymbol(symbol))
+            result.push_back({std::move(symbol), std::move(object)});
     }
     return result;
 }
@@ -49,22 +49,22 @@ bool MEPObjectOctTree::FillFromCoordinationSet(ProcessIndicator& indicator)
     const Ledra::ConstRefList<Elvo::GeneralElem> members = services.FillElementSet();
     const std::unordered_set<Ledra::ConstRef<Elvo::GeneralElem>> set(members.begin(), members.end());
 
-    Ledra::RefList<BexelElem::Symb> elements = VisibleMEPElements();
-    std::erase_if(elements, [&](const ElementRef& element) {
-        return !set.contains(element) && !services.AcceptElement(element);
+    std::vector<Member> elements = VisibleMEPElements();
+    std::erase_if(elements, [&](const Member& member) {
+        return !set.contains(member.element) && !services.AcceptElement(member.element);
     });
     return Build(elements, indicator);
 }
 
-bool MEPObjectOctTree::Build(const Ledra::RefList<BexelElem::Symb>& elements, ProcessIndicator& indicator)
+bool MEPObjectOctTree::Build(const std::vector<Member>& elements, ProcessIndicator& indicator)
 {
     TempModelSession session;
-    const auto measure = [&](const Ledra::Ref<BexelElem::Symb>& element) {
-        const BoundedObject bounded(element, session, /*convertIfMissing=*/true);
+    const auto measure = [&](const Member& member) {
+        const BoundedObject bounded(member.element, session, /*convertIfMissing=*/true);
         if (bounded.box)
-            Insert(*bounded.box, ObjectModel::MEPObjectOfSymbol(element));
+            Insert(*bounded.box, member.object);
         else
-            CollisionReporter::Get().ReportNo3D(element->GetGuid());
+            CollisionReporter::Get().ReportNo3D(member.element->GetGuid());
     };
     return indicator.RunPhase(LoadIndexedString(CollisionTextList, CollisionText::GatheringPhase), elements,
                               measure);

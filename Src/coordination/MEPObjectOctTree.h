@@ -13,6 +13,12 @@ class ProcessIndicator;
 /// The MEP objects that take part in a collision run, filed by the boxes of their bodies.
 class MEPObjectOctTree {
 public:
+    /// An element that takes part, with its MEP object.
+    struct Member {
+        Ledra::Ref<BexelElem::Symb> element;
+        ObjectModel::MEPObjectRef object;
+    };
+
     // False when the user stopped the gathering.
     bool FillFromAllMEPElements(ProcessIndicator& indicator);
     bool FillFromCoordinationSet(ProcessIndicator& indicator);
@@ -29,7 +35,7 @@ private:
         double zMax;
     };
 
-    bool Build(const Ledra::RefList<BexelElem::Symb>& elements, ProcessIndicator& indicator);
+    bool Build(const std::vector<Member>& elements, ProcessIndicator& indicator);
 
     QuadTree::OctTree tree;
     std::vector<Entry> entries;
