@@ -22,11 +22,15 @@ private:
     const Map& CatchUp()
     {
         for (const auto& object : changes.Take()) {
-            if (const auto known = ids.find(object.GetCreationNumber()); known != ids.end()) {
+            const bool member = IsInProject(object) && Ledra::Is<T>(object);
+            const auto known = ids.find(object.GetCreationNumber());
+            // Most objects that changed stay where they were, as undo keeps an object's id.
+            if (known != ids.end() && member && known->second == object.GetId()) continue;
+            if (known != ids.end()) {
                 objects.erase(known->second);
                 ids.erase(known);
             }
-            if (IsInProject(object) && Ledra::Is<T>(object)) {
+            if (member) {
                 objects[object.GetId()] = Ledra::DynamicCast<T>(object);
                 ids[object.GetCreationNumber()] = object.GetId();
             }
