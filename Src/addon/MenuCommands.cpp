@@ -40,10 +40,11 @@ void SelectConnectedElements()
     HostServices& host = HostApi::Services();
     host.ClearSelection();
     host.BeginSelectionChange();
-    for (auto& element : selector.TakeConnectedElements(port)) {
+    auto elements = selector.TakeConnectedElements(port);
+    Ledra::ForEachReadingAhead(elements, [&](auto& element) {
         if (element) host.AddToSelection(element);
         element = nullptr;  // let go while its record is at hand, not in a pass of its own
-    }
+    });
     host.EndSelectionChange();
 }
 

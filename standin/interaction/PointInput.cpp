@@ -24,6 +24,15 @@ constexpr double EdgeOn = 1e-5;
 /// How often a pointer position is offered again to a module that interrupts its input whenever it tracks it.
 constexpr int MaxPointerRepeats = 8;
 
+/// Empties the list of highlighted elements, letting go of each a little after asking for one further on:
+/// a large network's elements then need not be waited for one after another.
+void ClearHighlight()
+{
+    auto& highlighted = Views::Get().highlighted;
+    Ledra::ForEachReadingAhead(highlighted, [](auto& element) { element = nullptr; });
+    highlighted.clear();
+}
+
 }  // namespace
 
 /// Lists a request among the waiting ones, and takes its feedback off the screen when it ends.
@@ -36,7 +45,7 @@ public:
     {
         input.requests.pop_back();
         Feedback::Get().ClearRubberBand();
-        Views::Get().highlighted.clear();
+        ClearHighlight();
     }
 
 private:
@@ -223,10 +232,9 @@ void PointInput::Draw(const Request& request)
         Feedback::Get().DrawLine(request.start, *lastUsableCursor);
     if (request.feedback.draw) request.feedback.draw();
 
-    auto& highlighted = Views::Get().highlighted;
-    highlighted.clear();
+    ClearHighlight();
     if (MEPCallbackInterface* callbacks = Module::Get().GetCallbacks())
-        callbacks->GetHighlightedElements(highlighted);
+        callbacks->GetHighlightedElements(Views::Get().highlighted);
 }
 
 void PointInput::Interrupt()

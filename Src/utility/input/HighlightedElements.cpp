@@ -10,7 +10,9 @@ ElementList& HighlightedElements()
 
 ErrorCode CopyHighlightedElements(ElementList& hostList)
 {
-    hostList.insert(hostList.end(), HighlightedElements().begin(), HighlightedElements().end());
+    hostList.reserve(hostList.size() + HighlightedElements().size());
+    Ledra::ForEachReadingAhead(HighlightedElements(),
+                               [&](const auto& element) { hostList.push_back(element); });
     return NoError;
 }
 
