@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <limits>
 
 namespace Standin {
 
@@ -22,8 +21,6 @@ constexpr std::size_t SlotsInBlock = PageBytes / CacheLine;
 constexpr std::size_t LeastSlots = 2 * SlotsInBlock;
 /// The room that the index keeps for each element when it is made anew.
 constexpr std::size_t SlotsPerElement = 4;
-/// 2^64 divided by the golden ratio: the pages of a run, one after another, pick blocks far apart.
-constexpr std::uint64_t Golden = 0x9E3779B97F4A7C15u;
 
 std::size_t SlotsFor(std::size_t elements)
 {
@@ -101,12 +98,12 @@ std::size_t Selection::FindSlot(const Ledra::Record* record) const
     const std::size_t mask = index.size() - 1;
     // Elements selected one after another mostly have records that lie near each other, and so do their
     // slots: the page of memory that holds the record picks a block of slots, and the record's cache line
-    // within the page its slot within the block.
+    // within the page its slot within the block. The pages of a run, one after another, pick blocks one
+    // after another, so that a large selection made in the order of its records fills the index in order.
     const auto address = reinterpret_cast<std::uintptr_t>(record);
     const std::uintptr_t page = address / PageBytes;
     const std::size_t line = address % PageBytes / CacheLine;
-    const int blockBits = std::countr_zero(index.size() / SlotsInBlock);
-    const std::size_t block = (page * Golden) >> (std::numeric_limits<std::uint64_t>::digits - blockBits);
+    const std::size_t block = page & (index.size() / SlotsInBlock - 1);
     for (std::size_t slot = block * SlotsInBlock + line;; slot = (slot + 1) & mask) {
         const std::uint32_t place = index[slot];
         if (place == Empty || (place != Deselected && selected[place].GetRecord().get() == record))
