@@ -27,7 +27,10 @@ private:
             // Most objects that changed stay where they were, as undo keeps an object's id.
             if (known != ids.end() && member && known->second == object.GetId()) continue;
             if (known != ids.end()) {
-                objects.erase(known->second);
+                // Another object may have taken the id since this one was filed under it.
+                const auto filed = objects.find(known->second);
+                if (filed != objects.end() && filed->second.GetRecord() == object.GetRecord())
+                    objects.erase(filed);
                 ids.erase(known);
             }
             if (member) {

@@ -158,6 +158,33 @@ TEST_F(Elements, ThePlanIndexFollowsEditsUndoRollbackAndMerges)
     EXPECT_THAT(IdsAt(5, 0), ElementsAre(2));
 }
 
+// A merge in the command that deleted an element gives its id to a new object; undo brings both back in turn.
+TEST_F(Elements, AnElementWhoseIdWasTakenOverWithinACommandIsListedAgainAfterUndo)
+{
+    Run("object 0 0 0\nobject 5 0 0");
+    const auto takeOverTheId = [] {
+        Ledra::IdSpace sandbox("sandbox");
+        const Ledra::ConstRefList<Ledra::Object> sources{Object(2)};
+        sandbox.CopyObjects(sources);
+        Command command("Swap");
+        Ledra::Delete(Object(2));
+        EXPECT_EQ(Ledra::Delta("swap", sandbox, {}, CurrentJournal()).Merge(), NoError);
+        command.Complete();
+    };
+    const auto move = [] {
+        Command command("Move");
+        Object(2)->SetPosition({7, 7});
+        command.Complete();
+    };
+    Run("probe\nundo", {takeOverTheId});
+    EXPECT_THAT(Ids(), ElementsAre(1, 2)) << "after undo";
+    Run("probe\nselect all", {move});
+    EXPECT_THAT(Ids(), ElementsAre(1, 2)) << "after a later edit";
+    EXPECT_EQ(Selection::Get().GetElements().size(), 2u);
+    Run("save a.conveyra\nnew\nopen a.conveyra");
+    EXPECT_THAT(Ids(), ElementsAre(1, 2)) << "after saving and opening";
+}
+
 TEST_F(Elements, StoriesLayersGroupsAndLabelsAreUndoneAndSaved)
 {
     const auto furnish = [] {
