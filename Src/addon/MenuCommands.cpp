@@ -14,6 +14,7 @@
 #include "ui/common/AlertBuilder.h"
 #include "ui/preferences/OptionsDlg.h"
 #include "ui/resize/ResizeCommand.h"
+#include "utility/elements/ReadingAhead.h"
 #include "utility/input/PortSelector.h"
 
 #include <algorithm>
@@ -41,7 +42,7 @@ void SelectConnectedElements()
     host.ClearSelection();
     host.BeginSelectionChange();
     auto elements = selector.TakeConnectedElements(port);
-    Ledra::ForEachReadingAhead(elements, [&](auto& element) {
+    Utility::ForEachReadingAhead(elements, [&](auto& element) {
         if (element) host.AddToSelection(element);
         element = nullptr;  // let go while its record is at hand, not in a pass of its own
     });

@@ -63,13 +63,6 @@ Object* CommonRefUntyped::GetObject() const
     return record->object.get();
 }
 
-void CommonRefUntyped::ReadAhead() const
-{
-    // A reference copied or let go writes the count before the record, and a look at the object reads the
-    // record's first line: they share a line.
-    if (record) ObjectPool::RequestLine(reinterpret_cast<std::uintptr_t>(record.get()));
-}
-
 Object& CommonRefUntyped::RequireObject() const
 {
     if (Object* object = GetObject()) return *object;

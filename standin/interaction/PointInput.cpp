@@ -3,6 +3,7 @@
 #include "host/services/MEPCallbackInterface.h"
 #include "standin/core/Host.h"
 #include "standin/core/ScriptError.h"
+#include "standin/database/ObjectPool.h"
 #include "standin/interaction/Feedback.h"
 #include "standin/interaction/Module.h"
 #include "standin/interaction/Switches.h"
@@ -14,6 +15,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <utility>
 
 namespace Standin {
@@ -24,12 +27,21 @@ constexpr double EdgeOn = 1e-5;
 /// How often a pointer position is offered again to a module that interrupts its input whenever it tracks it.
 constexpr int MaxPointerRepeats = 8;
 
+/// How far on the release of a highlight asks for the next records.
+constexpr std::size_t ReleaseAhead = 16;
+
 /// Empties the list of highlighted elements, letting go of each a little after asking for one further on:
 /// a large network's elements then need not be waited for one after another.
 void ClearHighlight()
 {
     auto& highlighted = Views::Get().highlighted;
-    Ledra::ForEachReadingAhead(highlighted, [](auto& element) { element = nullptr; });
+    const std::size_t count = highlighted.size();
+    for (std::size_t index = 0; index < count; ++index) {
+        if (index + ReleaseAhead < count)
+            Ledra::ObjectPool::RequestLine(
+                reinterpret_cast<std::uintptr_t>(highlighted[index + ReleaseAhead].GetRecord().get()));
+        highlighted[index] = nullptr;
+    }
     highlighted.clear();
 }
 

@@ -59,9 +59,6 @@ public:
 
     /// The host's own bookkeeping, opaque to the module.
     const std::shared_ptr<Record>& GetRecord() const { return record; }
-    /// Only a hint: asks for the host's bookkeeping of the object to be brought near the processor, for a
-    /// pass that will reach the object in a moment.
-    void ReadAhead() const;
 
 protected:
     Object* GetObject() const;
@@ -123,18 +120,6 @@ template <class T>
 using RefList = std::vector<Ref<T>>;
 template <class T>
 using ConstRefList = std::vector<ConstRef<T>>;
-
-/// Calls `visit` with each reference of the list in turn, having asked for one a few places on: a pass over a
-/// long list then finds each object's bookkeeping at hand instead of waiting for it, wherever it lies.
-template <class List, class Visit>
-void ForEachReadingAhead(List& list, Visit visit)
-{
-    constexpr std::size_t Ahead = 16;
-    for (std::size_t index = 0; index < list.size(); ++index) {
-        if (index + Ahead < list.size()) list[index + Ahead].ReadAhead();
-        visit(list[index]);
-    }
-}
 
 template <class T>
 Ref<T> ConstCast(const ConstRef<T>& ref)

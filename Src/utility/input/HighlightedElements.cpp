@@ -1,5 +1,7 @@
 #include "utility/input/HighlightedElements.h"
 
+#include "utility/elements/ReadingAhead.h"
+
 namespace Utility {
 
 ElementList& HighlightedElements()
@@ -10,9 +12,8 @@ ElementList& HighlightedElements()
 
 ErrorCode CopyHighlightedElements(ElementList& hostList)
 {
-    hostList.reserve(hostList.size() + HighlightedElements().size());
-    Ledra::ForEachReadingAhead(HighlightedElements(),
-                               [&](const auto& element) { hostList.push_back(element); });
+    Utility::ForEachReadingAhead(HighlightedElements(),
+                                 [&](const auto& element) { hostList.push_back(element); });
     return NoError;
 }
 
