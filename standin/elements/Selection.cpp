@@ -17,7 +17,7 @@ const StageHooks hooks{{Stage::ActionDone, [] { Selection::Get().Prune(); }, -1}
 constexpr std::uintptr_t PageBytes = 4096;
 constexpr std::uintptr_t CacheLine = Ledra::ObjectPool::CacheLine;
 constexpr std::size_t SlotsInBlock = PageBytes / CacheLine;
-/// Two blocks or more, so that a block is picked by a hash of at least one bit.
+/// Two blocks or more, so that the page picks a block by at least one bit.
 constexpr std::size_t LeastSlots = 2 * SlotsInBlock;
 /// The room that the index keeps for each element when it is made anew.
 constexpr std::size_t SlotsPerElement = 4;

@@ -16,6 +16,11 @@ namespace Utility {
 /// Distinct members lie at least 16 bytes apart, as distinct objects of that size do.
 class AddressSet {
 public:
+    AddressSet() = default;
+    // It remembers where it last looked, which a copy or a move would carry over to the wrong set.
+    AddressSet(const AddressSet&) = delete;
+    AddressSet& operator=(const AddressSet&) = delete;
+
     /// False when the address was a member already.
     bool Add(const void* address)
     {
