@@ -1,4 +1,5 @@
 #include "tests/routing/RouteEndsScenario.h"
+#include "tests/support/Soundness.h"
 
 namespace {
 
@@ -10,6 +11,13 @@ class RouteJunction : public Testing::RouteEndsScenario {
 protected:
     const std::string main = Route({"0 0", "1.9 0"}) + "set Width 0.2\nset Height 0.1\n";
     const std::string finish = "press \"Finish Routing\"\n";
+
+    /// A straight from the origin along x, and beyond it one 0.05 long.
+    static std::string StartBesideShortStraight(const std::string& length)
+    {
+        return "tool DRS\ndefault connection Flanged\ndefault MEP_StraightLength " + length +
+               "\nclick 0 0\ndefault MEP_StraightLength 0.05\nclick " + length + " 0\n";
+    }
 };
 
 TEST_F(RouteJunction, ARouteEndsOnTheJunctionThatTheUserChooses)
@@ -80,11 +88,26 @@ TEST_F(RouteJunction, WhatCannotBeInsertedOrReachedIsRefused)
         // A tee in the segment that the route starts from.
         {main, Click({"1.9 0", "5 0", "5 4", "1 4", "1 0"}) + "press OK\nclick 1 4\ncancel",
          "Cannot insert selected fitting into segment!"},
+        // A wye in the short straight beyond the start segment, which would cut that segment back past the
+        // bend that the route's first corner puts into it.
+        {StartBesideShortStraight("1.5"),
+         Click({"0 0", "3 -3", "1.525 0"}) + "choose 3 3\npress OK\nclick 1.52 -0.1\ncancel",
+         "Cannot insert selected fitting into segment!"},
         {main + "tool DWJ\npart \"Plain Object\"", Click({"1 3", "1 0"}) + "answer Cancel\ncancel",
          "library parts are missing"},
         {main + "tool DWJ\npart \"Plain Object\"\nchoose Domain Cabling", Click({"1 0"}) + "answer Cancel",
          "library parts are missing"},
     });
+}
+
+TEST_F(RouteJunction, AWyeMayCutBackTheStartSegmentShortOfTheBendInIt)
+{
+    Run(StartBesideShortStraight("2") + Click({"0 0", "3 -3", "2.025 0"}) +
+        "choose 3 3\npress OK\nclick 2.02 -0.1");
+
+    EXPECT_THAT(AlertTexts(), IsEmpty());
+    EXPECT_THAT(Elements("DWJ"), SizeIs(1));
+    EXPECT_THAT(Testing::FindFlaws(), IsEmpty());
 }
 
 TEST_F(RouteJunction, AtTheFirstClickATeeKeepsItsSizeAndATakeOffTakesTheRoutes)

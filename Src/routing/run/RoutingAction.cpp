@@ -13,6 +13,7 @@
 #include "routing/path/FlexRouteSegments.h"
 #include "routing/run/InputLoop.h"
 #include "routing/run/PlacementContext.h"
+#include "utility/ports/ConnectionError.h"
 
 namespace Routing {
 
@@ -128,6 +129,11 @@ bool RoutingAction::ConnectTo(const Topology::PortRef& target, JunctionTarget& j
 {
     assembler->Assemble();
     Utility::MepPortPair ports = assembler->GetEndPorts();
+    if (!junction.LeavesClaimedPart(preRouting.GetClaimedPart(ports))) {
+        Utility::ConnectionError(Utility::ConnectionMessage::CannotInsertFitting).Show();
+        assembler->Reopen();
+        return false;
+    }
     junction.MatchBranchSection(ports.second);
 
     if (!postRouting) postRouting = CreatePostRoutingAction(context.touchedObjects, target);

@@ -9,6 +9,7 @@
 #include "utility/input/SnapQueries.h"
 #include "utility/placement/JunctionInsertion.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Routing {
@@ -80,6 +81,37 @@ void JunctionTarget::MatchBranchSection(const Topology::ConstPortRef& routeEnd)
     branchPort->SetWidth(arriving.width);
     branchPort->SetHeight(arriving.height);
     junction->Regenerate();
+}
+
+bool JunctionTarget::LeavesClaimedPart(const std::optional<ClaimedPart>& claimed) const
+{
+    if (!claimed || !claimed->segment || queue.empty() || !branchPort) return true;
+    const ObjectModel::MEPObjectRef junction = branchPort->GetModifiableOwner();
+    if (Ledra::Is<ObjectModel::TakeOff>(junction)) return true;
+
+    // Distances along the start segment, from the end that the route starts at towards its far end.
+    const Utility::RigidSegmentRef& start = claimed->segment;
+    const Kelvra::BasicPoint& origin = claimed->from;
+    const Kelvra::BasicPoint first = start->GetConstPort(0)->GetPosition();
+    const Kelvra::BasicPoint farEnd =
+        first.IsCoincident(origin) ? start->GetConstPort(1)->GetPosition() : first;
+    const double length = origin.DistanceTo(farEnd);
+    if (!Kelvra::IsPositiveWithin(length)) return true;
+    const Kelvra::Vector3 along = (farEnd - origin) / length;
+    const auto distanceOf = [&](const Kelvra::BasicPoint& point) { return (point - origin).Dot(along); };
+    const auto liesOnAxis = [&](const Kelvra::BasicPoint& point) {
+        return point.IsCoincident(origin + along * distanceOf(point));
+    };
+
+    const Kelvra::BasicPoint back = junction->GetConstPort(0)->GetPosition();
+    const Topology::ConstPortRef opposite = junction->GetConstOppositePort(junction->GetConstPort(0));
+    if (!opposite || !liesOnAxis(back) || !liesOnAxis(opposite->GetPosition())) return true;
+    const double nearSide = std::min(distanceOf(back), distanceOf(opposite->GetPosition()));
+    const double farSide = std::max(distanceOf(back), distanceOf(opposite->GetPosition()));
+    if (!Kelvra::IsLessWithin(nearSide, length) || !Kelvra::IsGreaterWithin(farSide, 0.0)) return true;
+
+    // The start moves its own end up to the claimed point after the junction has cut the far end back.
+    return Kelvra::IsGreaterWithin(nearSide, std::max(0.0, distanceOf(claimed->upTo)));
 }
 
 Utility::ActionQueue JunctionTarget::TakeQueue()

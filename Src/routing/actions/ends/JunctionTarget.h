@@ -1,10 +1,12 @@
 #pragma once
 
 #include "geometry/BasicPoint.h"
+#include "routing/actions/ClaimedPart.h"
 #include "routing/actions/JunctionChoice.h"
 #include "utility/edits/QueuedActions.h"
 
 #include <memory>
+#include <optional>
 
 namespace Routing {
 
@@ -22,6 +24,9 @@ public:
     const Topology::PortRef& GetBranchPort() const { return branchPort; }
     /// Turns the branch's section by a quarter when the route arrives with its longer side the other way.
     void MatchBranchSection(const Topology::ConstPortRef& routeEnd);
+    /// False when the junction reaches into the segment that the route starts from, there to cut it back to
+    /// or past the part that the start takes over.
+    bool LeavesClaimedPart(const std::optional<ClaimedPart>& claimed) const;
     /// The insertion, a `QInsertIntoRigidSegment`; empty when there is none.
     Utility::ActionQueue TakeQueue();
 
