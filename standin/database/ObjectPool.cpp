@@ -38,14 +38,22 @@ struct Run {
     std::byte* end = nullptr;
 };
 
+/// The chunks that the pool keeps track of, so that it can cut runs from them again: 8 GB.
+constexpr std::size_t MaxChunks = 4096;
+
 /// Plain data, so that objects freed while the program ends still find it. The chunks are never unmapped:
-/// a freed block serves the next object of its size.
+/// a freed block serves the next object of its size, and once every block is free, the pool cuts its runs
+/// from its first chunk again.
 struct State {
     std::array<FreeBlock*, ClassCount> freeLists{};
     std::array<Run, ClassCount> runs{};
     std::byte* unused = nullptr;
     std::byte* chunkEnd = nullptr;
     std::size_t bytesInUse = 0;
+    std::array<std::byte*, MaxChunks> chunks{};
+    std::size_t chunkCount = 0;
+    /// The chunk that runs are cut from after the current one.
+    std::size_t nextChunk = 0;
 };
 
 constinit State state;
@@ -65,6 +73,17 @@ std::byte* MapChunk()
     return reinterpret_cast<std::byte*>(aligned);
 }
 
+/// With no block in use, the free lists hold every block in the order it was freed, and a model made anew
+/// would take its blocks from them in that order, all over the memory of the one before. Forgetting them, the
+/// pool cuts the new model's blocks from its chunks again as they come, side by side.
+void StartAfresh()
+{
+    state.freeLists = {};
+    state.runs = {};
+    state.unused = state.chunkEnd = nullptr;
+    state.nextChunk = 0;
+}
+
 /// Moves the run's unused space on to the next cache line. The gap serves as a free block of its own size.
 void SkipToCacheLine(Run& run)
 {
@@ -76,10 +95,21 @@ void SkipToCacheLine(Run& run)
     run.unused += gap;
 }
 
+std::byte* NextChunk()
+{
+    if (state.nextChunk < state.chunkCount) return state.chunks[state.nextChunk++];
+    std::byte* chunk = MapChunk();
+    if (state.chunkCount < MaxChunks) {
+        state.chunks[state.chunkCount++] = chunk;
+        state.nextChunk = state.chunkCount;
+    }
+    return chunk;
+}
+
 Run NewRun()
 {
     if (state.unused == state.chunkEnd) {
-        state.unused = MapChunk();
+        state.unused = NextChunk();
         state.chunkEnd = state.unused + ChunkBytes;
     }
     std::byte* start = state.unused;
@@ -118,6 +148,7 @@ void Free(void* block, std::size_t bytes) noexcept
     if (IsOn && bytes <= LargestPooled) {
         const std::size_t sizeClass = ClassOf(bytes);
         state.bytesInUse -= (sizeClass + 1) * Granule;
+        if (state.bytesInUse == 0) return StartAfresh();
         FreeBlock*& head = state.freeLists[sizeClass];
         head = std::construct_at(static_cast<FreeBlock*>(block), FreeBlock{head});
         return;

@@ -113,4 +113,32 @@ TEST(ObjectPool, ABlockIsCountedOnceAndAFreedOneServesTheNextOfItsSize)
     EXPECT_EQ(ObjectPool::BytesInUse(), before);
 }
 
+TEST(ObjectPool, OnceEveryBlockIsFreeTheNextAreMadeSideBySideAgain)
+{
+    // As when one model is let go and the next is built: the blocks freed first would otherwise serve last.
+    constexpr std::size_t Bytes = 192;
+    constexpr int Count = 1000;
+    ASSERT_EQ(ObjectPool::BytesInUse(), 0u) << "the pool must hold nothing else for this test";
+    const auto make = [] {
+        std::vector<std::byte*> blocks;
+        for (int i = 0; i < Count; ++i)
+            blocks.push_back(static_cast<std::byte*>(ObjectPool::Allocate(Bytes)));
+        return blocks;
+    };
+    const std::vector<std::byte*> first = make();
+    for (std::byte* block : first) ObjectPool::Free(block, Bytes);
+    EXPECT_EQ(ObjectPool::BytesInUse(), 0u);
+
+    const std::vector<std::byte*> again = make();
+    int besideTheLast = 0;
+    for (std::size_t i = 1; i < again.size(); ++i)
+        if (again[i] == again[i - 1] + Bytes) ++besideTheLast;
+    if (ObjectPool::IsOn) {
+        EXPECT_EQ(again.front(), first.front());
+        // Only the end of a run may part two of them.
+        EXPECT_GE(besideTheLast, Count - 1 - Count * static_cast<int>(Bytes) / (64 << 10) - 1);
+    }
+    for (std::byte* block : again) ObjectPool::Free(block, Bytes);
+}
+
 }  // namespace
