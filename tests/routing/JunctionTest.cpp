@@ -12,11 +12,24 @@ protected:
     const std::string main = Route({"0 0", "1.9 0"}) + "set Width 0.2\nset Height 0.1\n";
     const std::string finish = "press \"Finish Routing\"\n";
 
+    /// A straight from the origin along x.
+    static std::string StartStraight(const std::string& length)
+    {
+        return "tool DRS\ndefault connection Flanged\ndefault MEP_StraightLength " + length + "\nclick 0 0\n";
+    }
+
     /// A straight from the origin along x, and beyond it one 0.05 long.
     static std::string StartBesideShortStraight(const std::string& length)
     {
-        return "tool DRS\ndefault connection Flanged\ndefault MEP_StraightLength " + length +
-               "\nclick 0 0\ndefault MEP_StraightLength 0.05\nclick " + length + " 0\n";
+        return StartStraight(length) + "default MEP_StraightLength 0.05\nclick " + length + " 0\n";
+    }
+
+    /// From the origin back past the straight's far side, round, and down onto a take-off on it at x. The
+    /// first corner puts a bend into the straight up to x = 1.05.
+    static std::string TurnBackToTakeOffAt(const std::string& x)
+    {
+        return Click({"0 0", "2 -3", "4 -3", "4 2", x + " 2", x + " 0"}) + "choose 3 2\npress OK\nclick " +
+               x + " 0.1\n";
     }
 };
 
@@ -93,6 +106,9 @@ TEST_F(RouteJunction, WhatCannotBeInsertedOrReachedIsRefused)
         {StartBesideShortStraight("1.5"),
          Click({"0 0", "3 -3", "1.525 0"}) + "choose 3 3\npress OK\nclick 1.52 -0.1\ncancel",
          "Cannot insert selected fitting into segment!"},
+        // A take-off on the start segment, where the bend that the route's first corner puts into it stands.
+        {StartStraight("3"), TurnBackToTakeOffAt("0.7") + "cancel",
+         "Cannot insert selected fitting into segment!"},
         {main + "tool DWJ\npart \"Plain Object\"", Click({"1 3", "1 0"}) + "answer Cancel\ncancel",
          "library parts are missing"},
         {main + "tool DWJ\npart \"Plain Object\"\nchoose Domain Cabling", Click({"1 0"}) + "answer Cancel",
@@ -100,13 +116,20 @@ TEST_F(RouteJunction, WhatCannotBeInsertedOrReachedIsRefused)
     });
 }
 
-TEST_F(RouteJunction, AWyeMayCutBackTheStartSegmentShortOfTheBendInIt)
+TEST_F(RouteJunction, AJunctionMayReachTheStartSegmentBeyondTheBendInIt)
 {
     Run(StartBesideShortStraight("2") + Click({"0 0", "3 -3", "2.025 0"}) +
         "choose 3 3\npress OK\nclick 2.02 -0.1");
 
     EXPECT_THAT(AlertTexts(), IsEmpty());
     EXPECT_THAT(Elements("DWJ"), SizeIs(1));
+    EXPECT_THAT(Testing::FindFlaws(), IsEmpty());
+
+    Restart();
+    Run(StartStraight("3") + TurnBackToTakeOffAt("2.5"));
+
+    EXPECT_THAT(AlertTexts(), IsEmpty());
+    EXPECT_THAT(Elements("DTOJ"), SizeIs(1));
     EXPECT_THAT(Testing::FindFlaws(), IsEmpty());
 }
 

@@ -59,6 +59,7 @@ JunctionResult JunctionTarget::InsertChosen(const Utility::RigidSegmentRef& segm
     const bool cutsSegment = !Ledra::Is<ObjectModel::TakeOff>(insertion->GetBranchPort()->GetOwner());
     if (cutsSegment && segment->HasPort(startPort)) return JunctionResult::Failed;
 
+    targetSegment = segment;
     branchPort = insertion->GetBranchPort();
     queue.push_back(std::move(insertion));
     return JunctionResult::Inserted;
@@ -87,7 +88,8 @@ bool JunctionTarget::LeavesClaimedPart(const std::optional<ClaimedPart>& claimed
 {
     if (!claimed || !claimed->segment || queue.empty() || !branchPort) return true;
     const ObjectModel::MEPObjectRef junction = branchPort->GetModifiableOwner();
-    if (Ledra::Is<ObjectModel::TakeOff>(junction)) return true;
+    const bool isTakeOff = Ledra::Is<ObjectModel::TakeOff>(junction);
+    if (isTakeOff && targetSegment != claimed->segment) return true;
 
     // Distances along the start segment, from the end that the route starts at towards its far end.
     const Utility::RigidSegmentRef& start = claimed->segment;
@@ -103,6 +105,13 @@ bool JunctionTarget::LeavesClaimedPart(const std::optional<ClaimedPart>& claimed
         return point.IsCoincident(origin + along * distanceOf(point));
     };
 
+    const double claimedLength = std::max(0.0, distanceOf(claimed->upTo));
+    // The start shortens its segment beneath a take-off that stands on the claimed part.
+    if (isTakeOff) {
+        const Topology::ConstPortRef seat = junction->GetConstPort(branchPort->GetIndex() == 0 ? 1 : 0);
+        return !seat || Kelvra::IsGreaterWithin(distanceOf(seat->GetPosition()), claimedLength);
+    }
+
     const Kelvra::BasicPoint back = junction->GetConstPort(0)->GetPosition();
     const Topology::ConstPortRef opposite = junction->GetConstOppositePort(junction->GetConstPort(0));
     if (!opposite || !liesOnAxis(back) || !liesOnAxis(opposite->GetPosition())) return true;
@@ -111,7 +120,7 @@ bool JunctionTarget::LeavesClaimedPart(const std::optional<ClaimedPart>& claimed
     if (!Kelvra::IsLessWithin(nearSide, length) || !Kelvra::IsGreaterWithin(farSide, 0.0)) return true;
 
     // The start moves its own end up to the claimed point after the junction has cut the far end back.
-    return Kelvra::IsGreaterWithin(nearSide, std::max(0.0, distanceOf(claimed->upTo)));
+    return Kelvra::IsGreaterWithin(nearSide, claimedLength);
 }
 
 Utility::ActionQueue JunctionTarget::TakeQueue()

@@ -25,7 +25,7 @@ public:
     /// Turns the branch's section by a quarter when the route arrives with its longer side the other way.
     void MatchBranchSection(const Topology::ConstPortRef& routeEnd);
     /// False when the junction reaches into the segment that the route starts from, there to cut it back to
-    /// or past the part that the start takes over.
+    /// or past the part that the start takes over, or when a take-off would stand on that part.
     bool LeavesClaimedPart(const std::optional<ClaimedPart>& claimed) const;
     /// The insertion, a `QInsertIntoRigidSegment`; empty when there is none.
     Utility::ActionQueue TakeQueue();
@@ -37,6 +37,7 @@ private:
     Kelvra::BasicPoint clickPoint;
     Kelvra::BasicPoint previousPoint;
     Topology::ConstPortRef startPort;
+    Utility::RigidSegmentRef targetSegment;
     Topology::PortRef branchPort;
     Utility::ActionQueue queue;
 };
