@@ -52,19 +52,12 @@ Ledra::RefList<GeneralElem> Selection::GetElements(Elvo::ElementType type) const
 
 bool Selection::IsSelected(const Ledra::ConstRef<GeneralElem>& element) const
 {
-    return IsInProject(element) && !index.empty() && index[FindSlot(element.GetRecord().get())] < Deselected;
+    return IsInProject(element) && marks.Contains(element.GetRecord().get());
 }
 
 void Selection::Select(const Ledra::ConstRef<GeneralElem>& element)
 {
-    if (!IsInProject(element)) return;
-    // At most half the slots are taken, so that a search ends soon.
-    if (2 * (takenSlots + 1) > index.size()) Reindex(selected.size() + 1);
-    std::uint32_t& slot = index[FindSlot(element.GetRecord().get())];
-    if (slot != Empty) return;
-    slot = static_cast<std::uint32_t>(selected.size());
-    ++takenSlots;
-    selected.push_back(element);
+    if (IsInProject(element) && marks.Add(element.GetRecord().get())) selected.push_back(element);
 }
 
 bool Selection::DeSelect(const Ledra::ConstRef<GeneralElem>& element)
@@ -75,6 +68,8 @@ bool Selection::DeSelect(const Ledra::ConstRef<GeneralElem>& element)
 void Selection::Clear()
 {
     selected.clear();
+    marks.Clear();
+    indexed = 0;
     if (takenSlots == 0) return;
     // The index keeps its size after a selection that needed it, so that selecting as many again does not
     // grow it again. After a smaller one it shrinks to that one's size, so that emptying a selection costs
@@ -113,12 +108,25 @@ std::size_t Selection::FindSlot(const Ledra::Record* record) const
 
 bool Selection::Forget(const Ledra::CommonRefUntyped& element)
 {
-    if (index.empty() || element.IsNull()) return false;
+    if (element.IsNull() || !marks.Remove(element.GetRecord().get())) return false;
+    CatchUp();
     std::uint32_t& slot = index[FindSlot(element.GetRecord().get())];
     if (slot >= Deselected) return false;
     selected[slot] = nullptr;
     slot = Deselected;
     return true;
+}
+
+void Selection::CatchUp()
+{
+    const std::size_t added = selected.size() - indexed;
+    if (added == 0) return;
+    // At most half the slots are taken, so that a search ends soon.
+    if (2 * (takenSlots + added) > index.size()) return Reindex(selected.size());
+    for (; indexed < selected.size(); ++indexed) {
+        index[FindSlot(selected[indexed].GetRecord().get())] = static_cast<std::uint32_t>(indexed);
+        ++takenSlots;
+    }
 }
 
 void Selection::Reindex(std::size_t expected)
@@ -130,6 +138,7 @@ void Selection::Reindex(std::size_t expected)
         index[FindSlot(selected[place].GetRecord().get())] = static_cast<std::uint32_t>(place);
         ++takenSlots;
     }
+    indexed = selected.size();
 }
 
 }  // namespace Standin

@@ -2,6 +2,7 @@
 
 #include "host/elements/SelElemTable.h"
 #include "standin/elements/ChangeLog.h"
+#include "standin/elements/RecordMarks.h"
 
 #include <cstdint>
 #include <vector>
@@ -31,15 +32,22 @@ private:
     /// The slot of the index that holds the element's place, or the empty slot where it would go.
     std::size_t FindSlot(const Ledra::Record* record) const;
     bool Forget(const Ledra::CommonRefUntyped& element);
+    /// Indexes the places selected since the index was last brought up to date.
+    void CatchUp();
     /// Drops the deselected elements from the list and indexes the rest afresh, with room for more.
     void Reindex(std::size_t expected);
 
     ChangeLog changes{Elvo::GeneralElem::classInfo};
     /// In the order selected; a deselected element leaves a null until the list is next reindexed.
     std::vector<Ledra::ConstRef<Elvo::GeneralElem>> selected;
+    /// The records of the selected elements, which tell whether one is selected.
+    RecordMarks marks;
     /// Places in `selected` by the address of the element's record, which is compared without reaching
     /// into the element. Open addressing; a deselected element's slot stays taken until the next reindex.
+    /// Only deselecting needs a place, so the index takes the elements selected since it was last needed
+    /// then, in one go: the first `indexed` places are in it.
     std::vector<std::uint32_t> index;
+    std::size_t indexed = 0;
     std::size_t takenSlots = 0;
 };
 

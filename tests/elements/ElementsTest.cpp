@@ -9,6 +9,7 @@
 #include "standin/elements/ModelDatabase.h"
 #include "standin/elements/Parameters.h"
 #include "standin/elements/PlanIndex.h"
+#include "standin/elements/RecordMarks.h"
 #include "standin/elements/Selection.h"
 #include "standin/elements/Stories.h"
 #include "standin/elements/SymbolShape.h"
@@ -94,8 +95,9 @@ TEST_F(Elements, TheSelectionKeepsItsOrderAndLosesWhatLeavesTheProject)
 TEST_F(Elements, ADeselectedElementLeavesItsPlaceAndTakesTheLastWhenSelectedAgain)
 {
     // Enough elements that the selection grows its index while some are deselected.
+    constexpr int Count = 80;
     std::string objects;
-    for (int i = 0; i < 40; ++i) objects += "object " + std::to_string(i) + " 0 0\n";
+    for (int i = 0; i < Count; ++i) objects += "object " + std::to_string(i) + " 0 0\n";
     Run(objects + "select #1 #2 #3");
     Selection& selection = Selection::Get();
     EXPECT_TRUE(selection.DeSelect(Object(2)));
@@ -103,7 +105,7 @@ TEST_F(Elements, ADeselectedElementLeavesItsPlaceAndTakesTheLastWhenSelectedAgai
     EXPECT_FALSE(selection.IsSelected(Object(2)));
 
     std::vector<int> expected{1, 3};
-    for (int id = 4; id <= 40; ++id) {
+    for (int id = 4; id <= Count; ++id) {
         selection.Select(Object(id));
         expected.push_back(id);
         if (id % 3 == 0) {
@@ -115,7 +117,7 @@ TEST_F(Elements, ADeselectedElementLeavesItsPlaceAndTakesTheLastWhenSelectedAgai
     selection.Select(Object(1));
     expected.push_back(2);
     EXPECT_EQ(IdsOf(selection.GetElements()), expected);
-    for (int id = 1; id <= 40; ++id)
+    for (int id = 1; id <= Count; ++id)
         EXPECT_EQ(selection.IsSelected(Object(id)), std::ranges::count(expected, id) == 1) << "#" << id;
 
     selection.Clear();
@@ -125,6 +127,22 @@ TEST_F(Elements, ADeselectedElementLeavesItsPlaceAndTakesTheLastWhenSelectedAgai
     selection.Select(Object(1));
     selection.Select(Object(3));
     EXPECT_EQ(IdsOf(selection.GetElements()), std::vector<int>({3, 1}));
+
+    // Elements selected one after another are found again when one of them is deselected much later.
+    selection.Clear();
+    expected.clear();
+    for (int id = 1; id <= Count; ++id) {
+        selection.Select(Object(id));
+        if (id != 5 && id != Count - 1) expected.push_back(id);
+    }
+    EXPECT_TRUE(selection.DeSelect(Object(5)));
+    EXPECT_TRUE(selection.DeSelect(Object(Count - 1)));
+    EXPECT_FALSE(selection.DeSelect(Object(5)));
+    selection.Select(Object(5));
+    expected.push_back(5);
+    EXPECT_EQ(IdsOf(selection.GetElements()), expected);
+    EXPECT_TRUE(selection.IsSelected(Object(Count)));
+    EXPECT_FALSE(selection.IsSelected(Object(Count - 1)));
 }
 
 TEST_F(Elements, ThePlanIndexFollowsEditsUndoRollbackAndMerges)
@@ -323,6 +341,35 @@ TEST_F(ToolDefaults, TheDumpShowsAConnectionAndTheSoundnessCheckFindsItBroken)
     EXPECT_THAT(Testing::FindFlaws(), testing::Contains("port 1 of #1 does not face port 0 of #2"));
     Object(2)->SetLevel(2.5);
     EXPECT_THAT(Testing::FindFlaws(), testing::Contains("port 1 of #1 lies 0.1 from port 0 of #2"));
+}
+
+TEST(RecordMarks, TellsApartRecordsSixteenBytesApartAndTheSamePlaceInAnotherRegion)
+{
+    constexpr std::uintptr_t Region = std::uintptr_t{2} << 20;
+    const auto at = [](std::uintptr_t address) { return reinterpret_cast<const void*>(address); };
+    // Every other 16 bytes, across the end of a word of marks, of a region and of the next.
+    const std::uintptr_t first = 7 * Region - 40 * 16;
+    RecordMarks marks;
+    for (std::uintptr_t address = first; address < first + 2 * Region; address += 2 * 16)
+        ASSERT_TRUE(marks.Add(at(address))) << address;
+
+    EXPECT_FALSE(marks.Add(at(first + 2 * 16 * 40)));
+    EXPECT_TRUE(marks.Contains(at(first + 2 * 16 * 40)));
+    EXPECT_FALSE(marks.Contains(at(first + 2 * 16 * 40 + 16)));
+    EXPECT_FALSE(marks.Contains(at(first + 5 * Region)));
+    EXPECT_FALSE(marks.Remove(at(first + 16)));
+    EXPECT_FALSE(marks.Remove(at(first - 5 * Region)));
+    EXPECT_TRUE(marks.Remove(at(first + 2 * 16 * 40)));
+    EXPECT_FALSE(marks.Contains(at(first + 2 * 16 * 40)));
+    EXPECT_TRUE(marks.Contains(at(first + 2 * 16 * 41)));
+    EXPECT_TRUE(marks.Contains(at(first + Region)));
+    EXPECT_FALSE(marks.Contains(at(first + Region + 16)));
+
+    marks.Clear();
+    EXPECT_FALSE(marks.Contains(at(first)));
+    EXPECT_FALSE(marks.Contains(at(first + Region)));
+    EXPECT_TRUE(marks.Add(at(first + Region)));
+    EXPECT_TRUE(marks.Contains(at(first + Region)));
 }
 
 }  // namespace
