@@ -11,8 +11,9 @@ namespace Standin {
 /// A set of records, told by their addresses: one bit for every 16 bytes of each 2 MB of memory that holds a
 /// member. Records made one after another lie side by side, and so do their bits: a large set filled along a
 /// network reads and writes one line of bits for many records, where a table with a slot for each record
-/// would send each of them to a line of its own. At 16 bytes, the records that follow each other mostly
-/// find their bits in words of their own, so that adding one does not wait for the word just written.
+/// would send each of them to a line of its own. The bits are finer than a cache line because that measured
+/// faster: with a bit for each line, adding a network of 14,000 elements to the selection took about a sixth
+/// longer.
 ///
 /// Distinct members lie at least 16 bytes apart, as distinct records do.
 class RecordMarks {

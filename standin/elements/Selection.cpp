@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <stdexcept>
 
 namespace Standin {
 
@@ -69,16 +70,9 @@ void Selection::Clear()
 {
     selected.clear();
     marks.Clear();
+    // The next deselection indexes whatever is selected by then in one go, at its size.
+    index = {};
     indexed = 0;
-    if (takenSlots == 0) return;
-    // The index keeps its size after a selection that needed it, so that selecting as many again does not
-    // grow it again. After a smaller one it shrinks to that one's size, so that emptying a selection costs
-    // what it held, not what the largest selection of the project held.
-    const std::size_t fitting = SlotsFor(takenSlots);
-    if (2 * fitting <= index.size())
-        index.assign(fitting, Empty);
-    else
-        std::ranges::fill(index, Empty);
     takenSlots = 0;
 }
 
@@ -111,7 +105,8 @@ bool Selection::Forget(const Ledra::CommonRefUntyped& element)
     if (element.IsNull() || !marks.Remove(element.GetRecord().get())) return false;
     CatchUp();
     std::uint32_t& slot = index[FindSlot(element.GetRecord().get())];
-    if (slot >= Deselected) return false;
+    if (slot >= Deselected)
+        throw std::logic_error("a selected element is missing from the selection's index");
     selected[slot] = nullptr;
     slot = Deselected;
     return true;
@@ -122,17 +117,17 @@ void Selection::CatchUp()
     const std::size_t added = selected.size() - indexed;
     if (added == 0) return;
     // At most half the slots are taken, so that a search ends soon.
-    if (2 * (takenSlots + added) > index.size()) return Reindex(selected.size());
+    if (2 * (takenSlots + added) > index.size()) return Reindex();
     for (; indexed < selected.size(); ++indexed) {
         index[FindSlot(selected[indexed].GetRecord().get())] = static_cast<std::uint32_t>(indexed);
         ++takenSlots;
     }
 }
 
-void Selection::Reindex(std::size_t expected)
+void Selection::Reindex()
 {
     std::erase_if(selected, [](const auto& element) { return element.IsNull(); });
-    index.assign(SlotsFor(std::max(expected, selected.size())), Empty);
+    index.assign(SlotsFor(selected.size()), Empty);
     takenSlots = 0;
     for (std::size_t place = 0; place < selected.size(); ++place) {
         index[FindSlot(selected[place].GetRecord().get())] = static_cast<std::uint32_t>(place);

@@ -34,8 +34,8 @@ private:
     bool Forget(const Ledra::CommonRefUntyped& element);
     /// Indexes the places selected since the index was last brought up to date.
     void CatchUp();
-    /// Drops the deselected elements from the list and indexes the rest afresh, with room for more.
-    void Reindex(std::size_t expected);
+    /// Drops the deselected elements from the list and indexes the rest afresh, with room for as many again.
+    void Reindex();
 
     ChangeLog changes{Elvo::GeneralElem::classInfo};
     /// In the order selected; a deselected element leaves a null until the list is next reindexed.

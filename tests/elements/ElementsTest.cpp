@@ -4,6 +4,7 @@
 #include "host/elements/Group.h"
 #include "host/elements/Label.h"
 #include "objectmodel/MEPObject.h"
+#include "standin/core/Heap.h"
 #include "standin/elements/AttributeSet.h"
 #include "standin/elements/ElementIds.h"
 #include "standin/elements/ModelDatabase.h"
@@ -143,6 +144,26 @@ TEST_F(Elements, ADeselectedElementLeavesItsPlaceAndTakesTheLastWhenSelectedAgai
     EXPECT_EQ(IdsOf(selection.GetElements()), expected);
     EXPECT_TRUE(selection.IsSelected(Object(Count)));
     EXPECT_FALSE(selection.IsSelected(Object(Count - 1)));
+}
+
+// A selection that only ever holds one element stays as small however often it is toggled.
+TEST_F(Elements, TogglingOneElementKeepsTheSelectionSmall)
+{
+    constexpr int Toggles = 4096;
+    constexpr std::size_t Allowed = 16 * 1024;
+    Run("object 0 0 0\nobject 5 0 0\nselect #2");
+    Selection& selection = Selection::Get();
+    const auto toggle = [&](int times) {
+        for (int i = 0; i < times; ++i) {
+            selection.Select(Object(1));
+            EXPECT_TRUE(selection.DeSelect(Object(1)));
+        }
+    };
+    toggle(64);
+    const std::size_t before = Standin::Heap::BytesInUse();
+    toggle(Toggles);
+    EXPECT_LT(Standin::Heap::BytesInUse(), before + Allowed);
+    EXPECT_EQ(IdsOf(selection.GetElements()), std::vector<int>({2}));
 }
 
 TEST_F(Elements, ThePlanIndexFollowsEditsUndoRollbackAndMerges)
