@@ -407,6 +407,44 @@ TEST_F(Resize, BendsThatGrowIntoEachOtherArePartedOnceTheUserAgrees)
     EXPECT_THAT(Tools(), ElementsAre("DRS", "DRS", "DBF", "DBF", "DRS", "DRS"));
 }
 
+// A duct that turns back on itself at (40, 0), so sharply that its bend lies 13 m short of the corner, and
+// widens from 0.5 to 0.8 by a transition, element 30, right after the bend. Elements 31 to 44 are the
+// straights beyond it. A bend's radius follows the width, so a wider bend moves metres along both legs.
+constexpr std::string_view HairpinWithTransition = R"(press "Start Routing"
+    click 0 0
+    click 40 0
+    click 0 3
+    press "Finish Routing"
+    select #16 #17 #18 #19 #20 #21 #22 #23 #24 #25 #26 #27 #28 #29
+    delete
+    tool DTF
+    default angle 175.71
+    default width 0.8 1
+    click 26.685 0.999
+    set Width 0.8
+    press "Start Routing"
+    click 26.386 1.021
+    click 0 3
+    press "Finish Routing"
+)";
+
+TEST_F(Resize, ABendThatMovesPastTheStraightsBeyondItsTransitionIsPartedFromThemOnceTheUserAgrees)
+{
+    // At 0.7 the bend moves 5.3 m towards the straights beyond the transition, further than one of them is
+    // long. The straight that takes the transition's place is set on the bend, far from its old partner.
+    const std::string resize = ResizeBetween("0 0", "0 3", RectangleOf(0.7, 0.3));
+    Run(std::string(HairpinWithTransition));
+    RunWithoutChange(resize + "answer Cancel");
+    Run(resize + "answer Continue\ncheck");
+
+    EXPECT_THAT(AlertTexts(), ElementsAre(HasSubstr("will be broken"), HasSubstr("will be broken"),
+                                          "MEP topology check success!"));
+    EXPECT_THAT(Tools(), Not(Contains("DTF")));
+    EXPECT_EQ(PartnerOf(45, 1), Json());
+    EXPECT_EQ(PartnerOf(31, 0), Json());
+    EXPECT_THAT(SectionOf(31), IsSection(Rectangle, 0.7, 0.3));
+}
+
 TEST_F(Resize, ALoneConcentricTransitionBecomesAStraightInItsPlace)
 {
     Run("tool DTF\nclick 2 0\n" + ResizeBetween("2 0", "2.3 0", RectangleOf(0.4, 0.2)));

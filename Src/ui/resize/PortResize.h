@@ -21,6 +21,7 @@ class Transition;
 namespace Editing {
 
 class PlumbManager;
+class PathSegmentFilter;
 
 /// Gives every element on the path between two picked connections one new cross-section. It lives from its
 /// menu command until the resize that the command schedules has run, and then changes the model in one undo
@@ -77,6 +78,9 @@ private:
     /// Re-fits the straight run that starts at the element, and checks its ends and take-offs. On return
     /// `index` is that of the run's last element.
     bool RefitPathRun(std::size_t& index);
+    /// Parts the run through the segment at each joint where it folds back, once the user agrees; false
+    /// when the user stops.
+    bool PartFoldedJoints(const ConstRigidSegmentRef& segment, const PathSegmentFilter& filter);
     void CheckRunEnd(const PlumbManager& run, int side, const ConstPortRef& outerPort);
     void RestoreTakeOffs(const PlumbManager& run, std::size_t first, std::size_t last,
                          const std::unordered_map<ConstTakeOffRef, PortRef>& formerPartners);

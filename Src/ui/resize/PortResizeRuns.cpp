@@ -33,6 +33,25 @@ void NoteTakeOffPartners(const RigidSegmentRef& segment, FormerPartners& partner
     }
 }
 
+/// The first joint of the run whose next straight lies wholly behind it, as when the fitting before the joint
+/// moved far along the run. A re-fit lays each straight on from the joint before it, so it would turn that
+/// straight round, its ends facing the wrong way.
+ConstPortRef FindFoldedJoint(const PlumbManagerConst& run)
+{
+    ConstPortRef entry = run.GetEndPort(0);
+    for (const PlumbManagerConst::StraightData& straight : run.GetStraights()) {
+        if (!entry) return nullptr;
+        const ConstPortRef joint = straight.segment->GetConstOtherEndPort(entry);
+        entry = joint ? joint->GetConnectedPortConst() : nullptr;
+        if (!entry || !run.ContainsStraight(RigidSegment::CastFrom(entry->GetOwner()))) return nullptr;
+
+        const ConstPortRef farEnd = entry->GetOwner()->GetConstOtherEndPort(entry);
+        if ((farEnd->GetConnectionPoint() - joint->GetConnectionPoint()).Dot(joint->GetDirection()) <= 0.0)
+            return joint;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 bool PathSegmentFilter::Excludes(const ConstRigidSegmentRef& segment) const
@@ -51,6 +70,7 @@ bool PortResize::RefitPathRun(std::size_t& index)
     if (!segment) return false;
 
     const PathSegmentFilter filter(pathMembers, segment->GetConstPort(0)->GetSize());
+    if (!PartFoldedJoints(segment, filter)) return false;
     PlumbManager run(segment, &filter);
     const Kelvra::BasicPoint anchor = segment->GetConstPort(0)->GetConnectionPoint();
     run.SetStretchMode(StretchMode::KeepInPlace);
@@ -89,6 +109,16 @@ bool PortResize::RefitPathRun(std::size_t& index)
     }
     RestoreTakeOffs(run, first, index, formerPartners);
     return refitted;
+}
+
+bool PortResize::PartFoldedJoints(const ConstRigidSegmentRef& segment, const PathSegmentFilter& filter)
+{
+    while (const ConstPortRef joint = FindFoldedJoint(PlumbManagerConst(segment, &filter))) {
+        ConfirmConnectionBreak(joint, joint->GetConnectedPortConst());
+        if (cancelled) return false;
+        BreakConnection(Ledra::ConstCast(joint));
+    }
+    return true;
 }
 
 void PortResize::CheckRunEnd(const PlumbManager& run, int side, const ConstPortRef& outerPort)
