@@ -117,6 +117,8 @@ bool PortResize::PartFoldedJoints(const ConstRigidSegmentRef& segment, const Pat
         ConfirmConnectionBreak(joint, joint->GetConnectedPortConst());
         if (cancelled) return false;
         BreakConnection(Ledra::ConstCast(joint));
+        // A joint that the database would not part would be found again, and again.
+        if (joint->GetConnectedPortConst()) break;
     }
     return true;
 }
