@@ -445,6 +445,18 @@ TEST_F(Resize, ABendThatMovesPastTheStraightsBeyondItsTransitionIsPartedFromThem
     EXPECT_THAT(SectionOf(31), IsSection(Rectangle, 0.7, 0.3));
 }
 
+// A straight of no length in a transition's place starts and ends at its joints, which is no fold to part.
+TEST_F(Resize, ATransitionOfNoLengthInARunBecomesAStraightJoinedOnBothSides)
+{
+    Run(Duct({"0 0", "4 0"}) + "tool DTF\ndefault MEP_StraightLength 0\ndefault width 0.8 1\nclick 4 0\n" +
+        "set Width 0.8\n" + Duct({"4 0", "8 0"}) + ResizeBetween("0 0", "8 0", RectangleOf(0.6, 0.3)));
+
+    EXPECT_THAT(AlertTexts(), IsEmpty());
+    EXPECT_THAT(Tools(), Not(Contains("DTF")));
+    EXPECT_EQ(PartnerOf(8, 0), Json::array({3, 1}));
+    EXPECT_EQ(PartnerOf(8, 1), Json::array({5, 0}));
+}
+
 TEST_F(Resize, ALoneConcentricTransitionBecomesAStraightInItsPlace)
 {
     Run("tool DTF\nclick 2 0\n" + ResizeBetween("2 0", "2.3 0", RectangleOf(0.4, 0.2)));

@@ -3,6 +3,7 @@
 
 #include "ui/resize/PortResize.h"
 
+#include "geometry/Tolerance.h"
 #include "objectmodel/fittings/TakeOff.h"
 #include "objectmodel/segments/RigidSegment.h"
 #include "utility/ports/SidePorts.h"
@@ -45,8 +46,11 @@ ConstPortRef FindFoldedJoint(const PlumbManagerConst& run)
         entry = joint ? joint->GetConnectedPortConst() : nullptr;
         if (!entry || !run.ContainsStraight(RigidSegment::CastFrom(entry->GetOwner()))) return nullptr;
 
+        // Measured between positions, as the run measures its straights; a straight of no length does not
+        // fold.
         const ConstPortRef farEnd = entry->GetOwner()->GetConstOtherEndPort(entry);
-        if ((farEnd->GetConnectionPoint() - joint->GetConnectionPoint()).Dot(joint->GetDirection()) <= 0.0)
+        if (Kelvra::IsNegativeWithin(
+                (farEnd->GetPosition() - joint->GetPosition()).Dot(joint->GetDirection())))
             return joint;
     }
     return nullptr;
