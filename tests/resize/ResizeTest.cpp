@@ -350,6 +350,29 @@ TEST_F(Resize, ACircleKeepsATakeOffOnTopOnTheSurface)
     EXPECT_THAT(PortPosition(ElementWithId(elements, 4), 1), At(2, 0, 2.4 + 0.2 + DuctWall));
 }
 
+TEST_F(Resize, ATakeOffThatABendGrowsPastStaysWhereItsStraightsSurfaceWasAndItsBranchFollowsIt)
+{
+    // The bend at (4, 0) takes 1.2 of the straight before it, as far as (2.8, 0), past the take-off at
+    // (3.2, 0), which the wider duct first moved 0.35 out along its branch.
+    Run(Duct({"0 0", "4 0", "4 3"}) + R"(press Circular
+        set Width 0.2
+        press "Start Routing"
+        click 3.2 -2
+        click 3.2 0
+        choose 3 "Duct Take-off 13"
+        press OK
+        click 3.2 -1
+    )" + ResizeBetween("0 0", "4 3", RectangleOf(1.2, 0.3)) +
+        "check");
+
+    EXPECT_THAT(AlertTexts(), ElementsAre("MEP topology check success!")) << "no question";
+    EXPECT_EQ(PartnerOf(6, 1), Json()) << "the take-off is off the straight";
+    EXPECT_EQ(PartnerOf(6, 0), Json::array({7, 1}));
+    const std::vector<Json> elements = Elements();
+    EXPECT_THAT(PortPosition(ElementWithId(elements, 7), 1), At(3.2, -0.6 - DuctWall - 0.1, 2.4));
+    EXPECT_THAT(PortPosition(ElementWithId(elements, 6), 0), At(3.2, -0.6 - DuctWall - 0.1, 2.4));
+}
+
 TEST_F(Resize, AStraightSqueezedOutBetweenBendsLeavesThemApartWhenTheyDoNotFit)
 {
     // A bend's legs are as long as the duct is wide. The first bend grows by 0.1 into the straight of 0.1

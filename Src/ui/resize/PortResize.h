@@ -23,6 +23,13 @@ namespace Editing {
 class PlumbManager;
 class PathSegmentFilter;
 
+/// The take-offs on side ports of a run's straights before its re-fit, in order, each with the port that its
+/// outlet was joined to.
+struct MountedTakeOffs {
+    std::vector<ConstTakeOffRef> order;
+    std::unordered_map<ConstTakeOffRef, PortRef> formerPartners;
+};
+
 /// Gives every element on the path between two picked connections one new cross-section. It lives from its
 /// menu command until the resize that the command schedules has run, and then changes the model in one undo
 /// step. Only the path's own ports are resized: connections to elements off the path are fitted again where
@@ -83,7 +90,7 @@ private:
     bool PartFoldedJoints(const ConstRigidSegmentRef& segment, const PathSegmentFilter& filter);
     void CheckRunEnd(const PlumbManager& run, int side, const ConstPortRef& outerPort);
     void RestoreTakeOffs(const PlumbManager& run, std::size_t first, std::size_t last,
-                         const std::unordered_map<ConstTakeOffRef, PortRef>& formerPartners);
+                         const MountedTakeOffs& mounted);
 
     // The stages of the execution
 

@@ -9,6 +9,7 @@
 #include "utility/ports/SidePorts.h"
 #include "utility/runs/PlumbManager.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -21,16 +22,16 @@ namespace {
 
 constexpr std::array RunSides{0, 1};
 
-/// For each take-off on a side port of the segments, the port that its outlet is joined to.
-using FormerPartners = std::unordered_map<ConstTakeOffRef, PortRef>;
-
-void NoteTakeOffPartners(const RigidSegmentRef& segment, FormerPartners& partners)
+/// Notes each take-off on a side port of the segment whose outlet is joined, with the outlet's partner.
+void NoteTakeOffPartners(const RigidSegmentRef& segment, MountedTakeOffs& mounted)
 {
     for (const PortRef& sidePort : Utility::GetSidePorts(segment)) {
         const auto takeOff = TakeOff::CastFrom(sidePort->GetConnectedOwner());
         if (!takeOff) continue;
-        if (const PortRef outletPartner = takeOff->GetFirstPort()->GetConnectedPort())
-            partners[takeOff] = outletPartner;
+        const PortRef outletPartner = takeOff->GetFirstPort()->GetConnectedPort();
+        if (!outletPartner) continue;
+        if (mounted.formerPartners.insert_or_assign(takeOff, outletPartner).second)
+            mounted.order.push_back(takeOff);
     }
 }
 
@@ -87,9 +88,9 @@ bool PortResize::RefitPathRun(std::size_t& index)
            straights.contains(path[index + 1]))
         ++index;
 
-    FormerPartners formerPartners;
+    MountedTakeOffs mounted;
     for (std::size_t member = first; member <= index; ++member)
-        NoteTakeOffPartners(RigidSegment::CastFrom(path[member]), formerPartners);
+        NoteTakeOffPartners(RigidSegment::CastFrom(path[member]), mounted);
 
     const std::array outerPorts{run.GetOuterPort(0), run.GetOuterPort(1)};
     std::optional<int> startSide;
@@ -111,7 +112,7 @@ bool PortResize::RefitPathRun(std::size_t& index)
     for (const int side : RunSides) {
         if (outerPorts[side]) CheckRunEnd(run, side, outerPorts[side]);
     }
-    RestoreTakeOffs(run, first, index, formerPartners);
+    RestoreTakeOffs(run, first, index, mounted);
     return refitted;
 }
 
@@ -139,23 +140,35 @@ void PortResize::CheckRunEnd(const PlumbManager& run, int side, const ConstPortR
 }
 
 void PortResize::RestoreTakeOffs(const PlumbManager& run, std::size_t first, std::size_t last,
-                                 const FormerPartners& formerPartners)
+                                 const MountedTakeOffs& mounted)
 {
-    for (const ConstTakeOffRef& takeOff : run.CollectTakeOffs()) {
+    const auto isNeighbourOnPath = [&](const ConstTakeOffRef& takeOff) {
+        return (first > 0 && path[first - 1] == takeOff) ||
+               (last + 1 < path.size() && path[last + 1] == takeOff);
+    };
+
+    const std::vector<ConstTakeOffRef> following = run.CollectTakeOffs();
+    for (const ConstTakeOffRef& takeOff : following) {
         if (cancelled) return;
         if (!takeOff) continue;
 
         const PortRef outlet = Ledra::ConstCast(takeOff)->GetFirstPort();
-        const auto former = formerPartners.find(takeOff);
-        if (!outlet->IsConnected() && former != formerPartners.end() && !former->second->IsConnected()) {
+        const auto former = mounted.formerPartners.find(takeOff);
+        if (!outlet->IsConnected() && former != mounted.formerPartners.end() &&
+            !former->second->IsConnected()) {
             outlet->ConnectTo(former->second);
             refreshSet.Add(former->second->GetModifiableOwner());
             refreshSet.Add(Ledra::ConstCast(takeOff));
         }
+        if (!isNeighbourOnPath(takeOff)) RepairConnection(outlet);
+    }
 
-        const bool isNeighbourOnPath = (first > 0 && path[first - 1] == takeOff) ||
-                                       (last + 1 < path.size() && path[last + 1] == takeOff);
-        if (!isNeighbourOnPath) RepairConnection(outlet);
+    // A take-off that the re-fit left off the run's new straights stays where the resize moved it with its
+    // host, and its outlet is still joined to a partner that did not move.
+    for (const ConstTakeOffRef& takeOff : mounted.order) {
+        if (cancelled) return;
+        if (!takeOff || std::ranges::find(following, takeOff) != following.end()) continue;
+        if (!isNeighbourOnPath(takeOff)) RepairConnection(Ledra::ConstCast(takeOff)->GetFirstPort());
     }
 }
 
