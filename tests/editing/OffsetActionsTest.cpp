@@ -9,6 +9,7 @@ namespace {
 
 using Testing::At;
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -141,6 +142,30 @@ TEST_F(OffsetEdge, IsOfferedOnTheAxisAndLeavesNoCopiesWhileThePaletteIsOpen)
 
     Run("pick 0 0");
     EXPECT_THAT(Offered(), ElementsAre("Stretch"));
+}
+
+/// A menu command works while the user drags, and what it changed stays when the drag is accepted.
+TEST_F(OffsetActions, AnEditFromTheMenuDuringTheDragIsKept)
+{
+    const std::string toGeneral =
+        "menu \"Edit Selected Elements\"\nchoose Pipework/Layer General\npress OK\n";
+    const auto layers = [] {
+        std::vector<int> layers;
+        for (const Json& element : Elements()) layers.push_back(element["layer"]);
+        return layers;
+    };
+
+    RoutePipeLoop();
+    Run("select all\npick 2 4\naction \"Offset Edge\"\nhover 2 5\n" + toGeneral + "click 2 5");
+    EXPECT_THAT(layers(), Each(1));
+    EXPECT_THAT(FreePorts(), ElementsAre(At(0, 0, 2.4), At(5, 0, 2.4)));
+    EXPECT_THAT(UndoNames(), ElementsAre("Routing", "Edit Selected Elements", "Move Edge"));
+
+    Run("new");
+    RoutePipeWithValve();
+    Run("select all\npick #3\naction \"Move Inline\"\nhover 4 0\n" + toGeneral + "click 4 0");
+    EXPECT_THAT(layers(), Each(1));
+    EXPECT_THAT(PortPosition(Elements("PIL").at(0), 0), At(4, 0, 2.4));
 }
 
 using ElevateEdge = OffsetActions;

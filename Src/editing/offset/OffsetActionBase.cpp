@@ -23,7 +23,7 @@ ConstMEPObjectRef OffsetActionBase::GetUsableObject() const
 
 bool OffsetActionBase::PrepareEngine()
 {
-    if (!move) return false;
+    if (!move || !move->object) return false;
 
     engine.emplace(move->object, move->referencePort, clickPoint, move->planeNormal, move->undoName);
     engine->SetSlideDirection(move->slideDirection);
@@ -98,6 +98,9 @@ ErrorCode OffsetActionBase::Apply(const std::optional<Vector3>& offset)
 {
     if (!offset) return ErrAborted;
 
+    // The menus work while the user drags, so the copies of the drag may be older than the model: the
+    // accepted offset is applied to fresh ones.
+    if (!PrepareEngine()) return NoError;
     engine->PerformAction(*offset);
     engine->Commit();
     return NoError;
