@@ -2,6 +2,8 @@
 
 #include "tests/editing/EditingScenario.h"
 
+#include <fmt/format.h>
+
 #include <string>
 #include <vector>
 
@@ -230,6 +232,26 @@ TEST_F(RigidNodes, ASlopedRectangularRunStaysInItsUprightPlane)
     Run(Drag("4 0", "Stretch", "6 1"));
     EXPECT_THAT(Status(), EndsWith("Input limited by editing constraints."));
     EXPECT_THAT(FreePorts(), ElementsAre(At(6, 0, 4)));
+}
+
+TEST_F(RigidNodes, ARectangularBendAtTheFootOfARiserStaysInThePlaneOfItsLegs)
+{
+    Run(R"(set Width 0.3
+           set Height 0.2
+           press "Start Routing"
+           click 0 0
+           type Slope 5
+           click 4 0
+           press "Vertical Rise"
+           set Elevation 5
+           press OK
+           press "Finish Routing"
+           window 3d)");
+    const BasicPoint corner = Corners().at(0);
+    Run(fmt::format("pick {0} {1} {2}\naction Move Node\nclick 4.2 0.5 {2}", corner.x, corner.y, corner.z));
+    EXPECT_THAT(Status(), EndsWith("Input limited by editing constraints."));
+    EXPECT_THAT(Corners(), ElementsAre(At(4.2, 0, corner.z)));
+    EXPECT_EQ(FreePortCount(), 2);
 }
 
 TEST_F(RigidNodes, EachRefusalSaysWhyAndChangesNothing)

@@ -38,8 +38,9 @@ LocusPair MoveBendFilter::GetAllowedLoci(const BasicPoint& start) const
 
     const Vector3 arriving = start - GetFarNodePoint(sides[0]);
     const Vector3 leaving = GetFarNodePoint(sides[1]) - start;
-    const Vector3 normal =
-        IsFlat(arriving) ? arriving.InPlan().Cross(leaving) : leaving.InPlan().Cross(arriving);
+    Vector3 normal = IsFlat(arriving) ? arriving.InPlan().Cross(leaving) : leaving.InPlan().Cross(arriving);
+    // A riser has no level part; the bend at its foot keeps the plane of both its legs.
+    if (normal.IsZero()) normal = arriving.Cross(leaving);
     if (!normal.IsZero()) allowed.primary.ConstrainToPlane(normal.Normalized());
     return allowed;
 }
