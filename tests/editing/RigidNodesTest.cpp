@@ -254,6 +254,36 @@ TEST_F(RigidNodes, ARectangularBendAtTheFootOfARiserStaysInThePlaneOfItsLegs)
     EXPECT_EQ(FreePortCount(), 2);
 }
 
+TEST_F(RigidNodes, ATiltedRiserKeepsItsSectionSquareToItsAxisWhenItsFootMoves)
+{
+    Run(R"(choose Domain Pipework
+           set Elevation 4.5
+           press "Start Routing"
+           click 0 0
+           click 4 0
+           press "Vertical Rise"
+           set Elevation 2.4
+           press OK
+           click 4 4
+           press "Finish Routing"
+           window 3d
+           pick 4 0 4.5
+           action Move Node
+           click 3.5 0.6 4.5
+           pick 4 0 2.4
+           action Move Node
+           click 6 1 2.4)");
+    EXPECT_THAT(UndoNames(), ElementsAre("Routing", "Move Node", "Move Node"));
+    for (const Json& element : Elements()) {
+        for (const Json& port : element["ports"]) {
+            const Kelvra::Vector3 direction{port["direction"][0], port["direction"][1], port["direction"][2]};
+            const Kelvra::Vector3 width{port["widthDirection"][0], port["widthDirection"][1],
+                                        port["widthDirection"][2]};
+            EXPECT_THAT(direction.Dot(width), Near(0)) << '#' << element["id"];
+        }
+    }
+}
+
 TEST_F(RigidNodes, EachRefusalSaysWhyAndChangesNothing)
 {
     Run(Pipe({"0 0", "4 0", "4 4", "8 4"}));

@@ -190,8 +190,16 @@ std::vector<ConstTakeOffRef> PlumbManagerConst::CollectTakeOffs() const
 bool PlumbManagerConst::UpdateRunFrame()
 {
     const Vector3 span = ends[1].point - ends[0].point;
-    runFrame = span.IsZero() ? Transformation::Translation(ends[0].point.AsVector())
-                             : Transformation::FromAxes(ends[0].point, span.Normalized(), upVector);
+    if (span.IsZero()) {
+        runFrame = Transformation::Translation(ends[0].point.AsVector());
+    } else {
+        // The sections of the straights stand square to the run, however far it has turned from the up
+        // vector that it was given.
+        const Vector3 along = span.Normalized();
+        const Vector3 across = upVector - along * upVector.Dot(along);
+        runFrame =
+            Transformation::FromAxes(ends[0].point, along, across.IsZero() ? upVector : across.Normalized());
+    }
     return Utility::IsPositiveAndAtLeast(span.GetLength(), minimumStraightLength);
 }
 
