@@ -104,6 +104,23 @@ constexpr std::string_view RoundBranch = R"(press Circular
     click 2.5 -1
 )";
 
+// A duct that turns north at (4, 0), elements 1 to 5.
+constexpr std::string_view DuctWithATurn = R"(press "Start Routing"
+    click 0 0
+    click 4 0
+    click 4 3
+    press "Finish Routing"
+)";
+
+/// A round branch from (x, y) that joins a duct along x by a take-off at (x, 0).
+std::string RoundBranchFrom(double x, double y)
+{
+    const std::string at = std::to_string(x) + " ";
+    return "press Circular\nset Width 0.2\npress \"Start Routing\"\nclick " + at + std::to_string(y) +
+           "\nclick " + at + "0\nchoose 3 \"Duct Take-off 13\"\npress OK\nclick " + at +
+           std::to_string(y / 2) + "\n";
+}
+
 class Resize : public Testing::EditingScenario {
 protected:
     /// Picks the two connections and confirms the dialog once `choice` has set it.
@@ -371,6 +388,23 @@ TEST_F(Resize, ATakeOffThatABendGrowsPastStaysWhereItsStraightsSurfaceWasAndItsB
     const std::vector<Json> elements = Elements();
     EXPECT_THAT(PortPosition(ElementWithId(elements, 7), 1), At(3.2, -0.6 - DuctWall - 0.1, 2.4));
     EXPECT_THAT(PortPosition(ElementWithId(elements, 6), 0), At(3.2, -0.6 - DuctWall - 0.1, 2.4));
+}
+
+TEST_F(Resize, ATakeOffThatABendGrowsPastGoesOnceTheUserAgreesToPartItFromItsBranch)
+{
+    // At 2.4 the bend takes the straight back to (1.6, 0), past the take-off at (3.2, 0), which the wider
+    // duct moves 0.95 out along its branch, beyond the branch's far end at (3.2, -1).
+    const std::string resize = ResizeBetween("0 0", "4 3", RectangleOf(2.4, 0.3));
+    Run(std::string(DuctWithATurn) + RoundBranchFrom(3.2, -1));
+    const Json branch = ElementWithId(Elements(), 7);
+    RunWithoutChange(resize + "answer Cancel");
+    Run(resize + "answer Continue\ncheck");
+
+    EXPECT_THAT(AlertTexts(), ElementsAre(HasSubstr("will be broken"), HasSubstr("will be broken"),
+                                          "MEP topology check success!"));
+    EXPECT_THAT(Elements("DTOJ"), IsEmpty()) << "nothing hangs on the take-off";
+    EXPECT_EQ(PartnerOf(7, 1), Json());
+    EXPECT_EQ(ElementWithId(Elements(), 7)["ports"][1]["position"], branch["ports"][1]["position"]);
 }
 
 TEST_F(Resize, AStraightSqueezedOutBetweenBendsLeavesThemApartWhenTheyDoNotFit)

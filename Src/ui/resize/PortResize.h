@@ -23,13 +23,6 @@ namespace Editing {
 class PlumbManager;
 class PathSegmentFilter;
 
-/// The take-offs on side ports of a run's straights before its re-fit, in order, each with the port that its
-/// outlet was joined to.
-struct MountedTakeOffs {
-    std::vector<ConstTakeOffRef> order;
-    std::unordered_map<ConstTakeOffRef, PortRef> formerPartners;
-};
-
 /// Gives every element on the path between two picked connections one new cross-section. It lives from its
 /// menu command until the resize that the command schedules has run, and then changes the model in one undo
 /// step. Only the path's own ports are resized: connections to elements off the path are fitted again where
@@ -81,6 +74,14 @@ private:
     /// and story, and all it touched is noted as changed.
     bool ExecuteRun(PlumbManager& run, bool adoptCreatedOnly);
     void AdoptNeighbourGroupsAndFloors(const PlumbManager& run, bool createdOnly) const;
+
+    /// The take-offs on side ports of a run's straights before its re-fit whose outlet is joined, in the
+    /// order of the straights and their side ports, each with the port that its outlet was joined to.
+    struct MountedTakeOffs {
+        void Note(const RigidSegmentRef& segment);
+        std::vector<ConstTakeOffRef> order;
+        std::unordered_map<ConstTakeOffRef, PortRef> formerPartners;
+    };
 
     /// Re-fits the straight run that starts at the element, and checks its ends and take-offs. On return
     /// `index` is that of the run's last element.

@@ -6,6 +6,7 @@
 #include "geometry/Tolerance.h"
 #include "objectmodel/fittings/TakeOff.h"
 #include "objectmodel/segments/RigidSegment.h"
+#include "utility/elements/Editability.h"
 #include "utility/ports/SidePorts.h"
 #include "utility/runs/PlumbManager.h"
 
@@ -21,19 +22,6 @@ using ObjectModel::TakeOff;
 namespace {
 
 constexpr std::array RunSides{0, 1};
-
-/// Notes each take-off on a side port of the segment whose outlet is joined, with the outlet's partner.
-void NoteTakeOffPartners(const RigidSegmentRef& segment, MountedTakeOffs& mounted)
-{
-    for (const PortRef& sidePort : Utility::GetSidePorts(segment)) {
-        const auto takeOff = TakeOff::CastFrom(sidePort->GetConnectedOwner());
-        if (!takeOff) continue;
-        const PortRef outletPartner = takeOff->GetFirstPort()->GetConnectedPort();
-        if (!outletPartner) continue;
-        if (mounted.formerPartners.insert_or_assign(takeOff, outletPartner).second)
-            mounted.order.push_back(takeOff);
-    }
-}
 
 /// The first joint of the run whose next straight lies wholly behind it, as when the fitting before the joint
 /// moved far along the run. A re-fit lays each straight on from the joint before it, so it would turn that
@@ -58,6 +46,17 @@ ConstPortRef FindFoldedJoint(const PlumbManagerConst& run)
 }
 
 }  // namespace
+
+void PortResize::MountedTakeOffs::Note(const RigidSegmentRef& segment)
+{
+    for (const PortRef& sidePort : Utility::GetSidePorts(segment)) {
+        const auto takeOff = TakeOff::CastFrom(sidePort->GetConnectedOwner());
+        if (!takeOff) continue;
+        const PortRef outletPartner = takeOff->GetFirstPort()->GetConnectedPort();
+        if (!outletPartner) continue;
+        if (formerPartners.insert_or_assign(takeOff, outletPartner).second) order.push_back(takeOff);
+    }
+}
 
 bool PathSegmentFilter::Excludes(const ConstRigidSegmentRef& segment) const
 {
@@ -90,7 +89,7 @@ bool PortResize::RefitPathRun(std::size_t& index)
 
     MountedTakeOffs mounted;
     for (std::size_t member = first; member <= index; ++member)
-        NoteTakeOffPartners(RigidSegment::CastFrom(path[member]), mounted);
+        mounted.Note(RigidSegment::CastFrom(path[member]));
 
     const std::array outerPorts{run.GetOuterPort(0), run.GetOuterPort(1)};
     std::optional<int> startSide;
@@ -164,11 +163,18 @@ void PortResize::RestoreTakeOffs(const PlumbManager& run, std::size_t first, std
     }
 
     // A take-off that the re-fit left off the run's new straights stays where the resize moved it with its
-    // host, and its outlet is still joined to a partner that did not move.
+    // host, and its outlet is still joined to a partner that did not move. Once that joint is broken as well,
+    // nothing hangs on the take-off, and it goes as the re-fit lets such a take-off go.
     for (const ConstTakeOffRef& takeOff : mounted.order) {
         if (cancelled) return;
-        if (!takeOff || std::ranges::find(following, takeOff) != following.end()) continue;
-        if (!isNeighbourOnPath(takeOff)) RepairConnection(Ledra::ConstCast(takeOff)->GetFirstPort());
+        if (!takeOff || std::ranges::find(following, takeOff) != following.end() ||
+            isNeighbourOnPath(takeOff))
+            continue;
+        const PortRef outlet = Ledra::ConstCast(takeOff)->GetFirstPort();
+        RepairConnection(outlet);
+        if (!cancelled && !outlet->IsConnected() && !takeOff->GetConstSecondPort()->IsConnected() &&
+            Utility::IsElementEditable(takeOff))
+            ObjectModel::MEPObject::DeleteElement(Ledra::ConstCast(takeOff));
     }
 }
 
