@@ -407,6 +407,46 @@ TEST_F(Resize, ATakeOffThatABendGrowsPastGoesOnceTheUserAgreesToPartItFromItsBra
     EXPECT_EQ(ElementWithId(Elements(), 7)["ports"][1]["position"], branch["ports"][1]["position"]);
 }
 
+struct LockedBranchCase {
+    std::string name;
+    std::string model;
+    int branch;  // joined to the path by its port 1
+    std::string end;
+    double width;
+    double height;
+};
+
+class ResizeNextToALockedBranch : public Resize, public WithParamInterface<LockedBranchCase> {};
+
+TEST_P(ResizeNextToALockedBranch, TheBranchKeepsItsLengthAndItsJointIsPartedOnceTheUserAgrees)
+{
+    const auto& [name, model, id, end, width, height] = GetParam();
+    const std::string resize = ResizeBetween("0 0", end, RectangleOf(width, height));
+    Run(model + "select #" + std::to_string(id) + "\nlock\nselect none");
+    const Json branch = ElementWithId(Elements(), id);
+    RunWithoutChange(resize + "answer Cancel");
+    Run(resize + "answer Continue\ncheck");
+
+    EXPECT_THAT(AlertTexts(), ElementsAre(HasSubstr("will be broken"), HasSubstr("will be broken"),
+                                          "MEP topology check success!"));
+    EXPECT_EQ(PartnerOf(id, 1), Json());
+    const Json after = ElementWithId(Elements(), id);
+    for (const int port : {0, 1})
+        EXPECT_EQ(after["ports"][port]["position"], branch["ports"][port]["position"]) << "port " << port;
+}
+
+// The bend at (4, 0) takes 1.2 of the straight before it, as far as (2.8, 0): past a take-off at (3.2, 0),
+// not one at (1, 0). The wider duct moves both 0.35 out along their branches, and the tee's branch port
+// 0.1 into its branch.
+INSTANTIATE_TEST_SUITE_P(
+    Branches, ResizeNextToALockedBranch,
+    Values(LockedBranchCase{"OfATakeOffThatStays", std::string(DuctWithATurn) + RoundBranchFrom(1, -2), 7,
+                            "4 3", 1.2, 0.3},
+           LockedBranchCase{"OfATakeOffThatABendGrowsPast",
+                            std::string(DuctWithATurn) + RoundBranchFrom(3.2, -2), 7, "4 3", 1.2, 0.3},
+           LockedBranchCase{"OfATee", std::string(BranchedDuct), 19, "12 4", 0.6, 0.25}),
+    [](const TestParamInfo<LockedBranchCase>& info) { return info.param.name; });
+
 TEST_F(Resize, AStraightSqueezedOutBetweenBendsLeavesThemApartWhenTheyDoNotFit)
 {
     // A bend's legs are as long as the duct is wide. The first bend grows by 0.1 into the straight of 0.1

@@ -50,13 +50,17 @@ bool PortResize::CloseGap(const PortRef& port, const PortRef& partner)
 bool PortResize::StretchNeighbourRun(const PortRef& port, const PortRef& partner)
 {
     const auto segment = RigidSegment::CastFrom(partner->GetOwner());
+    // A straight that may not be edited keeps its length, and its connection is asked about like any other
+    // that does not fit. The run also stops short of such a straight further on.
+    const PlumbNotGroupedFilter editable;
+    if (editable.Excludes(segment)) return false;
     // An element that grows as far as the straight's other end leaves it nothing to stretch: it would be
     // turned round, its ends facing the wrong way, so the connection is broken instead.
     const BasicPoint farEnd = segment->GetConstPort(partner->GetIndex() == 0 ? 1 : 0)->GetConnectionPoint();
     if ((port->GetConnectionPoint() - farEnd).Dot(partner->GetConnectionPoint() - farEnd) <= 0.0)
         return false;
 
-    PlumbManager run(segment);
+    PlumbManager run(segment, &editable);
     const BasicPoint anchor = segment->GetConstPort(0)->GetConnectionPoint();
     run.SetStretchMode(StretchMode::KeepInPlace);
     run.SetFirstStretchLimit(anchor);
