@@ -33,6 +33,19 @@ Vector3 YAxisWithoutXAxis(const Transformation& frame, const Vector3& direction)
     return frame.VectorToGlobal(AxisRotation(Axis::X, RollTowards(local)).Apply(UnitY));
 }
 
+/// Of the four directions square to a direction that is not vertical and level or upright, the nearest to
+/// the axis: a section keeps one side level however it was swung.
+Vector3 NearestLevelledAxis(const Vector3& direction, const Vector3& axis)
+{
+    const Vector3 level = UnitZ.Cross(direction).Normalized();
+    const Vector3 upright = direction.Cross(level).Normalized();
+    Vector3 nearest = level;
+    for (const Vector3& candidate : {-level, upright, -upright}) {
+        if (candidate.Dot(axis) > nearest.Dot(axis)) nearest = candidate;
+    }
+    return nearest;
+}
+
 }  // namespace
 
 Transformation Transformation::RotationX(double angle)
@@ -81,7 +94,9 @@ Transformation Transformation::FrameAlongDirection(const BasicPoint& origin, con
     if (const Vector3 hinge = xAxis.Cross(direction);
         (xAxis.IsVertical() || direction.IsVertical()) && !hinge.IsZero()) {
         const Matrix3x3 turn = Matrix3x3::RotationAboutAxis(hinge.Normalized(), xAxis.AngleTo(direction));
-        return FromAxes(origin, direction, turn.MultiplyVector(yAxis).Normalized());
+        const Vector3 turned = turn.MultiplyVector(yAxis).Normalized();
+        return FromAxes(origin, direction,
+                        direction.IsVertical() ? turned : NearestLevelledAxis(direction, turned));
     }
 
     BasicPoint xTip = origin + xAxis;

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -280,6 +282,32 @@ TEST_F(RigidNodes, ATiltedRiserKeepsItsSectionSquareToItsAxisWhenItsFootMoves)
             const Kelvra::Vector3 width{port["widthDirection"][0], port["widthDirection"][1],
                                         port["widthDirection"][2]};
             EXPECT_THAT(direction.Dot(width), Near(0)) << '#' << element["id"];
+        }
+    }
+}
+
+TEST_F(RigidNodes, ARectangularRiserSwungAskewKeepsOneSideOfItsSectionLevel)
+{
+    Run(R"(set Width 0.5
+           set Height 0.3
+           press "Start Routing"
+           click 0 0
+           press "Vertical Rise"
+           set Elevation 5
+           press OK
+           press "Finish Routing"
+           window 3d
+           pick 0 0 2.4
+           action Stretch
+           click 1 0.6 2.4)");
+    EXPECT_THAT(FreePorts(), Contains(At(1, 0.6, 2.4)));
+    for (const Json& element : Elements()) {
+        for (const Json& port : element["ports"]) {
+            const Kelvra::Vector3 direction{port["direction"][0], port["direction"][1], port["direction"][2]};
+            const Kelvra::Vector3 width{port["widthDirection"][0], port["widthDirection"][1],
+                                        port["widthDirection"][2]};
+            const double lowest = std::min(std::abs(width.z), std::abs(direction.Cross(width).z));
+            EXPECT_THAT(lowest, Near(0)) << '#' << element["id"];
         }
     }
 }
