@@ -101,6 +101,15 @@ TEST_F(Adjust, TakeOffsStayWhereTheyAreWhileTheirDuctIsTrimmedAndLengthened)
     EXPECT_EQ(Dump()["selection"], Json({1, 4}));
 }
 
+TEST_F(Adjust, ATakeOffTurnsRoundWithAMirroredDuctAndItsBranchFollows)
+{
+    Edit(Straight(0, 0, 3) + TakeOff(1) + Branch(1) +
+         "select #1\nmirror 1 -5 1 5\nselect #1\nadjust -2 0 -2 1");
+    EXPECT_THAT(FreePorts(), ElementsAre(InPlan(2, 0), InPlan(1, OutletY + 1), InPlan(-2, 0)));
+    EXPECT_THAT(Port(2, 0), InPlan(1, OutletY));
+    EXPECT_THAT(Neighbours(2), ElementsAre(3, 1));
+}
+
 TEST_F(Adjust, AConnectedEndOrABranchMakesTheOtherEndMove)
 {
     Edit(TwoDucts() + "select #1\nadjust 1.2 0 1.2 1");

@@ -121,13 +121,16 @@ PortRef PlumbManagerExecutor::MoveToHostStraight(const TakeOffData& record, cons
     return sidePort;
 }
 
+/// A branch that still fits stays on; a turned take-off leaves its copy of the outlet's frame out of date.
 void PlumbManagerExecutor::FreeBranchUnlessItFits(const ConstTakeOffRef& takeOff)
 {
     const PortRef branch = Ledra::ConstCast(takeOff)->GetFirstPort();
     const PortRef partner = branch->GetConnectedPort();
-    if (!partner || branch->CheckCompatibility(partner, Topology::JoinedPortChecks)) return;
-
-    branch->DisconnectFrom(partner);
+    if (!partner) return;
+    if (!branch->CheckCompatibility(partner, Topology::JoinedPortChecks))
+        branch->DisconnectFrom(partner);
+    else if (!partner->IsConnectionDataOutdated())
+        return;
     changes.reconnected.Add(partner->GetOwner());
 }
 
