@@ -109,6 +109,14 @@ TEST_F(RouteJunction, WhatCannotBeInsertedOrReachedIsRefused)
         // A take-off on the start segment, where the bend that the route's first corner puts into it stands.
         {StartStraight("3"), TurnBackToTakeOffAt("0.7") + "cancel",
          "Cannot insert selected fitting into segment!"},
+        // From the end of the last straight, 1.15 long, which the narrowed one beside it has let go of, a wye
+        // in the straight beyond that one. The alignment goes to one side while the wye asks which way its
+        // branch leans, so the leg's centre line would meet the start straight's 1.36 behind the node: beyond
+        // its far end.
+        {Route({"7 0", "0 0"}) + "select #3\nchange width 0.2",
+         Click({"1.15 0"}) + "choose 3 2\npress OK\nclick 4.075 0\nchoose 3 3\npress OK\nclick 1.15 0\n" +
+             "choose Alignment 4\nclick 0.07 0.6\n" + finish,
+         Inconsistent},
         {main + "tool DWJ\npart \"Plain Object\"", Click({"1 3", "1 0"}) + "answer Cancel\ncancel",
          "library parts are missing"},
         {main + "tool DWJ\npart \"Plain Object\"\nchoose Domain Cabling", Click({"1 0"}) + "answer Cancel",

@@ -445,7 +445,10 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomUser, testing::Range(SeedRange().first, Se
 // wye cut back the start segment of a route that turned back into it, past the bend there; 7058 set a
 // take-off on the part of the start segment that the route's first corner took; 9424 resized a hairpin bend
 // that moved past the straight beyond the transition after it; 10215 resized a bend that grew past a
-// take-off on the straight before it, which was left joined to its branch where the duct's surface had been.
-INSTANTIATE_TEST_SUITE_P(FoundFaults, RandomUser, testing::Values(5049u, 7245u, 7058u, 9424u, 10215u));
+// take-off on the straight before it, which was left joined to its branch where the duct's surface had been;
+// 13244 took a leg whose centre line met that of the short start segment behind its far end, after the
+// alignment changed while a wye asked which way its branch leans.
+INSTANTIATE_TEST_SUITE_P(FoundFaults, RandomUser,
+                         testing::Values(5049u, 7245u, 7058u, 9424u, 10215u, 13244u));
 
 }  // namespace

@@ -54,6 +54,13 @@ BasicPoint FindLastCorner(const RouteSegments& path)
     return outgoing.Intersect(incoming).value_or(incoming.GetEnd());
 }
 
+/// The distance from `from` to `to` on a line along `direction`, negative where `to` lies behind `from`.
+double DistanceAlong(const Vector3& direction, const BasicPoint& from, const BasicPoint& to)
+{
+    const double distance = from.DistanceTo(to);
+    return (to - from).Dot(direction) < 0.0 ? -distance : distance;
+}
+
 /// Fittings may touch, but what lies between them must be long enough for a straight.
 bool IsTooShortForStraight(double length, const StraightModel& straight)
 {
@@ -256,7 +263,9 @@ RigidRouteFilter::Lengths RigidRouteFilter::MeasureAvailableLengths() const
     const auto [previous, current] = GetCentreLinesAtBend();
     const BasicPoint lastCorner = previous.ProjectPoint(FindLastCorner(path));
     const BasicPoint corner = previous.Intersect(current).value_or(previous.GetEnd());
-    return {corner.DistanceTo(lastCorner), corner.DistanceTo(current.GetEnd())};
+    // Off the centre the corner may lie behind the last one, where the straight between them would have to
+    // run backwards: that leaves less room than none.
+    return {DistanceAlong(previous.GetDirection(), lastCorner, corner), corner.DistanceTo(current.GetEnd())};
 }
 
 RigidRouteFilter::Lengths RigidRouteFilter::MeasureFittings() const
