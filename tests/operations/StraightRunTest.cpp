@@ -146,6 +146,17 @@ TEST_F(StraightRuns, ARunThatMovesClearOfAllItsStraightsIsLaidAnew)
     }
 }
 
+TEST_F(StraightRuns, AVeryShortStraightTurnsWithItsRun)
+{
+    const Segments ducts = LayRun({0.002, 3});
+    Edit([&] {
+        PlumbManager run(ducts[0]);
+        run.SetEndPoint(1, {3.002, 0, Level + 0.0075});
+        EXPECT_TRUE(run.Execute(/*commit=*/true));
+    });
+    EXPECT_TRUE(ducts[0]->GetDirection().IsCodirectional(ducts[1]->GetDirection()));
+}
+
 TEST_F(StraightRuns, ASidewaysTakeOffFollowsATurnInPlanButATiltOnlyWhenItIsRound)
 {
     const Segments ducts = LayRun({1.9});

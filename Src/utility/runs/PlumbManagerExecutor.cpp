@@ -199,14 +199,16 @@ void PlumbManagerExecutor::PlaceStraight(const StraightData& straight)
 
     const RigidSegmentRef segment = Ledra::ConstCast(straight.segment);
     const BasicLine axis = segment->GetAxis();
+    Vector3 direction = (port1 - port0).Normalized();
+    // A very short straight keeps its ends within the tolerance when the run turns, but not its direction.
     if (axis.GetStart().IsCoincident(port0) && axis.GetEnd().IsCoincident(port1) &&
+        (axis.GetEnd() - axis.GetStart()).Normalized().IsCodirectional(direction) &&
         run.collectionFrame.VectorToGlobal(straight.axis).IsCodirectional(up))
         return;
 
     changes.modified.Add(segment);
     segment->ResetOrientation();
     // A run along an axis of the project lies exactly on it, whatever the frame's rounding.
-    Vector3 direction = (port1 - port0).Normalized();
     segment->SetPositionFrame({.axes = {direction.SnapToAxis(), up.SnapToAxis()}, .origin = {}});
     segment->SetLocation(port0);
     segment->SetStraightLength(std::abs(straight.end - straight.start));
