@@ -105,6 +105,16 @@ TEST_F(Intersect, ARefusalLeavesNothingBehind)
     }
 }
 
+TEST_F(Intersect, ACornerOnTheJoinedEndOfTheOtherSegmentIsRefused)
+{
+    for (const char* tool : {"DRS", "PRS", "CRS"}) {
+        SCOPED_TRACE(tool);
+        Run("new reset\n" + Straight(0, 0, 3, 0, tool) + Straight(3, 0, 3, 0, tool) +
+            Straight(3, 0.05, 3, -90, tool) + "select #3 #2");
+        ExpectNoEffect("intersect");
+    }
+}
+
 TEST_F(Intersect, WithoutABendPartTheUserIsWarned)
 {
     Run(Straight(0, 0, 1) + Straight(2, 1, 1, 90) + "tool DBF\npart Plain Object");

@@ -50,12 +50,15 @@ bool Intersect::JoinAtSegment(const PortRef& nearEnd, const PortRef& otherNearEn
     return true;
 }
 
-/// The far end can be cut back to a corner on the segment, but not pulled through its near end to one beyond.
+/// The far end can be cut back to a corner on the segment, but not pulled through its near end to one beyond,
+/// nor onto the near end itself, where nothing of the segment would be left and the bend would have no side.
 PortRef Intersect::FindJoinPort(const PortRef& nearEnd) const
 {
     if (!nearEnd->IsConnected()) return nearEnd;
     const PortRef farEnd = Ledra::ConstCast(FarEndOf(nearEnd));
-    return !farEnd->IsConnected() && IsPointOnSegment(SegmentOf(nearEnd), corner) ? farEnd : nullptr;
+    const bool cornerWithin =
+        IsPointOnSegment(SegmentOf(nearEnd), corner) && !nearEnd->GetPosition().IsCoincident(corner);
+    return !farEnd->IsConnected() && cornerWithin ? farEnd : nullptr;
 }
 
 PortRef Intersect::ChooseCutEnd(const PortRef& nearEnd, const ConstPortRef& otherFarEnd)
