@@ -33,8 +33,8 @@ Vector3 YAxisWithoutXAxis(const Transformation& frame, const Vector3& direction)
     return frame.VectorToGlobal(AxisRotation(Axis::X, RollTowards(local)).Apply(UnitY));
 }
 
-/// Of the four directions square to a direction that is not vertical and level or upright, the nearest to
-/// the axis: a section keeps one side level however it was swung.
+/// The one of the four directions that are square to a direction that is not vertical, and either level or
+/// upright, that lies nearest to the axis: a section swung onto that direction keeps one side level.
 Vector3 NearestLevelledAxis(const Vector3& direction, const Vector3& axis)
 {
     const Vector3 level = UnitZ.Cross(direction).Normalized();
@@ -89,8 +89,9 @@ Transformation Transformation::FrameAlongDirection(const BasicPoint& origin, con
     if (direction.IsZero()) return FromAxes(origin, xAxis, yAxis);
     if (xAxis.IsZero()) return FromAxes(origin, direction, YAxisWithoutXAxis(*this, direction));
 
-    // A vertical axis has no azimuth to turn from or to, so the frame takes the shortest way there: about
-    // the axis square to both. Turning in plan first would spin it by the other direction's azimuth.
+    // A vertical axis has no azimuth to turn from or to, so the frame turns the shortest way there: about
+    // the axis square to both. Turning in plan first would spin it by the other direction's azimuth. A
+    // frame turned off the vertical then takes the nearest width axis that keeps one side level.
     if (const Vector3 hinge = xAxis.Cross(direction);
         (xAxis.IsVertical() || direction.IsVertical()) && !hinge.IsZero()) {
         const Matrix3x3 turn = Matrix3x3::RotationAboutAxis(hinge.Normalized(), xAxis.AngleTo(direction));

@@ -39,7 +39,7 @@ LocusPair MoveBendFilter::GetAllowedLoci(const BasicPoint& start) const
     const Vector3 arriving = start - GetFarNodePoint(sides[0]);
     const Vector3 leaving = GetFarNodePoint(sides[1]) - start;
     Vector3 normal = IsFlat(arriving) ? arriving.InPlan().Cross(leaving) : leaving.InPlan().Cross(arriving);
-    // A riser has no level part; the bend at its foot keeps the plane of both its legs.
+    // A vertical leg has no level part; a bend between it and the other leg keeps the plane of both.
     if (normal.IsZero()) normal = arriving.Cross(leaving);
     if (!normal.IsZero()) allowed.primary.ConstrainToPlane(normal.Normalized());
     return allowed;

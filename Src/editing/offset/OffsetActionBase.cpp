@@ -100,7 +100,7 @@ ErrorCode OffsetActionBase::Apply(const std::optional<Vector3>& offset)
 
     // The menus work while the user drags, so the copies of the drag may be older than the model: the
     // accepted offset is applied to fresh ones.
-    if (!PrepareEngine()) return NoError;
+    if (!PrepareEngine()) return ErrAborted;
     engine->PerformAction(*offset);
     engine->Commit();
     return NoError;
