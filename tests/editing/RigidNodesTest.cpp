@@ -312,6 +312,26 @@ TEST_F(RigidNodes, ARectangularRiserSwungAskewKeepsOneSideOfItsSectionLevel)
     }
 }
 
+TEST_F(RigidNodes, ANodeInsertedAskewInAFreeRectangularRiserGivesItsBendTheSectionOfItsStraights)
+{
+    Run(R"(set Width 0.5
+           set Height 0.3
+           press "Start Routing"
+           click 0 0
+           press "Vertical Rise"
+           set Elevation 5
+           press OK
+           press "Finish Routing"
+           window 3d)");
+    // Nearer the riser's width than its height, and the other way round.
+    for (const std::string target : {"1.1 -2.25 3.7", "2.25 -1.1 3.7"}) {
+        Run(Drag("0 0 3.7", "Insert Node", target));
+        EXPECT_THAT(Corners(), SizeIs(1)) << target;
+        EXPECT_EQ(FreePortCount(), 2) << target;
+        Run("undo");
+    }
+}
+
 TEST_F(RigidNodes, EachRefusalSaysWhyAndChangesNothing)
 {
     Run(Pipe({"0 0", "4 0", "4 4", "8 4"}));

@@ -71,6 +71,11 @@ public:
 
     /// The y axis of the chain frame before any move.
     Kelvra::Vector3 GetReferenceDirection() const { return initialFrame.VectorToGlobal(Kelvra::UnitY); }
+    /// A direction of the chain as it lay before any move, turned as the moves have turned the chain.
+    Kelvra::Vector3 TurnAsMoved(const Kelvra::Vector3& direction) const
+    {
+        return frame.VectorToGlobal(initialFrame.VectorToLocal(direction));
+    }
     /// Describes the same chain in a frame with another y axis. Comes before any move.
     void ChangeReferenceDirection(const Kelvra::Vector3& direction);
 

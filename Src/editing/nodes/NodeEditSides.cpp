@@ -47,10 +47,12 @@ void NodeEditSides::AlignWorkingCopySection(const std::optional<BasicPoint>& nod
     if (first.IsParallel(second)) return;
 
     if (!widthAxis) widthAxis = pair.workingCopy->GetWorldPositionAxes().second;
-    if (IsFlat(first) && IsFlat(second) && !widthAxis->IsVertical()) return;
+    // The run at port 0 has carried its section round as it swung, and the bend's section must meet it.
+    const Vector3 width = sides[0].chain.TurnAsMoved(*widthAxis);
+    if (IsFlat(first) && IsFlat(second) && !width.IsVertical()) return;
     if (pair.workingCopy->GetConstPort(0)->GetShape() == Topology::Shape::Circle) return;
 
-    const bool widthLeavesPlane = !widthAxis->IsPerpendicular(first.Cross(second));
+    const bool widthLeavesPlane = !width.IsPerpendicular(first.Cross(second));
     if (widthLeavesPlane == sectionSwapped) return;
     SwapBendSection(pair.workingCopy);
     sectionSwapped = widthLeavesPlane;
