@@ -50,6 +50,20 @@ TEST_F(Settings, TheSidePortFollowsAResizedTakeOff)
                 Near(0.004));
 }
 
+TEST_F(Settings, AResizedTakeOffLetsGoOfABendOnItsSeat)
+{
+    // Without its duct the take-off's seat is a free port, on which a bend and a duct are placed.
+    const std::string seatedBend = "select #1\ndelete\ntool DBF\nclick 1 0.251 2.4\nclick 3 0.251\n";
+    Edit(Straight(0, 0, 3) + TakeOff(1) + seatedBend + Straight(1.2, 0.051, 1.0));
+    EXPECT_THAT(Neighbours(3), ElementsAre(2, 4));
+
+    // Taking the new size would swell the bend away from its duct.
+    Edit("select #2\nchange width 0.4");
+    EXPECT_THAT(Neighbours(3), ElementsAre(0, 4));
+    EXPECT_EQ(Element(3)["ports"][0]["width"], 0.2);
+    EXPECT_THAT(Port(3, 1), InPlan(1.2, 0.051));
+}
+
 TEST_F(Settings, AnotherPartGivesANewObjectThatConnectsWhereItFits)
 {
     Edit(Straight(0, 0, 1, 0, "PRS") + Straight(1, 0, 1, 0, "PRS") +

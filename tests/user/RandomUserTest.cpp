@@ -447,8 +447,10 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomUser, testing::Range(SeedRange().first, Se
 // that moved past the straight beyond the transition after it; 10215 resized a bend that grew past a
 // take-off on the straight before it, which was left joined to its branch where the duct's surface had been;
 // 13244 took a leg whose centre line met that of the short start segment behind its far end, after the
-// alignment changed while a wye asked which way its branch leans.
+// alignment changed while a wye asked which way its branch leans; 23932 changed the height of a take-off
+// whose seat, moved off its duct, held a bend, which took the new size and swung away from the duct beyond
+// it.
 INSTANTIATE_TEST_SUITE_P(FoundFaults, RandomUser,
-                         testing::Values(5049u, 7245u, 7058u, 9424u, 10215u, 13244u));
+                         testing::Values(5049u, 7245u, 7058u, 9424u, 10215u, 13244u, 23932u));
 
 }  // namespace

@@ -102,8 +102,12 @@ private:
         const Mounting mounting = takeOff->CheckMounting();
         if (IsBlocked(neighbour)) {
             if (!trusted) Disconnect();
-        } else if (!mounting.unseated) {
+        } else if (!mounting.unseated && partner->IsSidePort()) {
             FitSidePortTo(takeOff, mounting.crossed);
+        } else if (!mounting.unseated) {
+            // An end of another element takes the section of the whole element, whose other ends would move
+            // away from their partners, so the seat stays joined to it only while the two still fit.
+            if (!trusted && !port->CheckCompatibility(partner, JoinedPortChecks)) Disconnect();
         } else if (!trusted || mounting.onSurface) {
             Disconnect();
             RemoveIfSidePort(partner);
