@@ -34,14 +34,16 @@ Vector3 YAxisWithoutXAxis(const Transformation& frame, const Vector3& direction)
 }
 
 /// The one of the four directions that are square to a direction that is not vertical, and either level or
-/// upright, that lies nearest to the axis: a section swung onto that direction keeps one side level.
+/// upright, that lies nearest to the axis: a section swung onto that direction keeps one side level. An axis
+/// halfway between two of them takes the one first in that order, level before upright, so that frames swung
+/// alike agree however their rounding differs.
 Vector3 NearestLevelledAxis(const Vector3& direction, const Vector3& axis)
 {
     const Vector3 level = UnitZ.Cross(direction).Normalized();
     const Vector3 upright = direction.Cross(level).Normalized();
     Vector3 nearest = level;
     for (const Vector3& candidate : {-level, upright, -upright}) {
-        if (candidate.Dot(axis) > nearest.Dot(axis)) nearest = candidate;
+        if (candidate.Dot(axis) > nearest.Dot(axis) + Tolerance) nearest = candidate;
     }
     return nearest;
 }

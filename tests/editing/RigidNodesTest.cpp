@@ -323,8 +323,10 @@ TEST_F(RigidNodes, ANodeInsertedAskewInAFreeRectangularRiserGivesItsBendTheSecti
            press OK
            press "Finish Routing"
            window 3d)");
-    // Nearer the riser's width than its height, and the other way round.
-    for (const std::string target : {"1.1 -2.25 3.7", "2.25 -1.1 3.7"}) {
+    // Nearer the riser's width than its height, the other way round, and on a diagonal of its section, where
+    // both are as near.
+    for (const std::string target :
+         {"1.1 -2.25 3.7", "2.25 -1.1 3.7", "1 1 3.7", "-2 2 3.7", "1.768 1.768 3.7"}) {
         Run(Drag("0 0 3.7", "Insert Node", target));
         EXPECT_THAT(Corners(), SizeIs(1)) << target;
         EXPECT_EQ(FreePortCount(), 2) << target;
