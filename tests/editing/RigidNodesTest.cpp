@@ -28,6 +28,32 @@ protected:
     {
         return UnorderedElementsAre(At(a.x, a.y, a.z), At(b.x, b.y, b.z));
     }
+
+    /// A rectangular riser of 0.5 by 0.3 from 0 to 5 m, joined to nothing, seen in 3D.
+    static std::string FreeRectangularRiser()
+    {
+        return R"(set Width 0.5
+                  set Height 0.3
+                  press "Start Routing"
+                  click 0 0
+                  press "Vertical Rise"
+                  set Elevation 5
+                  press OK
+                  press "Finish Routing"
+                  window 3d)"
+               "\n";
+    }
+
+    struct PortAxes {
+        Kelvra::Vector3 direction, width;
+    };
+    static PortAxes AxesOf(const Json& port)
+    {
+        const auto vector = [&](const char* name) {
+            return Kelvra::Vector3{port[name][0], port[name][1], port[name][2]};
+        };
+        return {vector("direction"), vector("widthDirection")};
+    }
 };
 
 TEST_F(RigidNodes, ARefusedPositionFallsBackToTheLastAcceptedOne)
@@ -278,9 +304,7 @@ TEST_F(RigidNodes, ATiltedRiserKeepsItsSectionSquareToItsAxisWhenItsFootMoves)
     EXPECT_THAT(UndoNames(), ElementsAre("Routing", "Move Node", "Move Node"));
     for (const Json& element : Elements()) {
         for (const Json& port : element["ports"]) {
-            const Kelvra::Vector3 direction{port["direction"][0], port["direction"][1], port["direction"][2]};
-            const Kelvra::Vector3 width{port["widthDirection"][0], port["widthDirection"][1],
-                                        port["widthDirection"][2]};
+            const auto [direction, width] = AxesOf(port);
             EXPECT_THAT(direction.Dot(width), Near(0)) << '#' << element["id"];
         }
     }
@@ -288,24 +312,11 @@ TEST_F(RigidNodes, ATiltedRiserKeepsItsSectionSquareToItsAxisWhenItsFootMoves)
 
 TEST_F(RigidNodes, ARectangularRiserSwungAskewKeepsOneSideOfItsSectionLevel)
 {
-    Run(R"(set Width 0.5
-           set Height 0.3
-           press "Start Routing"
-           click 0 0
-           press "Vertical Rise"
-           set Elevation 5
-           press OK
-           press "Finish Routing"
-           window 3d
-           pick 0 0 2.4
-           action Stretch
-           click 1 0.6 2.4)");
+    Run(FreeRectangularRiser() + Drag("0 0 2.4", "Stretch", "1 0.6 2.4"));
     EXPECT_THAT(FreePorts(), Contains(At(1, 0.6, 2.4)));
     for (const Json& element : Elements()) {
         for (const Json& port : element["ports"]) {
-            const Kelvra::Vector3 direction{port["direction"][0], port["direction"][1], port["direction"][2]};
-            const Kelvra::Vector3 width{port["widthDirection"][0], port["widthDirection"][1],
-                                        port["widthDirection"][2]};
+            const auto [direction, width] = AxesOf(port);
             const double lowest = std::min(std::abs(width.z), std::abs(direction.Cross(width).z));
             EXPECT_THAT(lowest, Near(0)) << '#' << element["id"];
         }
@@ -314,15 +325,7 @@ TEST_F(RigidNodes, ARectangularRiserSwungAskewKeepsOneSideOfItsSectionLevel)
 
 TEST_F(RigidNodes, ANodeInsertedAskewInAFreeRectangularRiserGivesItsBendTheSectionOfItsStraights)
 {
-    Run(R"(set Width 0.5
-           set Height 0.3
-           press "Start Routing"
-           click 0 0
-           press "Vertical Rise"
-           set Elevation 5
-           press OK
-           press "Finish Routing"
-           window 3d)");
+    Run(FreeRectangularRiser());
     // Nearer the riser's width than its height, the other way round, and on a diagonal of its section, where
     // both are as near.
     for (const std::string target :
