@@ -137,7 +137,8 @@ bool WriteSizes(const PortValues& values, LumoCreatorGlobals& globals)
     return true;
 }
 
-/// The imported position is the connector's root; the port lies the connection length beyond it.
+/// The imported position is the connector's root; the port lies the connection length beyond it. A port
+/// whose width runs along its direction has no cross-section to join another port with.
 bool WriteGeometry(const PortValues& values, const VM::Coord3& location, LumoCreatorGlobals& globals)
 {
     const IFCMEPPort& port = *values.source;
@@ -145,6 +146,7 @@ bool WriteGeometry(const PortValues& values, const VM::Coord3& location, LumoCre
 
     const Kelvra::Vector3 root = Kelvra::ToPoint(port.position) - Kelvra::ToPoint(location);
     const Kelvra::Vector3 direction = Kelvra::ToVector(port.direction);
+    if (direction.Cross(Kelvra::ToVector(port.widthDirection)).IsZero()) return false;
     globals.SetVector(Global::Position, values.index, root + direction * values.length.value_or(0.0));
     globals.SetVector(Global::RootPosition, values.index, root);
     globals.SetVector(Global::Direction, values.index, direction);
