@@ -137,20 +137,26 @@ bool WriteSizes(const PortValues& values, LumoCreatorGlobals& globals)
     return true;
 }
 
-/// The imported position is the connector's root; the port lies the connection length beyond it. A port
-/// whose width runs along its direction has no cross-section to join another port with.
+/// The imported position is the connector's root; the port lies the connection length beyond it. The port's
+/// axes are made unit and square to each other, as an element's are; a port whose width runs along its
+/// direction has no cross-section to join another port with.
 bool WriteGeometry(const PortValues& values, const VM::Coord3& location, LumoCreatorGlobals& globals)
 {
     const IFCMEPPort& port = *values.source;
     if (!IsUsable(port.position) || !IsUsable(port.direction) || !IsUsable(port.widthDirection)) return false;
 
+    const Kelvra::Vector3 given = Kelvra::ToVector(port.direction);
+    if (given.IsZero()) return false;
+    const Kelvra::Vector3 direction = given.Normalized();
+    const Kelvra::Vector3 givenWidth = Kelvra::ToVector(port.widthDirection);
+    const Kelvra::Vector3 across = givenWidth - direction * givenWidth.Dot(direction);
+    if (across.IsZero()) return false;
+
     const Kelvra::Vector3 root = Kelvra::ToPoint(port.position) - Kelvra::ToPoint(location);
-    const Kelvra::Vector3 direction = Kelvra::ToVector(port.direction);
-    if (direction.Cross(Kelvra::ToVector(port.widthDirection)).IsZero()) return false;
     globals.SetVector(Global::Position, values.index, root + direction * values.length.value_or(0.0));
     globals.SetVector(Global::RootPosition, values.index, root);
     globals.SetVector(Global::Direction, values.index, direction);
-    globals.SetVector(Global::WidthDirection, values.index, Kelvra::ToVector(port.widthDirection));
+    globals.SetVector(Global::WidthDirection, values.index, across.Normalized());
     return true;
 }
 

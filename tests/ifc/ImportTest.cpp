@@ -466,6 +466,19 @@ TEST_F(Import, AProxyGetsAPartOfItsOwnThatSuitsItsPorts)
     EXPECT_EQ(Elements()[2]["ports"], elements[2]["ports"]);
 }
 
+TEST_F(Import, AProxysPortAxesBecomeUnitAndSquare)
+{
+    Json port = DuctPort(1, "t", Point(2, 0, 3), Point(-2, 0, 0));
+    port["width"] = Point(1, 1, 0);
+    EXPECT_THAT(Feed(Json::array({Proxy("Duct Flow Terminal", Point(2, 0, 3), Json::array({port}))})),
+                ElementsAre(0));
+    const Json terminal = Elements().front()["ports"][0];
+    EXPECT_EQ(terminal["direction"], Point(-1, 0, 0));
+    EXPECT_EQ(terminal["widthDirection"], Point(0, 1, 0));
+    Run("check");
+    EXPECT_EQ(AlertTexts().back(), "MEP topology check success!");
+}
+
 TEST_F(Import, FlangedEquipmentMeetsAPipeThatAnAdapterGaveAFlange)
 {
     // Without a shape, the equipment's pipe port would take the rule's rectangle.
