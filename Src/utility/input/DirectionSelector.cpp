@@ -138,7 +138,9 @@ void DirectionSelector::LayFramesIn3D()
     refusedViewVector = GetViewVector();
 }
 
-/// The plan cannot show a branch that points up or down, so those two are picked along the axis.
+/// The plan cannot show a branch that points up or down, so those two are picked along the axis: behind the
+/// port the one that leans back, ahead of it the other. Off a level axis none is plumb, and each is picked on
+/// the side to which it leans in the plan.
 void DirectionSelector::LayFramesInPlan(bool shift)
 {
     const bool levelAxis = IsZeroWithin(axis.z);
@@ -153,9 +155,13 @@ void DirectionSelector::LayFramesInPlan(bool shift)
     }
 
     const Vector3 backwards = -inPlan(axis);
+    const auto leaningSide = [&](const Vector3& orientation) {
+        return levelAxis || orientation.Dot(backwards) >= 0.0 ? backwards : -backwards;
+    };
     const bool startsSideways = levelAxis ? !atZero.IsZeroInPlan() : IsZeroWithin(atZero.z);
-    const Transformation frame = startsSideways ? Transformation::FromAxes(centre, inPlan(atZero), backwards)
-                                                : Transformation::FromAxes(centre, backwards, atQuarterTurn);
+    const Transformation frame =
+        startsSideways ? Transformation::FromAxes(centre, inPlan(atZero), leaningSide(atQuarterTurn))
+                       : Transformation::FromAxes(centre, leaningSide(atZero), atQuarterTurn);
     SetFrames(frame, frame);
 }
 
