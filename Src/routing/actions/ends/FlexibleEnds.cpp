@@ -111,14 +111,21 @@ bool PostRoutingFlexAction::SuitsTarget()
     return true;
 }
 
+/// A duct that may not be edited, being locked or grouped, is met like a rigid port and is not taken over.
+PostRoutingFlexAction::FlexibleRef PostRoutingFlexAction::FindDuctToAbsorb() const
+{
+    const FlexibleRef other = FlexibleSegment::CastFrom(target->GetModifiableOwner());
+    return other && Utility::IsElementEditable(other) ? other : nullptr;
+}
+
 /// A rigid port must be met where it is, and a duct that the route lengthens cannot also be absorbed by it.
 bool PostRoutingFlexAction::CanReachTarget()
 {
     const PortRef routeEnd = routeDuct->GetPort(1);
-    const ObjectModel::MEPObjectRef owner = target->GetModifiableOwner();
-    const bool reachable = ObjectModel::IsFlexibleSegmentRef(owner)
-                               ? std::ranges::find(touchedObjects, owner) == touchedObjects.end()
-                               : routeEnd->GetPosition().IsCoincident(target->GetPosition());
+    const bool reachable =
+        FindDuctToAbsorb()
+            ? std::ranges::find(touchedObjects, target->GetModifiableOwner()) == touchedObjects.end()
+            : routeEnd->GetPosition().IsCoincident(target->GetPosition());
     if (!reachable || RunsOutAlong(routeEnd, target->GetDirection()))
         return Refuse(ConnectionMessage::FlexibleGeometry);
     return true;
@@ -126,7 +133,7 @@ bool PostRoutingFlexAction::CanReachTarget()
 
 void PostRoutingFlexAction::Finish()
 {
-    if (const FlexibleRef other = FlexibleSegment::CastFrom(target->GetModifiableOwner()))
+    if (const FlexibleRef other = FindDuctToAbsorb())
         Absorb(other);
     else
         SetEndAxes(*routeDuct, ComputeCurveEnds(routeDuct->GetControlPoints(), target));

@@ -25,7 +25,7 @@ private:
 };
 
 /// Ends a flexible route on a round duct port of its size. When that is the end of another flexible duct, the
-/// route absorbs that duct and ends where it did.
+/// route absorbs that duct, unless it may not be edited, and ends where it did.
 class PostRoutingFlexAction : public PostRoutingAction {
 public:
     using PostRoutingAction::PostRoutingAction;
@@ -37,6 +37,7 @@ private:
     using FlexibleRef = Ledra::Ref<ObjectModel::FlexibleSegment>;
 
     bool SuitsTarget();
+    FlexibleRef FindDuctToAbsorb() const;
     bool CanReachTarget();
     void Absorb(const FlexibleRef& other);
 
