@@ -447,6 +447,37 @@ INSTANTIATE_TEST_SUITE_P(
            LockedBranchCase{"OfATee", std::string(BranchedDuct), 19, "12 4", 0.6, 0.25}),
     [](const TestParamInfo<LockedBranchCase>& info) { return info.param.name; });
 
+struct FixedTakeOffCase {
+    std::string name;
+    std::string fix;  // run on the selected take-off
+};
+
+class ResizeUnderAFixedTakeOff : public Resize, public WithParamInterface<FixedTakeOffCase> {};
+
+TEST_P(ResizeUnderAFixedTakeOff, TheStraightThatCarriesItKeepsItsSizeAndTheTakeOffStaysPut)
+{
+    // The take-off at (1, 0), element 6, on the first straight. A wider duct would move it out.
+    Run(std::string(DuctWithATurn) + RoundBranchFrom(1, -2) + "select #6\n" + GetParam().fix +
+        "\nselect none");
+    const Json takeOff = ElementWithId(Elements(), 6);
+    const std::string resize = ResizeBetween("0 0", "4 3", RectangleOf(0.8, 0.4));
+    RunWithoutChange(resize + "answer No");
+    Run(resize + "answer Yes\nanswer Continue\ncheck");
+
+    EXPECT_THAT(AlertTexts(),
+                ElementsAre(HasSubstr("could not be resized"), HasSubstr("could not be resized"),
+                            HasSubstr("will be broken"), "MEP topology check success!"));
+    EXPECT_EQ(ElementWithId(Elements(), 6)["ports"], takeOff["ports"]);
+    EXPECT_THAT(SectionOf(1), IsSection(Rectangle, 0.5, 0.3));
+    EXPECT_THAT(SectionOf(2), IsSection(Rectangle, 0.8, 0.4));
+}
+
+INSTANTIATE_TEST_SUITE_P(TakeOffs, ResizeUnderAFixedTakeOff,
+                         Values(FixedTakeOffCase{"Locked", "lock"}, FixedTakeOffCase{"Grouped", "group"},
+                                FixedTakeOffCase{"OnAProtectedLayer",
+                                                 "layer add Fixed\nchange layer Fixed\nlayer protect Fixed"}),
+                         [](const TestParamInfo<FixedTakeOffCase>& info) { return info.param.name; });
+
 TEST_F(Resize, AStraightSqueezedOutBetweenBendsLeavesThemApartWhenTheyDoNotFit)
 {
     // A bend's legs are as long as the duct is wide. The first bend grows by 0.1 into the straight of 0.1

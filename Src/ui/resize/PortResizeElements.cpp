@@ -12,6 +12,7 @@
 #include "objectmodel/fittings/Transition.h"
 #include "objectmodel/parameters/DomainSpecific.h"
 #include "objectmodel/segments/RigidSegment.h"
+#include "utility/elements/Editability.h"
 #include "utility/ports/SidePorts.h"
 
 #include <algorithm>
@@ -117,6 +118,12 @@ bool PortResize::CarryTakeOffs(const RigidSegmentRef& segment, const std::vector
         const PortRef seat = sidePort->GetConnectedPort();
         const auto takeOff = TakeOff::CastFrom(Topology::Port::GetOwnerOf(seat));
         if (!takeOff) continue;
+        // A take-off that the user may not edit stays where it is. Where the side port moved away from it,
+        // it cannot follow, and the caller takes the element back as it was.
+        if (!Utility::IsElementEditable(takeOff)) {
+            if (seat->CheckCompatibility(sidePort, Topology::JoinedPortChecks)) continue;
+            return false;
+        }
 
         refreshSet.Add(takeOff);
         refreshSet.Add(segment);
