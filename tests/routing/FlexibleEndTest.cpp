@@ -25,6 +25,18 @@ TEST_F(FlexibleEnd, AFlexibleDuctTurnsToMeetTheRigidRoutesAtItsEnds)
     }
 }
 
+TEST_F(FlexibleEnd, ARigidRouteDoesNotStartAtADuctThatMayNotBeEdited)
+{
+    for (const std::string protection : {"lock", "group"}) {
+        SCOPED_TRACE(protection);
+        Restart();
+        Run("tool FD\nclick 0 0\nselect #1\n" + protection + "\nselect none\n" + Click({"1 0"}));
+
+        EXPECT_FALSE(IsInputWaiting());
+        EXPECT_THAT(Tools(), ElementsAre("FD"));
+    }
+}
+
 TEST_F(FlexibleEnd, ARigidRouteOfAnotherSizeIsCutBackForATransition)
 {
     Run("tool FD\nclick 2 0\n" + SimpleBody + Click({"0 0", "2 0"}));

@@ -6,7 +6,6 @@
 #include "routing/actions/RoutePieces.h"
 #include "routing/path/FlexRouteSegments.h"
 #include "routing/run/PlacementContext.h"
-#include "utility/elements/Editability.h"
 #include "utility/network/UnitManager.h"
 
 #include <algorithm>
@@ -21,8 +20,8 @@ StartResult PreRoutingRigidFromFlexAction::PrepareStart()
     if (!startPort || startPort->IsConnected()) return StartResult::Free;
     const ObjectModel::MEPObjectRef owner = startPort->GetModifiableOwner();
     if (!ObjectModel::IsFlexibleSegmentRef(owner)) return StartResult::Free;
-    if (Utility::IsElementBlocked(/*checkOwnership=*/true, owner) ||
-        startPort->GetDomain() != routingData.GetDomain())
+    // The duct's end turns to meet the route, so a locked or grouped one cannot be started from.
+    if (!Editing::UnitManager(owner).IsEditable() || startPort->GetDomain() != routingData.GetDomain())
         return StartResult::Abort;
 
     AdoptStartPort();
