@@ -290,6 +290,17 @@ TEST_F(Resize, EveryRefusalLeavesTheModelAndTheUndoListAsTheyWere)
         RunWithoutChange(script);
 }
 
+TEST_F(Resize, TheCommandChosenAgainWhileItsPicksWaitLetsTheFirstResizeGoOn)
+{
+    const std::string command = "menu \"Resize MEP Elements\"\n";
+    Run(std::string(DuctWithATurn) + command + command + "click 0 0\n" + command + "click 4 3\n" +
+        RectangleOf(0.6, 0.4) + "\npress Resize");
+
+    EXPECT_THAT(UndoNames(), ElementsAre("Routing", "Resize MEP Elements"));
+    EXPECT_THAT(SectionOf(5), IsSection(Rectangle, 0.6, 0.4));
+    EXPECT_FALSE(IsInputWaiting());
+}
+
 TEST_F(Resize, AJointWithAnElementOnALockedLayerEndsThePicksWithoutTheDialog)
 {
     Run(Duct({"0 0", "5 0"}) + "layer add Kept\nselect #3\nchange layer Kept\nlayer lock Kept\nselect none");

@@ -103,6 +103,9 @@ bool ScheduleResize(PortResize& resize)
 
 void RunResizeMEPElements()
 {
+    // The menus stay available while a pick waits. The resize that is under way goes on, and no second one
+    // starts inside it.
+    if (CurrentPortResize) return;
     CurrentPortResize = std::make_unique<PortResize>();
     CurrentPortResize->PickConnections();
 
