@@ -115,6 +115,29 @@ TEST_F(Intersect, ACornerOnTheJoinedEndOfTheOtherSegmentIsRefused)
     }
 }
 
+// A pipe bend takes the joint of the end that it is placed on, and flanges lengthen its legs.
+TEST_F(Intersect, ABendOnAFlangedEndStillHasItsCornerOnThePoint)
+{
+    const auto onTheXAxis = testing::FieldsAre(testing::_, Near(0), testing::_);
+    const auto pipe = [](double x, double y, const char* joint) {
+        return fmt::format("tool PRS\ndefault connection {}\n", joint) + Straight(x, y, 1, 90, "PRS");
+    };
+    // A welded run, and a flanged pipe that reaches into the bend and is cut back for it.
+    Edit(Straight(0, 0, 1.5, 0, "PRS") + Straight(1.5, 0, 1.5, 0, "PRS") + pipe(4, 0.1, "Flanged") +
+         "select #2 #3\nintersect");
+    EXPECT_THAT(Tools(), ElementsAre("PRS", "PRS", "PRS", "PBF"));
+    EXPECT_THAT(Port(2, 1), onTheXAxis);
+    EXPECT_THAT(Port(3, 0), testing::FieldsAre(Near(4), testing::_, testing::_));
+
+    // Without the bend, #2 is flanged at its free end and welded at its joined one. A corner on it, next to
+    // the joined end, has the flanged end cut.
+    Edit("select #3 #4\ndelete\n" + pipe(2.2, 0.5, "Welded") + pipe(2.2, 1.5, "Welded") +
+         "select #2 #5\nintersect");
+    EXPECT_THAT(Tools(), ElementsAre("PRS", "PRS", "PRS", "PRS", "PBF"));
+    EXPECT_THAT(Port(2, 1), onTheXAxis);
+    EXPECT_THAT(Port(5, 0), testing::FieldsAre(Near(2.2), testing::_, testing::_));
+}
+
 TEST_F(Intersect, WithoutABendPartTheUserIsWarned)
 {
     Run(Straight(0, 0, 1) + Straight(2, 1, 1, 90) + "tool DBF\npart Plain Object");

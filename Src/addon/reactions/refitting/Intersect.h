@@ -45,6 +45,8 @@ private:
     PortRef ChooseTransitionSide(const PortRef& firstEnd, const PortRef& secondEnd, double angle);
     /// Shortens the segments that reach into the bend, and places it.
     bool MakeRoomAndPlaceBend(const PortRef& firstEnd, const PortRef& secondEnd);
+    /// The end that reaches into the bend and is to carry it, the first before the second; null for neither.
+    PortRef ChooseBendCarrier(const PortRef& firstEnd, const PortRef& secondEnd);
     /// The free port of the fittings that this end must be brought to; null when it is joined already.
     ConstPortRef FindPortToMeet(const ConstPortRef& end) const;
 
@@ -65,6 +67,9 @@ private:
     bool ShortenSegment(const ConstPortRef& end, double length);
     /// Turns the bend so that it leaves A along `axis` and bends towards the point, with the size of A.
     void OrientBend(const ConstPortRef& a, const Kelvra::Vector3& axis, const Kelvra::BasicPoint& towards);
+    /// Gives the bend the size and joint that it takes on this end once the end is cut back to it. The legs
+    /// of a pipe bend hold its connectors, so they are measured only after this.
+    void FitBendTo(const ConstPortRef& end, const Kelvra::BasicPoint& towards);
     void PlaceBendAtPort(const PortRef& port, const Kelvra::BasicPoint& towards);
     void PlaceBendAtCorner();
     /// The transition takes the system and the insulation of the segment that it leads to.

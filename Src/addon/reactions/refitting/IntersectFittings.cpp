@@ -80,6 +80,11 @@ void Intersect::OrientBend(const ConstPortRef& a, const Vector3& axis, const Bas
     bend->Regenerate();
 }
 
+void Intersect::FitBendTo(const ConstPortRef& end, const BasicPoint& towards)
+{
+    OrientBend(end, end->GetDirection(), towards);
+}
+
 bool Intersect::CreateTransition(const ConstPortRef& a, const ConstPortRef& b)
 {
     transition = Utility::CreateDefaultTransition(Utility::GetDomainSubtypeTable(a->GetDomain()));

@@ -69,7 +69,7 @@ PortRef Intersect::ChooseCutEnd(const PortRef& nearEnd, const ConstPortRef& othe
     if (farEnd->IsConnected()) return nullptr;
 
     bend->SetBendAngle(ComputeBendAngle(nearEnd, otherFarEnd));
-    bend->Regenerate();
+    FitBendTo(farEnd, otherFarEnd->GetPosition());
     return CanCutAt(farEnd) ? farEnd : nullptr;
 }
 
@@ -122,6 +122,7 @@ PortRef Intersect::ChooseTransitionSide(const PortRef& firstEnd, const PortRef& 
 
 bool Intersect::MakeRoomAndPlaceBend(const PortRef& firstEnd, const PortRef& secondEnd)
 {
+    const PortRef carrier = ChooseBendCarrier(firstEnd, secondEnd);
     const double leg = GetLegLength();
     std::vector<PortRef> inTheWay{firstEnd, secondEnd};
     std::erase_if(inTheWay, [&](const PortRef& end) { return !IsNearerThan(end, leg); });
@@ -129,17 +130,28 @@ bool Intersect::MakeRoomAndPlaceBend(const PortRef& firstEnd, const PortRef& sec
     const auto giveWay = [&](const PortRef& end) { return ShortenSegment(end, leg - DistanceToCorner(end)); };
     if (!std::ranges::all_of(inTheWay, canGiveWay) || !std::ranges::all_of(inTheWay, giveWay)) return false;
 
-    if (inTheWay.empty()) {
+    if (!carrier) {
         PlaceBendAtCorner();
         for (const PortRef& end : {firstEnd, secondEnd}) {
             if (!ConnectIfCompatible(end, bend->GetPort(0))) ConnectIfCompatible(end, bend->GetPort(1));
         }
     } else {
-        const PortRef& other = inTheWay.front() == firstEnd ? secondEnd : firstEnd;
-        PlaceBendAtPort(inTheWay.front(), other->GetPosition());
+        const PortRef& other = carrier == firstEnd ? secondEnd : firstEnd;
+        PlaceBendAtPort(carrier, other->GetPosition());
         ConnectIfCompatible(other, bend->GetPort(1));
     }
     return true;
+}
+
+/// The bend was made for the first end, or, when the transition goes before the first end, for the second,
+/// and the first then has room. When only the second end reaches into the bend, the bend is fitted to it
+/// first: placed there, it takes that end's joint, and the ends must make the room that it then needs.
+PortRef Intersect::ChooseBendCarrier(const PortRef& firstEnd, const PortRef& secondEnd)
+{
+    if (IsNearerThan(firstEnd, GetLegLength())) return firstEnd;
+    if (!IsNearerThan(secondEnd, GetLegLength())) return nullptr;
+    FitBendTo(secondEnd, firstEnd->GetPosition());
+    return IsNearerThan(secondEnd, GetLegLength()) ? secondEnd : nullptr;
 }
 
 ConstPortRef Intersect::FindPortToMeet(const ConstPortRef& end) const
