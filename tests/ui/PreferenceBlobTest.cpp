@@ -92,6 +92,7 @@ TEST_F(StoredPreferences, EachUnusableValueTakesItsOwnDefault)
          {ShapeAt, AlignmentAt, TransitionRuleAt, ElevationReferenceAt, SlopeUnitAt, damaged.size() - 4})
         Patch(damaged, offset, std::int32_t{9});
     Patch(damaged, DomainAt, std::int32_t{3});
+    Patch(damaged, damaged.size() - 20, -2.0);
     Patch(damaged, DuctLimitAt, -1.0);
     Patch(damaged, PipeLimitAt, std::numeric_limits<double>::quiet_NaN());
 

@@ -14,7 +14,8 @@ namespace UI {
 struct PortResizeSettings {
     ErrorCode SetFactoryDefaults();
     ErrorCode Write(VM::OChannel& channel) const;
-    /// Stops at the first failure. An unknown shape takes the default.
+    /// Stops at the first failure. An unknown shape, and a size that the dialog could not have given, take
+    /// their defaults.
     ErrorCode Read(VM::IChannel& channel);
 
     bool operator==(const PortResizeSettings&) const = default;
@@ -22,6 +23,10 @@ struct PortResizeSettings {
     double width = 0.8;
     double height = 0.5;
     Topology::Shape shape = Topology::Shape::Rectangle;
+
+    /// The limits of the dialog's width and height.
+    static constexpr double SmallestSize = 0.005;
+    static constexpr double LargestSize = 100.0;
 };
 
 }  // namespace UI
