@@ -141,6 +141,22 @@ TEST_F(Placing, ATeeOverAJointShortensBothStraights)
     EXPECT_THAT(Direction(Port(4, 2)), At(0, -1, 0));
 }
 
+// A run that slopes, either way, gives its tee the branch that the same click gives on a level run.
+TEST_F(Placing, ATeeOnASlopedRunTurnsItsBranchAsOnALevelOne)
+{
+    for (const std::string slope : {"0", "2", "-2", "-0.01"})
+        for (const double ahead : {1.0, -1.0}) {
+            SCOPED_TRACE("slope " + slope + (ahead > 0.0 ? ", ahead" : ", behind"));
+            Run("new\nchoose Domain Pipework\nset Width 0.1\npress \"Start Routing\"\nclick 0 0\n"
+                "press \"Constant Slope Angle\"\nset \"Slope Angle\" " +
+                slope + "\nclick 8 0\npress \"Finish Routing\"\ntool PTJ\nclick 4 0\nclick " +
+                std::to_string(4.0 + 2.0 * ahead) + " 0");
+
+            ASSERT_THAT(Elements("PTJ"), SizeIs(1));
+            EXPECT_LT(Direction(Elements("PTJ")[0]["ports"][2]).z * ahead, -0.9);
+        }
+}
+
 TEST_F(Placing, In3DATeeCanPointUpAndTheWindowStays)
 {
     Run(DuctTool + R"(default level 0

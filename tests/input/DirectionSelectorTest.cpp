@@ -68,14 +68,16 @@ TEST_F(DirectionChoice, InThePlanTheBranchGoesWhereTheCursorIs)
         }
 }
 
-// Off a sloped axis the branches across it lean ahead or behind, and the plan shows them there.
-TEST_F(DirectionChoice, InThePlanABranchOffASlopedAxisLeansWhereTheCursorIs)
+// Off a sloped axis the branches across it lean ahead or behind, and when asked the plan shows them there,
+// whichever side the reference lies on.
+TEST_F(DirectionChoice, InThePlanABranchOffASlopedAxisCanBePickedWhereItLeans)
 {
+    choice.pickByLean = true;
     for (const double slope : {0.1, -0.1})
         for (const double ahead : {1.0, -1.0}) {
             SCOPED_TRACE(fmt::format("slope {}, ahead {}", slope, ahead));
             choice.axis = Vector3{1.0, 0.0, slope}.Normalized();
-            for (const Vector3& reference : {UnitY, choice.axis.Cross(UnitY)}) {
+            for (const Vector3& reference : {UnitY, -UnitY, choice.axis.Cross(UnitY)}) {
                 choice.reference = reference;
                 ASSERT_EQ(Pick(fmt::format("click {} 0", 1.0 + 2.0 * ahead)), NoError);
                 EXPECT_GT(ChosenDirection().x * ahead, 0.0);

@@ -1,5 +1,9 @@
 #include "tests/routing/RouteEndsScenario.h"
 
+#include <fmt/format.h>
+
+#include <cmath>
+
 namespace {
 
 using namespace testing;
@@ -107,6 +111,42 @@ TEST_F(StartFromPort, AVerticalPortIsLeftByTheQuarterTurnThatTheUserPointsAt)
         EXPECT_THAT(Tools(), ElementsAre("DFT", "DBF", "DRS"));
         EXPECT_THAT(FreePorts(), ElementsAre(At(0, -2, 2.6)));
     }
+}
+
+// Which of the two bends that turn a sloped port level goes ahead turns on the side to which the port's width
+// points, seen up the slope, and not on the way the port slopes: each case has the bend ahead on its other
+// side.
+TEST_F(StartFromPort, ASlopedPortIsLeftByTheBendThatGoesWhereTheUserPoints)
+{
+    const double angle = Kelvra::Pi / 18.0;
+    for (const double slope : {1.0, -1.0})
+        for (const double width : {1.0, -1.0}) {
+            SCOPED_TRACE(fmt::format("slope {}, width {}", slope, width));
+            Restart();
+            const Json port = {
+                {"id", "t"},
+                {"at", {4, 0, 3}},
+                {"dir", {std::cos(angle), 0, slope * std::sin(angle)}},
+                {"width", {0, width, 0}},
+                {"params", Json::array({Json::array({"Pset_DistributionPortDuct.PortNumber", 1}),
+                                        Json::array({"MEPPortDuct.ProfileShape", "Rectangular"}),
+                                        Json::array({"MEPPortDuct.NominalWidth", 0.4}),
+                                        Json::array({"MEPPortDuct.NominalHeight", 0.2})})}};
+            const Json terminal = {
+                {"at", {4, 0, 3}},
+                {"params", Json::array({Json::array({"MEP_Proxy.Type", "Duct Flow Terminal"}),
+                                        Json::array({"MEP_Proxy.3DScript", "box 0 -0.2 -0.1 0.3 0.2 0.1"})})},
+                {"ports", Json::array({port})}};
+            WriteFile("terminal.json", Json::array({terminal}).dump());
+
+            Run("import terminal.json\nset Width 0.4\nset Height 0.2\n" + Click({"4 0 3", "7 0", "10 0"}) +
+                Finish);
+
+            ASSERT_THAT(Elements("DBF"), SizeIs(1));
+            EXPECT_NEAR(Elements("DBF")[0]["parameters"]["MEP_BendAngle"].get<double>(), 10.0, 1e-4);
+            ASSERT_THAT(FreePorts(), SizeIs(1));
+            EXPECT_THAT(FreePorts()[0].x, Near(10.0));
+        }
 }
 
 TEST_F(StartFromPort, AVerticalPortRisesOnlyTheWayItFaces)

@@ -118,7 +118,7 @@ DirectionSelector::DirectionSelector(const BranchChoice& choice)
     if (Is3DDatabase())
         LayFramesIn3D();
     else
-        LayFramesInPlan(choice.shift);
+        LayFramesInPlan(choice);
     savedDirectionLines = HostApi::Services().GetDirectionLines();
 }
 
@@ -138,14 +138,14 @@ void DirectionSelector::LayFramesIn3D()
     refusedViewVector = GetViewVector();
 }
 
-/// The plan cannot show a branch that points up or down, so those two are picked along the axis: behind the
-/// port the one that leans back, ahead of it the other. Off a level axis none is plumb, and each is picked on
-/// the side to which it leans in the plan.
-void DirectionSelector::LayFramesInPlan(bool shift)
+/// The plan cannot show a branch that points up or down, so the two orientations across the axis that are not
+/// level are picked along it: the first of them by angle behind, against the axis, and the other ahead. With
+/// `pickByLean` the two off a sloped axis are picked on the side to which each leans instead.
+void DirectionSelector::LayFramesInPlan(const BranchChoice& choice)
 {
     const bool levelAxis = IsZeroWithin(axis.z);
     const bool shiftByHeight = levelAxis && atQuarterTurn.IsZeroInPlan();
-    const BasicPoint centre = shift ? origin + axis * (shiftByHeight ? height : width) : origin;
+    const BasicPoint centre = choice.shift ? origin + axis * (shiftByHeight ? height : width) : origin;
     const auto inPlan = [](const Vector3& direction) { return direction.InPlan().Normalized(); };
 
     if (!Kelvra::IsLessWithin(std::abs(axis.z), SteepAxis)) {
@@ -154,14 +154,18 @@ void DirectionSelector::LayFramesInPlan(bool shift)
         return;
     }
 
+    // Off a sloped axis one of the two leans ahead, and which one turns on how the reference lies about the
+    // axis, not on the way the axis slopes. Picked by angle alone, a bend off a sloped port whose width
+    // points right, seen up the slope, would turn back from where the user pointed.
     const Vector3 backwards = -inPlan(axis);
-    const auto leaningSide = [&](const Vector3& orientation) {
-        return levelAxis || orientation.Dot(backwards) >= 0.0 ? backwards : -backwards;
+    const auto sideOf = [&](const Vector3& orientation) {
+        const bool leansAhead = !levelAxis && orientation.Dot(backwards) < 0.0;
+        return choice.pickByLean && leansAhead ? -backwards : backwards;
     };
     const bool startsSideways = levelAxis ? !atZero.IsZeroInPlan() : IsZeroWithin(atZero.z);
-    const Transformation frame =
-        startsSideways ? Transformation::FromAxes(centre, inPlan(atZero), leaningSide(atQuarterTurn))
-                       : Transformation::FromAxes(centre, leaningSide(atZero), atQuarterTurn);
+    const Transformation frame = startsSideways
+                                     ? Transformation::FromAxes(centre, inPlan(atZero), sideOf(atQuarterTurn))
+                                     : Transformation::FromAxes(centre, sideOf(atZero), atQuarterTurn);
     SetFrames(frame, frame);
 }
 

@@ -22,6 +22,9 @@ struct BranchChoice {
     std::vector<double> allowedAngles;
     double currentAngle = 0.0;
     bool shift = false;  ///< in the plan, centre the choice one section further along the axis
+    /// In the plan, off a sloped axis, pick each orientation across it on the side to which it leans, where a
+    /// bend that turns the axis level towards it goes on. Otherwise a sloped axis is picked as a level one.
+    bool pickByLean = false;
 };
 
 /// Lets the user choose among the quarter turns of a branch by pointing where it should go.
@@ -47,7 +50,7 @@ private:
     enum class State { Inactive, Active, WrongCamera };
 
     void LayFramesIn3D();
-    void LayFramesInPlan(bool shift);
+    void LayFramesInPlan(const BranchChoice& choice);
     void SetFrames(const Kelvra::Transformation& placement, const Kelvra::Transformation& drawing);
     bool TrySetPlane();
     void FollowCamera();

@@ -106,7 +106,8 @@ StartFromPortAction::Outcome StartFromPortAction::LeaveVerticalPort()
     }
 }
 
-/// With nothing to choose from, the input counts as cancelled.
+/// With nothing to choose from, the input counts as cancelled. Off a sloped port each bend is picked on the
+/// side to which it turns the route.
 InputResult StartFromPortAction::AskForTurn(const std::vector<double>& rolls, std::size_t& index)
 {
     const PortRef port = chain.GetOpenPort();
@@ -116,7 +117,8 @@ InputResult StartFromPortAction::AskForTurn(const std::vector<double>& rolls, st
                                          .width = port->GetWidth(),
                                          .height = port->GetHeight(),
                                          .allowedAngles = rolls,
-                                         .shift = true});
+                                         .shift = true,
+                                         .pickByLean = true});
     PreRoutingDrawer chainDrawer(chain);
     UI::TrackerItemSet trackerItems;
     Utility::UserInteractor interactor(
