@@ -71,6 +71,18 @@ TEST_F(Insertion, NoFittingGoesOverATakeOffABendALockedSegmentOrBothEnds)
     EXPECT_FALSE(Insert(Tee, LayRun({0.1})[0], 0.05));
 }
 
+TEST_F(Insertion, NoFittingEndsRightWhereATakeOffStands)
+{
+    // The tee is 0.6 long. Its back, its front and its overhang of the open end each come to the take-off.
+    for (const auto& [takeOffAt, teeAt] : {std::pair{2.0, 2.3}, {2.0, 1.7}, {0.0, 0.1}}) {
+        Run("new");
+        const Segments ducts = LayRun({4});
+        ASSERT_TRUE(Insert(TakeOffPart, ducts[0], takeOffAt));
+        EXPECT_FALSE(Insert(Tee, ducts[0], teeAt)) << "a tee at " << teeAt;
+        EXPECT_EQ(AllObjects().size(), 2u);
+    }
+}
+
 TEST_F(Insertion, TheBranchIsNeverOfferedPointingAwayFromTheRoute)
 {
     const Segments ducts = LayRun({4});

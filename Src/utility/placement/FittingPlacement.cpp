@@ -3,6 +3,7 @@
 #include "geometry/Matrix3x3.h"
 #include "objectmodel/segments/RigidSegment.h"
 #include "utility/network/UnitManager.h"
+#include "utility/ports/SidePorts.h"
 #include "utility/runs/RunWalks.h"
 
 #include <algorithm>
@@ -66,10 +67,23 @@ BasicPoint GetCutPoint(const RunLocation& location, const ConstPortRef& fittingP
         ->GetPosition();
 }
 
+/// A take-off whose axis meets the run right where a cut ends would be parted from its seat, or left on
+/// both pieces.
+bool HasTakeOffAt(const ConstRigidSegmentRef& segment, const BasicPoint& point)
+{
+    const BasicLine axis = segment->GetAxis();
+    const BasicPoint foot = axis.ProjectPoint(point);
+    for (int index = FirstSidePortIndex; index < segment->GetPortCount(); ++index) {
+        if (axis.ProjectPoint(segment->GetConstPort(index)->GetPosition()).IsCoincident(foot)) return true;
+    }
+    return false;
+}
+
 bool CanCut(const ConstRigidSegmentRef& segment, const BasicPoint& from, const BasicPoint& to)
 {
     const Editing::UnitManager unit(segment);
-    return unit.IsEditable() && unit.IsConsistent() && !segment->HasTakeOffBetween(from, to);
+    return unit.IsEditable() && unit.IsConsistent() && !segment->HasTakeOffBetween(from, to) &&
+           !HasTakeOffAt(segment, from) && !HasTakeOffAt(segment, to);
 }
 
 bool CanCover(const MEPObjectRef& object)
