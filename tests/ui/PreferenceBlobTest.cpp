@@ -14,6 +14,8 @@
 namespace {
 
 using ObjectModel::BendType;
+using testing::ElementsAre;
+using testing::IsEmpty;
 using Topology::Shape;
 
 // Where values lie in the blob.
@@ -98,6 +100,18 @@ TEST_F(StoredPreferences, EachUnusableValueTakesItsOwnDefault)
 
     EXPECT_EQ(ReadOverDefaults(damaged), NoError);
     EXPECT_EQ(Write(), expected);
+}
+
+TEST_F(StoredPreferences, APredefinedSizeThatNoDialogCouldGiveIsLeftOut)
+{
+    preferences.ductSizes = {0.2, -0.3, 0.4};
+    preferences.pipeSizes = {{1000.0, "too big"}, {0.05, "DN50"}};
+    preferences.cableCarrierSizes = {0.0};
+
+    EXPECT_EQ(ReadOverDefaults(Write()), NoError);
+    EXPECT_THAT(preferences.ductSizes, ElementsAre(0.2, 0.4));
+    EXPECT_THAT(preferences.pipeSizes, ElementsAre(UI::MEPSizeType{0.05, "DN50"}));
+    EXPECT_THAT(preferences.cableCarrierSizes, IsEmpty());
 }
 
 TEST_F(StoredPreferences, ReadingStopsAtTheFirstFailureAndKeepsWhatCameBefore)

@@ -73,6 +73,21 @@ void ReadList(VM::IChannel& channel, std::vector<Entry>& list)
     list = std::move(entries);
 }
 
+bool IsUsableSize(double size)
+{
+    return IsBetween(size, SmallestSize, LargestSize);
+}
+
+void DropUnusableSizes(std::vector<double>& sizes)
+{
+    std::erase_if(sizes, [](double size) { return !IsUsableSize(size); });
+}
+
+void DropUnusableSizes(std::vector<MEPSizeType>& sizes)
+{
+    std::erase_if(sizes, [](const MEPSizeType& entry) { return !IsUsableSize(entry.size); });
+}
+
 /// Reads the bits, because the channel would take a limit that is not finite for the end of all good data.
 void ReadLengthLimit(VM::IChannel& channel, double& limit, double fallback)
 {
@@ -136,6 +151,9 @@ ErrorCode MEPPreferences::Read(VM::IChannel& channel)
     ReadList(channel, ductSizes);
     ReadList(channel, pipeSizes);
     ReadList(channel, cableCarrierSizes);
+    DropUnusableSizes(ductSizes);
+    DropUnusableSizes(pipeSizes);
+    DropUnusableSizes(cableCarrierSizes);
     return channel.GetStatus();
 }
 

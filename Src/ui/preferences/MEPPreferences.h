@@ -28,7 +28,8 @@ struct MEPPreferences {
 
     ErrorCode SetFactoryDefaults();
     ErrorCode Write(VM::OChannel& channel) const;
-    /// Stops at the first failure. An unusable unit or length limit takes its default.
+    /// Stops at the first failure. An unusable unit or length limit takes its default, and a predefined size
+    /// that no dialog could have given is left out.
     ErrorCode Read(VM::IChannel& channel);
 
     bool operator==(const MEPPreferences&) const = default;

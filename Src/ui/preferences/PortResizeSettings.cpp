@@ -21,7 +21,6 @@ ErrorCode PortResizeSettings::Read(VM::IChannel& channel)
     const ErrorCode error = channel.ReadAll(width, height, shape);
     const PortResizeSettings defaults;
     if (!IsBetween(shape, Topology::Shape::Rectangle, Topology::Shape::Oval)) shape = defaults.shape;
-    // A damaged file would otherwise give every element on the next path that size.
     if (!IsBetween(width, SmallestSize, LargestSize)) width = defaults.width;
     if (!IsBetween(height, SmallestSize, LargestSize)) height = defaults.height;
     return error;

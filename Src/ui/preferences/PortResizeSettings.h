@@ -23,10 +23,6 @@ struct PortResizeSettings {
     double width = 0.8;
     double height = 0.5;
     Topology::Shape shape = Topology::Shape::Rectangle;
-
-    /// The limits of the dialog's width and height.
-    static constexpr double SmallestSize = 0.005;
-    static constexpr double LargestSize = 100.0;
 };
 
 }  // namespace UI

@@ -9,6 +9,11 @@
 // What the records of the preference blob have in common.
 namespace UI {
 
+/// The limits, in metres, of the sizes that the dialogs let the user give. A stored size outside them came
+/// from a damaged file, and would give elements that size.
+constexpr double SmallestSize = 0.005;
+constexpr double LargestSize = 100.0;
+
 /// Whether a value that was read is one of the consecutive values from `first` to `last`.
 template <class T>
 constexpr bool IsBetween(T value, T first, T last)
