@@ -137,30 +137,35 @@ bool WriteSizes(const PortValues& values, LumoCreatorGlobals& globals)
     return true;
 }
 
-/// The imported position is the connector's root; the port lies the connection length beyond it. The port's
-/// axes are made unit and square to each other, as an element's are; a port whose width runs along its
-/// direction has no cross-section to join another port with.
+/// The imported position is the connector's root; the port lies the connection length beyond it.
 bool WriteGeometry(const PortValues& values, const VM::Coord3& location, LumoCreatorGlobals& globals)
 {
     const IFCMEPPort& port = *values.source;
-    if (!IsUsable(port.position) || !IsUsable(port.direction) || !IsUsable(port.widthDirection)) return false;
-
-    const Kelvra::Vector3 given = Kelvra::ToVector(port.direction);
-    if (given.IsZero()) return false;
-    const Kelvra::Vector3 direction = given.Normalized();
-    const Kelvra::Vector3 givenWidth = Kelvra::ToVector(port.widthDirection);
-    const Kelvra::Vector3 across = givenWidth - direction * givenWidth.Dot(direction);
-    if (across.IsZero()) return false;
+    const std::optional<PortAxes> axes = SquareAxesOf(port);
+    if (!IsUsable(port.position) || !axes) return false;
 
     const Kelvra::Vector3 root = Kelvra::ToPoint(port.position) - Kelvra::ToPoint(location);
-    globals.SetVector(Global::Position, values.index, root + direction * values.length.value_or(0.0));
+    globals.SetVector(Global::Position, values.index, root + axes->direction * values.length.value_or(0.0));
     globals.SetVector(Global::RootPosition, values.index, root);
-    globals.SetVector(Global::Direction, values.index, direction);
-    globals.SetVector(Global::WidthDirection, values.index, across.Normalized());
+    globals.SetVector(Global::Direction, values.index, axes->direction);
+    globals.SetVector(Global::WidthDirection, values.index, axes->widthDirection);
     return true;
 }
 
 }  // namespace
+
+std::optional<PortAxes> SquareAxesOf(const IFCMEPPort& port)
+{
+    if (!IsUsable(port.direction) || !IsUsable(port.widthDirection)) return std::nullopt;
+
+    const Kelvra::Vector3 given = Kelvra::ToVector(port.direction);
+    if (given.IsZero()) return std::nullopt;
+    const Kelvra::Vector3 direction = given.Normalized();
+    const Kelvra::Vector3 givenWidth = Kelvra::ToVector(port.widthDirection);
+    const Kelvra::Vector3 across = givenWidth - direction * givenWidth.Dot(direction);
+    if (across.IsZero()) return std::nullopt;
+    return PortAxes{direction, across.Normalized()};
+}
 
 std::optional<PortIdentity> IdentifyPort(const IFCMEPPort& port)
 {

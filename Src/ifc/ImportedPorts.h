@@ -4,6 +4,7 @@
 #include "host/services/ImportRecords.h"
 #include "objectmodel/Refs.h"
 #include "topology/ConnectionType.h"
+#include "topology/Port.h"
 
 #include <map>
 #include <optional>
@@ -27,6 +28,11 @@ struct PortIdentity {
 
 /// Nothing for a record without a port number, or with one in an unknown property set.
 std::optional<PortIdentity> IdentifyPort(const IFCMEPPort& port);
+
+/// The record's direction and width made unit and square to each other, as an element's axes are: the width
+/// loses its part along the direction. Nothing when either is unusable, or when the width runs along the
+/// direction, which leaves the port no cross-section to join another port with.
+std::optional<Topology::PortAxes> SquareAxesOf(const IFCMEPPort& port);
 
 /// Turns the port records of an element into port data. The port numbers must be exactly 1 to N, in any
 /// order.

@@ -105,10 +105,9 @@ bool ShapeFlexibleDuct(FlexibleSegment& duct, const IFCMEPElement& record)
     if (points.empty() || duct.GetControlPointCount() < 2) return false;
 
     for (int end = 0; end < EndPortCount; ++end) {
-        const IFCMEPPort& port = record.ports[end];
-        if (!IsUsable(port.direction) || !IsUsable(port.widthDirection)) return false;
-        duct.GetPort(end)->SetDirections(
-            {Kelvra::ToVector(port.direction), Kelvra::ToVector(port.widthDirection)});
+        const std::optional<Topology::PortAxes> axes = SquareAxesOf(record.ports[end]);
+        if (!axes) return false;
+        duct.GetPort(end)->SetDirections(*axes);
     }
     return true;
 }

@@ -29,7 +29,8 @@ Json Point(double x, double y, double z)
     return Json::array({x, y, z});
 }
 
-/// A port record of a segment: only its id, position and direction count.
+/// A port record of a segment: only its id, position and direction count, and at the ends of a flexible duct
+/// also its width.
 Json SegmentPort(const char* id, Json at, Json direction)
 {
     return {{"id", id}, {"at", std::move(at)}, {"dir", std::move(direction)}};
@@ -53,6 +54,16 @@ Json Duct(Json at, double length, Json ports, std::initializer_list<Json> more =
                           Json::array({"Pset_DuctSegmentTypeCommon.NominalDiameterOrWidth", 0.4}),
                           Json::array({"Pset_DuctSegmentTypeCommon.NominalHeight", 0.2})});
     for (const Json& parameter : more) duct["params"].push_back(parameter);
+    return duct;
+}
+
+/// A flexible duct from its first port's position through the points, 0.4 by 0.2.
+Json FlexibleDuct(Json ports, Json points)
+{
+    Json at = ports[0]["at"];
+    Json duct = Duct(std::move(at), 0, std::move(ports),
+                     {Json::array({"MEPFlexibleSegment.ControlPoints", std::move(points)})});
+    duct["params"][1][1] = "FlexibleSegment";
     return duct;
 }
 
@@ -135,12 +146,12 @@ protected:
 
 TEST_F(Import, SegmentsComeOnTheirLayerAndAreJoinedAsTheFileSays)
 {
-    Json flexible =
-        Duct(Point(5, 0, 3), 0,
-             Json::array({SegmentPort("f0", Point(5, 0, 3), Point(-1, 0, 0)),
-                          SegmentPort("f1", Point(7, 1, 3), Point(0, 1, 0))}),
-             {Json::array({"MEPFlexibleSegment.ControlPoints", Json::array({5, 0, 3, 6, 0, 3, 7, 1, 3})})});
-    flexible["params"][1][1] = "FlexibleSegment";
+    // The far end's width is neither unit nor square to its direction.
+    Json farEnd = SegmentPort("f1", Point(7, 1, 3), Point(0, 1, 0));
+    farEnd["width"] = Point(-2, 1, 0);
+    const Json flexible =
+        FlexibleDuct(Json::array({SegmentPort("f0", Point(5, 0, 3), Point(-1, 0, 0)), farEnd}),
+                     Json::array({5, 0, 3, 6, 0, 3, 7, 1, 3}));
     Json records = Json::array(
         {Duct(Point(0, 0, 3), 2, TwoEnded("a0", "a1", 0, 2)),
          Duct(Point(5, 0, 3), 3, TwoEnded("b1", "b0", 2, 5)),
@@ -171,6 +182,9 @@ TEST_F(Import, SegmentsComeOnTheirLayerAndAreJoinedAsTheFileSays)
     EXPECT_THAT(AlertTexts(),
                 ElementsAre("3 Distribution Elements converted to MEP Objects out of 4 imported."));
     EXPECT_EQ(Dump()["alerts"][0]["title"], "IFC Import Result");
+    EXPECT_EQ(elements[2]["ports"][1]["widthDirection"], Point(-1, 0, 0));
+    Run("check");
+    EXPECT_EQ(AlertTexts().back(), "MEP topology check success!");
 
     Run("undo");
     EXPECT_THAT(Elements(), IsEmpty());
@@ -197,10 +211,10 @@ TEST_F(Import, ABadRecordIsRefusedAloneAndLeavesNothing)
     unframed["x"] = Point(0, 0, 0);
     Json crossed = Duct(Point(4, 0, 3), 2, TwoEnded("y0", "y1", 4, 6));
     crossed["z"] = Point(1, 0, 0);
-    Json oneCorner =
-        Duct(Point(0, 0, 3), 0, TwoEnded("f0", "f1", 0, 1),
-             {Json::array({"MEPFlexibleSegment.ControlPoints", Json::array({1, 1, 3, 1, 1, 3})})});
-    oneCorner["params"][1][1] = "FlexibleSegment";
+    const Json oneCorner = FlexibleDuct(TwoEnded("f0", "f1", 0, 1), Json::array({1, 1, 3, 1, 1, 3}));
+    const Json endAlongWidth = FlexibleDuct(Json::array({SegmentPort("e0", Point(0, 0, 3), Point(-1, 0, 0)),
+                                                         SegmentPort("e1", Point(1, 1, 3), Point(0, 1, 0))}),
+                                            Json::array({0, 0, 3, 1, 1, 3}));
 
     const struct {
         const char* fault;
@@ -225,6 +239,7 @@ TEST_F(Import, ABadRecordIsRefusedAloneAndLeavesNothing)
         {"an unknown shape", Duct(Point(4, 0, 3), 2, TwoEnded("s0", "s1", 4, 6),
                                   {Json::array({"Pset_DuctSegmentTypeCommon.Shape", "Star"})})},
         {"a flexible duct with one distinct point", oneCorner},
+        {"a flexible duct whose end has its width along its direction", endAlongWidth},
         {"a part that is no MEP part",
          {{"at", Point(8, 0, 3)},
           {"params", Json::array({Json::array({"Obj.LumoObjectName", "Plain Object"})})}}},
