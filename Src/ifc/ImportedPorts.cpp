@@ -158,12 +158,11 @@ std::optional<PortAxes> SquareAxesOf(const IFCMEPPort& port)
 {
     if (!IsUsable(port.direction) || !IsUsable(port.widthDirection)) return std::nullopt;
 
-    const Kelvra::Vector3 given = Kelvra::ToVector(port.direction);
-    if (given.IsZero()) return std::nullopt;
-    const Kelvra::Vector3 direction = given.Normalized();
-    const Kelvra::Vector3 givenWidth = Kelvra::ToVector(port.widthDirection);
-    const Kelvra::Vector3 across = givenWidth - direction * givenWidth.Dot(direction);
-    if (across.IsZero()) return std::nullopt;
+    // Made unit before they are judged, so that only the way they point counts and not their length.
+    const Kelvra::Vector3 direction = Kelvra::ToVector(port.direction).Normalized();
+    const Kelvra::Vector3 width = Kelvra::ToVector(port.widthDirection).Normalized();
+    const Kelvra::Vector3 across = width - direction * width.Dot(direction);
+    if (direction.IsZero() || across.IsZero()) return std::nullopt;
     return PortAxes{direction, across.Normalized()};
 }
 

@@ -32,13 +32,14 @@ constexpr std::array<std::string_view, Utility::CustomKindCount> KindNames{"Duct
                                                                            "Pipe Inline Flow Device",
                                                                            "Flow Equipment"};
 
+/// Judged by the directions as the part will have them, of unit length.
 bool AreInLine(const IFCMEPPort& a, const IFCMEPPort& b)
 {
     using Kelvra::Tolerance;
     const Kelvra::Vector3 span = Kelvra::ToPoint(b.position) - Kelvra::ToPoint(a.position);
-    const Kelvra::Vector3 outward = Kelvra::ToVector(a.direction);
+    const Kelvra::Vector3 outward = Kelvra::ToVector(a.direction).Normalized();
     return span.GetLength() > Tolerance && (span.Normalized() + outward).IsNotLongerThan(Tolerance) &&
-           (outward + Kelvra::ToVector(b.direction)).IsNotLongerThan(Tolerance);
+           (outward + Kelvra::ToVector(b.direction).Normalized()).IsNotLongerThan(Tolerance);
 }
 
 /// A kind that the ports do not suit becomes flow equipment. Nothing when a port is of no known class.

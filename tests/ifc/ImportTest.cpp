@@ -483,13 +483,26 @@ TEST_F(Import, AProxyGetsAPartOfItsOwnThatSuitsItsPorts)
 
 TEST_F(Import, AProxysPortAxesBecomeUnitAndSquare)
 {
-    Json port = DuctPort(1, "t", Point(2, 0, 3), Point(-2, 0, 0));
-    port["width"] = Point(1, 1, 0);
-    EXPECT_THAT(Feed(Json::array({Proxy("Duct Flow Terminal", Point(2, 0, 3), Json::array({port}))})),
-                ElementsAre(0));
-    const Json terminal = Elements().front()["ports"][0];
-    EXPECT_EQ(terminal["direction"], Point(-1, 0, 0));
-    EXPECT_EQ(terminal["widthDirection"], Point(0, 1, 0));
+    // Long, slanted and tiny axes are taken for the unit ones that they point along.
+    Json slanted = DuctPort(1, "t", Point(2, 0, 3), Point(-2, 0, 0));
+    slanted["width"] = Point(1, 1, 0);
+    Json tiny = DuctPort(1, "s", Point(2, 2, 3), Point(-5e-6, 0, 0));
+    tiny["width"] = Point(0, 5e-6, 0);
+    const Json device = Proxy("Duct Inline Flow Device", Point(2, 4, 3),
+                              Json::array({DuctPort(1, "d0", Point(2, 4, 3), Point(-2, 0, 0)),
+                                           DuctPort(2, "d1", Point(3, 4, 3), Point(2, 0, 0))}));
+    EXPECT_THAT(Feed(Json::array({Proxy("Duct Flow Terminal", Point(2, 0, 3), Json::array({slanted})),
+                                  Proxy("Duct Flow Terminal", Point(2, 2, 3), Json::array({tiny})), device})),
+                ElementsAre(0, 0, 0));
+
+    const std::vector<Json> elements = Elements();
+    ASSERT_EQ(elements.size(), 3u);
+    for (const Json& element : elements) {
+        EXPECT_EQ(element["ports"][0]["direction"], Point(-1, 0, 0));
+        EXPECT_EQ(element["ports"][0]["widthDirection"], Point(0, 1, 0));
+    }
+    // Its ports face away from each other along the line between them.
+    EXPECT_EQ(elements[2]["class"], "DuctInlineFlowDevice");
     Run("check");
     EXPECT_EQ(AlertTexts().back(), "MEP topology check success!");
 }
