@@ -14,8 +14,6 @@ using Topology::Shape;
 
 namespace {
 
-constexpr double SmallestSize = 0.001;
-
 constexpr bool IsPlaneMethod(ConstructionMethod method)
 {
     using enum ConstructionMethod;

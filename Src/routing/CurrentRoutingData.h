@@ -181,6 +181,9 @@ public:
     void OnHostEvent80000() override { FieldsChanged({Field::ConstructionMethod}); }
 
 private:
+    /// The smallest width and height of a route, in metres.
+    static constexpr double SmallestSize = 0.001;
+
     template <class Self, class Visitor>
     static void VisitStoredValues(Self& self, Visitor visit);
     bool ReadFactoryValues();

@@ -86,6 +86,9 @@ void CurrentRoutingData::ReplaceUnusableValues()
     if (domain != Domain::Duct && domain != Domain::Pipe && domain != Domain::CableCarrier)
         domain = factory.domain;
     if (!IsBetween(section.shape, Shape::Rectangle, Shape::Oval)) section.shape = factory.section.shape;
+    // A damaged file would otherwise route with a section of no size, or one turned inside out.
+    if (section.width < SmallestSize) section.width = factory.section.width;
+    if (section.height < SmallestSize) section.height = factory.section.height;
     if (!IsBetween(alignment, 0, AlignmentCount - 1)) alignment = factory.alignment;
     if (!IsBetween(constructionMethod, ConstructionMethod::ConstantElevation,
                    ConstructionMethod::VerticalRise))

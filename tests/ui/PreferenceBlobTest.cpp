@@ -23,6 +23,7 @@ constexpr std::size_t DomainAt = 0;
 constexpr std::size_t ShapeAt = 4;
 constexpr std::size_t AlignmentAt = 8;
 constexpr std::size_t WidthAt = 16;
+constexpr std::size_t HeightAt = 24;
 constexpr std::size_t TransitionRuleAt = 41;
 constexpr std::size_t ElevationReferenceAt = 80;
 constexpr std::size_t SlopeUnitAt = 100;
@@ -95,6 +96,7 @@ TEST_F(StoredPreferences, EachUnusableValueTakesItsOwnDefault)
         Patch(damaged, offset, std::int32_t{9});
     Patch(damaged, DomainAt, std::int32_t{3});
     Patch(damaged, damaged.size() - 20, -2.0);
+    Patch(damaged, HeightAt, -1.0);
     Patch(damaged, DuctLimitAt, -1.0);
     Patch(damaged, PipeLimitAt, std::numeric_limits<double>::quiet_NaN());
 
