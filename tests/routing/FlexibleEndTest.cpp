@@ -92,6 +92,14 @@ TEST_F(FlexibleEnd, ARouteAbsorbsTheDuctThatItEndsOnWithItsConnection)
     EXPECT_THAT(FreePorts(), ElementsAre(At(0, 1, 2.4)));
 }
 
+TEST_F(FlexibleEnd, ADuctLengthenedToTheDuctAtItsOtherEndMakesARingOfTwo)
+{
+    Run("tool FD\nclick 0 0\nclick 0 0\npress Flexible\n" + Click({"1 0", "0.5 2", "-1 0"}));
+
+    EXPECT_THAT(Tools(), ElementsAre("FD", "FD"));
+    EXPECT_THAT(FreePorts(), IsEmpty());
+}
+
 TEST_F(FlexibleEnd, ARouteJoinsADuctThatMayNotBeEditedAndLeavesIt)
 {
     for (const std::string protection : {"lock", "group"}) {

@@ -112,10 +112,17 @@ bool PostRoutingFlexAction::SuitsTarget()
 }
 
 /// A duct that may not be edited, being locked or grouped, is met like a rigid port and is not taken over.
+/// Nor is one whose far end meets the duct that the route lengthens: two ducts that close a ring stay two, as
+/// one cannot be connected to itself.
 PostRoutingFlexAction::FlexibleRef PostRoutingFlexAction::FindDuctToAbsorb() const
 {
     const FlexibleRef other = FlexibleSegment::CastFrom(target->GetModifiableOwner());
-    return other && Utility::IsElementEditable(other) ? other : nullptr;
+    if (!other || !Utility::IsElementEditable(other)) return nullptr;
+
+    const ConstPortRef beyond = other->GetConstOtherEndPort(target)->GetConnectedPortConst();
+    const bool closesRing = beyond && ObjectModel::IsFlexibleSegmentRef(beyond->GetOwner()) &&
+                            std::ranges::find(touchedObjects, beyond->GetOwner()) != touchedObjects.end();
+    return closesRing ? nullptr : other;
 }
 
 /// A rigid port must be met where it is, and a duct that the route lengthens cannot also be absorbed by it.
