@@ -56,6 +56,10 @@ TEST_F(RoutingTracker, TypedValuesPlaceTheNode)
         // A length below the rise grows to it, whichever way the direction is found.
         {"click 4 0\ntype Elevation 3.9\nhover 5 0\ntype Length 1", {4, 0, 3.9}},
         {"click 4 0\ntype Elevation 3.9\nhover 4 0\ntype Length 1", {4, 0, 3.9}},
+        // An elevation entered while the cursor rests takes the cursor up with it, so the length includes the
+        // rise.
+        {"click 4 0\ntype Elevation 3.9\ntype Length 2.5", {6, 0, 3.9}},
+        {"click 4 0\nset Elevation 3.9\ntype Length 2.5", {6, 0, 3.9}},
         // After a riser, with the cursor on the node, the length goes on the way the route came.
         {"click 0 4\ntype Construction \"Vertical Rise\"\nset Elevation 4\npress OK\ntype Length 2",
          {0, 6, 4}},

@@ -1,5 +1,6 @@
 #include "routing/run/Dispatcher.h"
 
+#include "geometry/HostCoords.h"
 #include "host/HostApi.h"
 #include "host/services/HostServices.h"
 #include "routing/feedback/BendAngleGuides.h"
@@ -28,6 +29,14 @@ void LeaveTrackerField()
 void ExplainRefusedElevation()
 {
     if (activeContext) Utility::ShowInputNotInterpretedHint();
+}
+
+/// Tracks the cursor where it rests, so that the rubber band, the tracker and a length or an angle typed
+/// next start out from the new input plane.
+void TrackCursorAgain()
+{
+    if (!activeContext || !activeContext->interactor) return;
+    HostApi::Services().MoveInputPosition(Kelvra::ToCoord(activeContext->interactor->GetPoints().raw));
 }
 
 }  // namespace
@@ -89,6 +98,8 @@ void Dispatcher::FollowEnteredElevation()
         HostApi::Services().DeferCall(&ExplainRefusedElevation);
         routingData.SetElevation(former.z);
         context.inputCS->SetOrigin(former);
+    } else {
+        HostApi::Services().DeferCall(&TrackCursorAgain);
     }
     context.angleGuides->Update();
 }
