@@ -8,8 +8,11 @@
 #include "standin/interaction/HostFunctions.h"
 #include "tests/support/Scenario.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <regex>
+#include <string>
 #include <utility>
 
 namespace {
@@ -169,6 +172,29 @@ TEST_F(Collisions, StopKeepsTheClashesFoundSoFarAndDoesNotCancelTheNextRun)
     EXPECT_EQ(ReportLines().back(), "Collision Detection aborted.");
     EXPECT_EQ(Detect(), (Pairs{{3, 1}, {3, 1}, {3, 2}}));
     EXPECT_EQ(Dump()["markups"][2]["name"], "Clash 3");
+}
+
+TEST_F(Collisions, AStopThatTheNextRunDoesNotReachIsAnErrorAndIsDropped)
+{
+    Run("wall 0.5 -2 0.5 2  0.2  0 3");
+    RouteDuct();
+    const std::string error = RunFailing("stop 1000\n menu \"Detect Collisions\"");
+    std::smatch polls;
+    ASSERT_TRUE(std::regex_search(error, polls,
+                                  std::regex("the work ended after ([0-9]+) polls, so Stop was not "
+                                             "pressed at poll 1000")))
+        << error;
+    EXPECT_EQ(ReportLines().back(), "Collision Detection finished.");
+
+    // A stop one poll beyond the run would stop the run after it, were it kept.
+    RunFailing(fmt::format("stop {}\n menu \"Detect Collisions\"", std::stoi(polls[1]) + 1));
+    Detect();
+    EXPECT_EQ(ReportLines().back(), "Collision Detection finished.");
+
+    EXPECT_THAT(
+        RunFailing("stop 1 Serching\n menu \"Detect Collisions\""),
+        ContainsRegex("after 0 polls in a phase \"Serching\", .* stop takes \"Gathering MEP objects\" or "
+                      "\"Searching for Collisions\""));
 }
 
 TEST_F(Collisions, WithoutTheAccessRightNothingIsTested)

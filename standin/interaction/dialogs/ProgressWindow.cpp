@@ -9,6 +9,9 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Standin {
 
@@ -16,8 +19,11 @@ namespace {
 
 /// A press of Stop that the script has announced, since it cannot act while the work runs.
 struct PlannedStop {
+    int poll = 1;
     int pollsLeft = 1;
     std::string phase;  ///< empty for any
+    bool polled = false;
+    std::vector<std::string> phasesSeen;
 };
 
 struct Progress {
@@ -42,13 +48,33 @@ struct Progress {
 void PlanStop(Action& action)
 {
     PlannedStop stop;
-    if (action.HasMore()) stop.pollsLeft = action.Integer();
-    if (stop.pollsLeft < 1) action.Fail("polls count from 1");
+    if (action.HasMore()) stop.poll = action.Integer();
+    if (stop.poll < 1) action.Fail("polls count from 1");
+    stop.pollsLeft = stop.poll;
     if (action.HasMore()) stop.phase = action.Rest();
     RunState<Progress>().plannedStop = stop;
 }
 
+/// A stop belongs to the next long work: once that work has ended without reaching it, it is an error.
+void RefuseStopNotReached()
+{
+    auto& planned = RunState<Progress>().plannedStop;
+    if (!planned || !planned->polled) return;
+    const PlannedStop stop = *std::exchange(planned, std::nullopt);
+    const int reached = stop.poll - stop.pollsLeft;
+    if (stop.phase.empty())
+        throw ScriptError(fmt::format("the work ended after {} polls, so Stop was not pressed at poll {}",
+                                      reached, stop.poll));
+    const std::string phases = stop.phasesSeen.empty() ? std::string("the work named no phase")
+                                                       : "stop takes " + ListAlternatives(stop.phasesSeen);
+    throw ScriptError(
+        fmt::format("the work ended after {} polls in a phase \"{}\", so Stop was not pressed at poll {}; {}",
+                    reached, stop.phase, stop.poll, phases));
+}
+
 const Actions actions{{"stop", "[POLL [PHASE...]]", &PlanStop, When::AlsoWhileWaiting}};
+// After the deferred calls, in which the work may have run.
+const StageHooks hooks{{Stage::ActionDone, &RefuseStopNotReached, /*order=*/2}};
 
 }  // namespace
 
@@ -94,6 +120,12 @@ bool Panko::ProgressWindow::IsCanceled()
 {
     auto& progress = RunState<Progress>();
     auto& stop = progress.plannedStop;
+    if (stop) {
+        stop->polled = true;
+        if (!progress.phase.empty() &&
+            std::ranges::find(stop->phasesSeen, progress.phase) == stop->phasesSeen.end())
+            stop->phasesSeen.push_back(progress.phase);
+    }
     if (stop &&
         (stop->phase.empty() || Standin::MatchName(progress.phase, stop->phase) != Standin::Match::None) &&
         --stop->pollsLeft == 0) {
