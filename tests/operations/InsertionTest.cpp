@@ -39,6 +39,17 @@ TEST_F(Insertion, ASplitSegmentHandsItsFarEndAndItsFarTakeOffsToTheNewPiece)
     EXPECT_EQ(newPiece->GetPortCount(), 3);
 }
 
+TEST_F(Insertion, TwoTakeOffsOnOneSeatBothStayOnTheSplitSegment)
+{
+    const Segments ducts = LayRun({4});
+    const MEPObjectRef first = Insert(TakeOffPart, ducts[0], 1);
+    const MEPObjectRef second = Insert(TakeOffPart, ducts[0], 1);
+
+    ASSERT_TRUE(Insert(Tee, ducts[0], 3));
+    EXPECT_EQ(Neighbour(first, 1), ducts[0]);
+    EXPECT_EQ(Neighbour(second, 1), ducts[0]);
+}
+
 TEST_F(Insertion, AFittingOverJointsShortensBothSidesAndDeletesWhatItCovers)
 {
     const Segments ducts = LayRun({2, 0.1, 2});

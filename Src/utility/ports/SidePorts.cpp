@@ -29,8 +29,10 @@ void ConnectCoincidentPorts(const std::vector<PortRef>& ports, const MEPObjectRe
 {
     for (const PortRef& sidePort : GetSidePorts(object)) {
         const Kelvra::BasicPoint position = sidePort->GetPosition();
-        const auto match = std::ranges::find_if(
-            ports, [&](const PortRef& port) { return port && port->GetPosition().IsCoincident(position); });
+        // A take-off sits on one side port, even when another one stands at the same place.
+        const auto match = std::ranges::find_if(ports, [&](const PortRef& port) {
+            return port && !port->IsConnected() && port->GetPosition().IsCoincident(position);
+        });
         if (match != ports.end()) sidePort->ConnectTo(*match);
     }
 }

@@ -16,7 +16,7 @@ std::vector<PortRef> GetSidePorts(const MEPObjectRef& object);
 void DetachSidePortsOffSegment(const Kelvra::BasicPoint& cutPoint, bool refreshPartners,
                                const PortRef& endPort);
 
-/// Connects each side port of the object to the first of `ports` that lies at its position.
+/// Connects each side port of the object to the first of `ports` that lies at its position and is free.
 void ConnectCoincidentPorts(const std::vector<PortRef>& ports, const MEPObjectRef& object);
 
 }  // namespace Utility
