@@ -2,6 +2,7 @@
 
 #include "host/core/FourCC.h"
 #include "standin/commands/ElementCommand.h"
+#include "standin/core/Host.h"
 #include "standin/database/Journal.h"
 #include "standin/elements/ElementIds.h"
 #include "standin/elements/Parameters.h"
@@ -10,9 +11,12 @@
 #include "standin/interaction/Module.h"
 #include "standin/library/PartParameters.h"
 #include "standin/script/Action.h"
+#include "standin/script/Transcript.h"
 
 #include "host/database/Transaction.h"
 #include "host/elements/Attributes.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
@@ -193,10 +197,13 @@ void Transfer(Action& action)
     const Elvo::Tool tool = Toolbox::Get().GetCurrentTool();
     const SymbDefault origin = Toolbox::Get().GetToolDefault(tool);
     Elements elements = RequireEditableSelection(action);
-    std::erase_if(elements, [&](const ElementRef& element) {
+    const auto others = std::erase_if(elements, [&](const ElementRef& element) {
         const SymbolRef symbol = Ledra::DynamicCast<BexelElem::Symb>(element);
         return !symbol || ToolOf(*symbol) != tool;
     });
+    if (others > 0)
+        RunState<Transcript>().Print(
+            fmt::format("left out: {} of the selection, made with another tool", others));
 
     ChangeSettings("Transfer Settings", elements, [&](const SymbolRef& symbol, SymbDefault& settings) {
         settings.SetLibPartId(origin.GetLibPartId());

@@ -87,4 +87,11 @@ TEST_F(Settings, PickedUpSettingsAreTransferredWithoutThePorts)
     EXPECT_EQ(Element(4)["ports"][0]["width"], 0.5);
 }
 
+TEST_F(Settings, TransferSaysWhatItLeavesOutForAnotherTool)
+{
+    Edit(Straight(0, 0, 3) + Straight(0, 5, 3) + "tool PRS\nselect #1 #2\ntransfer");
+    EXPECT_THAT(TranscriptText(), testing::HasSubstr("left out: 2 of the selection, made with another tool"));
+    EXPECT_EQ(Element(1)["part"], "Duct Straight 13");
+}
+
 }  // namespace
