@@ -489,6 +489,18 @@ INSTANTIATE_TEST_SUITE_P(TakeOffs, ResizeUnderAFixedTakeOff,
                                                  "layer add Fixed\nchange layer Fixed\nlayer protect Fixed"}),
                          [](const TestParamInfo<FixedTakeOffCase>& info) { return info.param.name; });
 
+TEST_F(Resize, AStraightUnderALockedTakeOffKeepsItsSectionEvenWhereTheTakeOffNeedNotMove)
+{
+    // Only the height changes, so the side port on the duct's side stays where it is.
+    Run(std::string(DuctWithATurn) + RoundBranchFrom(1, -2) + "select #6\nlock\nselect none\n" +
+        ResizeBetween("0 0", "4 3", RectangleOf(0.5, 0.6)) + "answer Yes\nanswer Continue\ncheck");
+
+    EXPECT_THAT(AlertTexts(), ElementsAre(HasSubstr("could not be resized"), HasSubstr("will be broken"),
+                                          "MEP topology check success!"));
+    EXPECT_THAT(SectionOf(1), IsSection(Rectangle, 0.5, 0.3));
+    EXPECT_THAT(SectionOf(2), IsSection(Rectangle, 0.5, 0.6));
+}
+
 TEST_F(Resize, AStraightSqueezedOutBetweenBendsLeavesThemApartWhenTheyDoNotFit)
 {
     // A bend's legs are as long as the duct is wide. The first bend grows by 0.1 into the straight of 0.1

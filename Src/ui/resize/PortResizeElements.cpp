@@ -40,6 +40,14 @@ bool IsConcentric(const Transition& transition)
     return Kelvra::IsZeroWithin(transition.GetOffsetY()) && Kelvra::IsZeroWithin(transition.GetOffsetZ());
 }
 
+bool CarriesTakeOffThatMayNotBeEdited(const RigidSegmentRef& segment)
+{
+    return std::ranges::any_of(Utility::GetSidePorts(segment), [](const PortRef& sidePort) {
+        const auto takeOff = TakeOff::CastFrom(sidePort->GetConnectedOwner());
+        return takeOff && !Utility::IsElementEditable(takeOff);
+    });
+}
+
 bool AreSameKindOfConnection(const ConstPortRef& a, const ConstPortRef& b)
 {
     Topology::MismatchMask mismatches;
@@ -89,6 +97,10 @@ bool PortResize::ResizeElement(std::size_t index)
 
 bool PortResize::ResizeStraight(const RigidSegmentRef& segment, const std::vector<PortRef>& ports)
 {
+    // A take-off that the user may not edit cannot follow its straight into another section.
+    if (segment->GetConstPort(0)->GetSize() != GetSize() && CarriesTakeOffThatMayNotBeEdited(segment))
+        return false;
+
     const double formerWidth = segment->GetWidth();
     const double formerHeight = segment->GetHeight();
     const Vector3 widthDirection = segment->GetConstPort(0)->GetWidthDirection();
@@ -117,13 +129,8 @@ bool PortResize::CarryTakeOffs(const RigidSegmentRef& segment, const std::vector
         const PortRef sidePort = segment->GetPort(index);
         const PortRef seat = sidePort->GetConnectedPort();
         const auto takeOff = TakeOff::CastFrom(Topology::Port::GetOwnerOf(seat));
-        if (!takeOff) continue;
-        // A take-off that the user may not edit stays where it is. Where the side port moved away from it,
-        // it cannot follow, and the caller takes the element back as it was.
-        if (!Utility::IsElementEditable(takeOff)) {
-            if (seat->CheckCompatibility(sidePort, Topology::JoinedPortChecks)) continue;
-            return false;
-        }
+        // One that the user may not edit stands where it did, as its straight keeps its section.
+        if (!takeOff || !Utility::IsElementEditable(takeOff)) continue;
 
         refreshSet.Add(takeOff);
         refreshSet.Add(segment);
