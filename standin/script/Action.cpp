@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <numbers>
 
 namespace Standin {
@@ -121,7 +122,8 @@ int Action::Integer()
 
 double Action::Angle()
 {
-    return Number() / 180.0 * std::numbers::pi;
+    // Whole turns go exactly in degrees; in radians a large angle would lose the part that matters.
+    return std::fmod(Number(), 360.0) / 180.0 * std::numbers::pi;
 }
 
 int Action::ElementId()

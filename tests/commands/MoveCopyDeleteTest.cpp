@@ -3,6 +3,9 @@
 #include "tests/commands/EditScenario.h"
 #include "topology/Port.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace {
 
 using Testing::At;
@@ -42,6 +45,15 @@ TEST_F(MoveCopyDelete, ANetworkTurnsAndMirrorsAsAWhole)
     EXPECT_THAT(Port(4, 1), InPlan(-1, 2 - OutletY));
     EXPECT_THAT(Symbol(1)->GetLabel()->GetPointerCoords(), testing::FieldsAre(Near(-2), Near(2)));
     EXPECT_THAT(Neighbours(1), ElementsAre(0, 0, 2, 3));
+    EXPECT_THAT(Neighbours(3), ElementsAre(4, 1));
+}
+
+TEST_F(MoveCopyDelete, AHugeTurnTurnsTheNetworkAsItsRemainderOfAWholeTurnDoes)
+{
+    // 1e20 degrees are exactly 280 degrees more than whole turns.
+    Edit(DuctWithTakeOffs() + "select all\nrotate 0 0 1e20");
+    EXPECT_THAT(Port(1, 1), InPlan(3 * std::cos(280 / 180.0 * std::numbers::pi),
+                                   3 * std::sin(280 / 180.0 * std::numbers::pi)));
     EXPECT_THAT(Neighbours(3), ElementsAre(4, 1));
 }
 
