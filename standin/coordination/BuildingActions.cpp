@@ -92,10 +92,20 @@ void PlaceOpening(Action& action, const char* undoName, ElementType type)
     const auto wall = Ledra::DynamicCast<BuildingElement>(RequireElement(action.ElementId()));
     if (!wall || wall->GetElemType() != ElementType::Wall) action.Fail("an opening needs a wall");
 
-    BuildingElementData data{type, wall->GetData().extent};
+    const Box3& within = wall->GetData().extent;
+    BuildingElementData data{type, within};
     data.extent.xMin = action.Number();
     data.extent.xMax = data.extent.xMin + Size(action);
     ReadHeights(action, data.extent, wall->GetFloorNumber());
+    constexpr double Tolerance = 1e-9;
+    if (data.extent.xMin < -Tolerance || data.extent.xMax > within.xMax + Tolerance ||
+        data.extent.zMin < within.zMin - Tolerance || data.extent.zMax > within.zMax + Tolerance) {
+        const double storyLevel = ModelDatabase::Get().GetFloorLevel(wall->GetFloorNumber());
+        action.Fail(fmt::format(
+            "the opening must lie within its wall: from 0 to {:g} along it, and from {:g} to {:g} "
+            "in height",
+            within.xMax, within.zMin + storyLevel, within.zMax + storyLevel));
+    }
     data.filled = !action.HasMore() || action.Choice({"empty", "filled"}) == 1;
 
     Command command(undoName);

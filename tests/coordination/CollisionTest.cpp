@@ -174,6 +174,21 @@ TEST_F(Collisions, StopKeepsTheClashesFoundSoFarAndDoesNotCancelTheNextRun)
     EXPECT_EQ(Dump()["markups"][2]["name"], "Clash 3");
 }
 
+TEST_F(Collisions, AnOpeningMustLieWithinItsWall)
+{
+    Run("story add 1\n story go 1\n wall 0 0 4 0  0.2  1 4");
+    for (const char* opening :
+         {"door #1 3.5 1  1 3", "door #1 -0.5 1  1 3", "window #1 1 1  0.5 2", "window #1 1 1  3 4.5"}) {
+        EXPECT_THAT(
+            RunFailing(std::string("opening ") + opening),
+            HasSubstr(
+                "the opening must lie within its wall: from 0 to 4 along it, and from 1 to 4 in height"))
+            << opening;
+    }
+    EXPECT_EQ(UndoNames().back(), "Create Wall");
+    Run("opening door #1 3 1  1 4");
+}
+
 TEST_F(Collisions, AStopThatTheNextRunDoesNotReachIsAnErrorAndIsDropped)
 {
     Run("wall 0.5 -2 0.5 2  0.2  0 3");
