@@ -212,6 +212,17 @@ TEST_F(Collisions, AStopThatTheNextRunDoesNotReachIsAnErrorAndIsDropped)
                       "\"Searching for Collisions\""));
 }
 
+TEST_F(Collisions, AStopIsDroppedByARunThatEndsWithoutAPoll)
+{
+    // With nothing to test, the run opens its progress and ends before it asks whether to stop.
+    EXPECT_THAT(RunFailing("stop 1\n menu \"Detect Collisions\""),
+                HasSubstr("the work ended after 0 polls, so Stop was not pressed at poll 1"));
+    Run("wall 0.5 -2 0.5 2  0.2  0 3");
+    RouteDuct();
+    Detect();
+    EXPECT_EQ(ReportLines().back(), "Collision Detection finished.");
+}
+
 TEST_F(Collisions, WithoutTheAccessRightNothingIsTested)
 {
     RouteDuct();

@@ -22,7 +22,8 @@ struct PlannedStop {
     int poll = 1;
     int pollsLeft = 1;
     std::string phase;  ///< empty for any
-    bool polled = false;
+    /// The long work that it belongs to has opened its window.
+    bool workBegun = false;
     std::vector<std::string> phasesSeen;
 };
 
@@ -59,7 +60,7 @@ void PlanStop(Action& action)
 void RefuseStopNotReached()
 {
     auto& planned = RunState<Progress>().plannedStop;
-    if (!planned || !planned->polled) return;
+    if (!planned || !planned->workBegun) return;
     const PlannedStop stop = *std::exchange(planned, std::nullopt);
     const int reached = stop.poll - stop.pollsLeft;
     if (stop.phase.empty())
@@ -87,6 +88,7 @@ void Panko::ProgressWindow::Open(const VM::UniString& title, int phaseCount)
 {
     auto& progress = RunState<Progress>();
     progress.title = title;
+    if (progress.plannedStop) progress.plannedStop->workBegun = true;
     progress.phaseNumber = 0;
     progress.phaseCount = phaseCount;
     RunState<Standin::Transcript>().Print("progress: " + title);
@@ -96,6 +98,9 @@ void Panko::ProgressWindow::BeginPhase(const VM::UniString& text, int maximum)
 {
     auto& progress = RunState<Progress>();
     progress.phase = text;
+    if (auto& stop = progress.plannedStop;
+        stop && std::ranges::find(stop->phasesSeen, text) == stop->phasesSeen.end())
+        stop->phasesSeen.push_back(text);
     ++progress.phaseNumber;
     progress.position = 0;
     progress.maximum = std::max(maximum, 1);
@@ -120,12 +125,6 @@ bool Panko::ProgressWindow::IsCanceled()
 {
     auto& progress = RunState<Progress>();
     auto& stop = progress.plannedStop;
-    if (stop) {
-        stop->polled = true;
-        if (!progress.phase.empty() &&
-            std::ranges::find(stop->phasesSeen, progress.phase) == stop->phasesSeen.end())
-            stop->phasesSeen.push_back(progress.phase);
-    }
     if (stop &&
         (stop->phase.empty() || Standin::MatchName(progress.phase, stop->phase) != Standin::Match::None) &&
         --stop->pollsLeft == 0) {
