@@ -138,6 +138,23 @@ TEST_F(RigidNodes, AStraightTooShortForTheNeighboursNewLegGivesWayAndTheBendJoin
     EXPECT_EQ(UndoNames().back(), "Move Node");
 }
 
+TEST_F(RigidNodes, AStraightBetweenBothNeighboursOfARingIsUsedUpFromOneSideAndStillJoinsThem)
+{
+    // Three bends close a ring. Without connector lengths, one neighbour of the moved bend takes up all of
+    // the straight between the two neighbours, and the other has already moved its end of that straight.
+    Run(R"(press "Routing Options"
+           choose "Connection Type" "Simple Body"
+           set Width 0.3
+           set Height 0.2
+           )" +
+        Duct({"0 0", "0 4"}) + "press \"Start Routing\"\nclick 0 0\nclick -1.068 -2.856\nclick 0 4\n" +
+        Drag("-1.068 -2.856", "Move Node", "-1.264 -1.198"));
+    EXPECT_THAT(StraightLengths(),
+                ElementsAre(DoubleNear(0.5955, 1e-4), DoubleNear(1.8323, 1e-4), DoubleNear(1.3716, 1e-4)));
+    EXPECT_EQ(FreePortCount(), 0);
+    EXPECT_EQ(UndoNames().back(), "Move Node");
+}
+
 TEST_F(RigidNodes, ABendIsMadeWhereAChainEndsAtATerminal)
 {
     Run(Duct({"0 0", "4 0"}) + "tool DFT\nclick 4 0");

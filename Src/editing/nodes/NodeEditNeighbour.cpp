@@ -236,6 +236,11 @@ bool NodeEditNeighbour::RefitFarRun(const ConstRigidSegmentRef& segment, ObjectC
     const PlumbNotGroupedFilter filter;
     PlumbManager run(segment, &filter);
     const int side = run.GetEndPort(0) == farPartner ? 0 : 1;
+    // In a ring the fitting beyond the run can be the other neighbour, which this edit has moved already. The
+    // run then reaches to where that fitting is now, and is never joined to it across the gap.
+    if (const ConstPortRef beyond = run.GetOuterPort(OtherEnd(side));
+        beyond && !beyond->GetPosition().IsCoincident(run.GetEndPoint(OtherEnd(side))))
+        run.SetOuterPort(OtherEnd(side), beyond, /*moveEndPoint=*/true);
     const BasicPoint fixedEnd = run.GetEndPoint(OtherEnd(side));
     const ConstPortRef port = GetFarPort();
 
