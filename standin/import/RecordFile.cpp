@@ -109,6 +109,13 @@ std::vector<IFC::IFCParameter> ReadParameters(const json& object)
     return parameters;
 }
 
+/// A port that gives no width has it along y, unless it faces that way: then it has it along x.
+VM::Coord3 DefaultWidthDirection(const VM::Coord3& direction)
+{
+    const bool facesAlongY = direction.x == 0.0 && direction.z == 0.0;
+    return facesAlongY ? VM::Coord3{1.0, 0.0, 0.0} : VM::Coord3{0.0, 1.0, 0.0};
+}
+
 IFC::IFCMEPPort ReadPort(const json& object)
 {
     Require(object.contains("id"), "it must be an object with an \"id\"");
@@ -116,7 +123,7 @@ IFC::IFCMEPPort ReadPort(const json& object)
     port.globalId = ReadGlobalId(object["id"]);
     port.position = ReadCoordinates(object, "at");
     port.direction = ReadCoordinates(object, "dir", port.direction);
-    port.widthDirection = ReadCoordinates(object, "width", port.widthDirection);
+    port.widthDirection = ReadCoordinates(object, "width", DefaultWidthDirection(port.direction));
     port.parameters = ReadParameters(object);
     return port;
 }

@@ -212,9 +212,12 @@ TEST_F(Import, ABadRecordIsRefusedAloneAndLeavesNothing)
     Json crossed = Duct(Point(4, 0, 3), 2, TwoEnded("y0", "y1", 4, 6));
     crossed["z"] = Point(1, 0, 0);
     const Json oneCorner = FlexibleDuct(TwoEnded("f0", "f1", 0, 1), Json::array({1, 1, 3, 1, 1, 3}));
-    const Json endAlongWidth = FlexibleDuct(Json::array({SegmentPort("e0", Point(0, 0, 3), Point(-1, 0, 0)),
-                                                         SegmentPort("e1", Point(1, 1, 3), Point(0, 1, 0))}),
-                                            Json::array({0, 0, 3, 1, 1, 3}));
+    Json widthAlongDirection = DuctPort(1, "v", Point(0, 0, 3), Point(0, 1, 0));
+    widthAlongDirection["width"] = Point(0, 2, 0);
+    Json endAlongWidth = FlexibleDuct(Json::array({SegmentPort("e0", Point(0, 0, 3), Point(-1, 0, 0)),
+                                                   SegmentPort("e1", Point(1, 1, 3), Point(0, 1, 0))}),
+                                      Json::array({0, 0, 3, 1, 1, 3}));
+    endAlongWidth["ports"][1]["width"] = Point(0, -1, 0);
 
     const struct {
         const char* fault;
@@ -227,8 +230,7 @@ TEST_F(Import, ABadRecordIsRefusedAloneAndLeavesNothing)
                Json::array({DuctPort(2, "t", Point(0, 0, 3), Point(-1, 0, 0))}))},
         {"19 ports", Proxy("Flow Equipment", Point(2, 0, 3), manyPorts)},
         {"a port whose width runs along its direction",
-         Proxy("Flow Equipment", Point(0, 0, 3),
-               Json::array({DuctPort(1, "v", Point(0, 0, 3), Point(0, 1, 0))}))},
+         Proxy("Flow Equipment", Point(0, 0, 3), Json::array({widthAlongDirection}))},
         {"no first axis", unframed},
         {"both axes along x", crossed},
         {"a negative length", Duct(Point(4, 0, 3), -2, TwoEnded("n0", "n1", 4, 2))},
@@ -503,6 +505,24 @@ TEST_F(Import, AProxysPortAxesBecomeUnitAndSquare)
     }
     // Its ports face away from each other along the line between them.
     EXPECT_EQ(elements[2]["class"], "DuctInlineFlowDevice");
+    Run("check");
+    EXPECT_EQ(AlertTexts().back(), "MEP topology check success!");
+}
+
+TEST_F(Import, APortThatFacesAlongYAndGivesNoWidthHasItAlongX)
+{
+    const Json flexible = FlexibleDuct(Json::array({SegmentPort("f0", Point(0, 0, 3), Point(0, -1, 0)),
+                                                    SegmentPort("f1", Point(1, 2, 3), Point(0, 1, 0))}),
+                                       Json::array({0, 0, 3, 0, 1, 3, 1, 2, 3}));
+    const Json terminal = Proxy("Duct Flow Terminal", Point(3, 0, 3),
+                                Json::array({DuctPort(1, "t", Point(3, 0, 3), Point(0, 1, 0))}));
+    EXPECT_THAT(Feed(Json::array({flexible, terminal})), ElementsAre(0, 0));
+
+    const std::vector<Json> elements = Elements();
+    ASSERT_EQ(elements.size(), 2u);
+    EXPECT_EQ(elements[0]["ports"][0]["widthDirection"], Point(1, 0, 0));
+    EXPECT_EQ(elements[0]["ports"][1]["widthDirection"], Point(1, 0, 0));
+    EXPECT_EQ(elements[1]["ports"][0]["widthDirection"], Point(1, 0, 0));
     Run("check");
     EXPECT_EQ(AlertTexts().back(), "MEP topology check success!");
 }
