@@ -286,4 +286,22 @@ TEST_F(StartFromSegment, TakeOffsStayOnTheSegmentThatTheRouteContinues)
     }
 }
 
+TEST_F(StartFromSegment, ATakeOffRightAtTheClickedEndLeavesTheRouteToStartFreely)
+{
+    // Nothing of the duct lies between its end and the take-off there, so there is nothing to repeat and no
+    // room for a corner: the route starts at the end without joining it, and the duct stays as it was.
+    for (const std::string to : {"6 0", "-0.1 -1.4"}) {
+        SCOPED_TRACE(to);
+        Restart();
+        Run("tool DRS\ndefault MEP_StraightLength 4\nclick 0 0\ntool DTOJ\nclick 4 0\nclick 4 2\n" +
+            Route({"4 0", to}) + "check");
+
+        EXPECT_THAT(AlertTexts(), ElementsAre("MEP topology check success!"));
+        const Json duct = Elements("DRS").front();
+        EXPECT_THAT(PortPosition(duct, 1), At(4, 0, 2.4));
+        EXPECT_THAT(PortPosition(duct, 2), At(4, 0.251, 2.4));
+        EXPECT_THAT(FreePorts(), Contains(At(4, 0, 2.4)).Times(2));
+    }
+}
+
 }  // namespace

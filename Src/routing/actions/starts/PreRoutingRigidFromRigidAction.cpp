@@ -23,9 +23,20 @@ StartResult PreRoutingRigidFromRigidAction::PrepareStart()
     if (!startSegment) return StartResult::Free;
     if (!Editing::UnitManager(startSegment).IsEditable() || startPort->GetDomain() != routingData.GetDomain())
         return StartResult::Abort;
+    if (HasTakeOffAtStartPort()) return StartResult::Free;
 
     AdoptStartPort();
     return StartResult::Prepared;
+}
+
+/// The route repeats the segment from its nearest take-off, so a take-off right at the clicked end leaves
+/// nothing to repeat and no room for a first corner: such a start is not one this action can use.
+bool PreRoutingRigidFromRigidAction::HasTakeOffAtStartPort() const
+{
+    const Editing::UnitManager unit(startSegment, startPort);
+    const std::vector<Utility::ConstTakeOffRef> takeOffs = unit.GetTakeOffsAlongSegment();
+    return !takeOffs.empty() &&
+           unit.GetTakeOffPosition(takeOffs.front()).IsCoincident(startPort->GetPosition());
 }
 
 void PreRoutingRigidFromRigidAction::PrepareRouteSegments(RouteSegments& path)

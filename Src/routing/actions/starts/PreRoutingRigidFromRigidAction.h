@@ -17,6 +17,7 @@ public:
 
 private:
     StartResult PrepareStart();
+    bool HasTakeOffAtStartPort() const;
     void AbsorbFirstStraight(Utility::MepPortPair& route);
     void GiveWayToFitting(const Topology::ConstPortRef& fittingPort);
 
