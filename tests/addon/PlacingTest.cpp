@@ -157,6 +157,30 @@ TEST_F(Placing, ATeeOnASlopedRunTurnsItsBranchAsOnALevelOne)
         }
 }
 
+// The intersect leaves the welded pipe flanged at the bend; a valve set into it meets both pieces with its
+// own joint, and the far piece keeps the welded end.
+TEST_F(Placing, AValveInAStraightWithTwoKindsOfJointMeetsBothPiecesWithItsOwn)
+{
+    Run(R"(tool PRS
+           default connection Flanged
+           default MEP_StraightLength 4
+           click 0 0
+           tool PRS
+           default connection Welded
+           default MEP_StraightLength 2
+           default angle 90
+           click 6 1
+           select #1 #2
+           intersect
+           tool PIL
+           click 6 1.5)");
+    ASSERT_THAT(Tools(), ElementsAre("PRS", "PRS", "PBF", "PRS", "PIL"));
+    EXPECT_EQ(Port(2, 1)["connectionType"], "Flanged");
+    EXPECT_EQ(Port(4, 0)["connectionType"], "Flanged");
+    EXPECT_EQ(Port(4, 1)["connectionType"], "Welded");
+    EXPECT_EQ(Port(5, 0)["partner"], Json({2, 1}));
+}
+
 TEST_F(Placing, In3DATeeCanPointUpAndTheWindowStays)
 {
     Run(DuctTool + R"(default level 0

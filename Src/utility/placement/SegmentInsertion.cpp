@@ -22,10 +22,21 @@ struct ThroughPorts {
     PortRef front;
 };
 
+/// The fitting took the joint of the segment's first end. Where the other end has another one, the piece cut
+/// there meets the fitting with the fitting's joint, in its own size.
+void TakeJointOf(const PortRef& segmentEnd, const PortRef& fittingPort)
+{
+    if (segmentEnd->GetConnectionType() == fittingPort->GetConnectionType()) return;
+    const Topology::PortSize size = segmentEnd->GetSize();
+    segmentEnd->AdoptSettingsFrom(fittingPort, /*swapSizes=*/false);
+    segmentEnd->SetSize(size);
+}
+
 /// Moves the free end of a segment to a port of the fitting, and joins them.
 void ButtAgainst(const PortRef& segmentEnd, const PortRef& fittingPort)
 {
     const RigidSegmentRef segment = RigidSegment::CastFrom(segmentEnd->GetModifiableOwner());
+    TakeJointOf(segmentEnd, fittingPort);
     segment->MoveEndPortTo(segmentEnd, fittingPort->GetPosition(), {.keepSidePorts = true});
     segment->SetReferenceZFromPorts();
     segmentEnd->ConnectTo(fittingPort);
