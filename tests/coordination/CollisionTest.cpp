@@ -212,6 +212,16 @@ TEST_F(Collisions, AStopThatTheNextRunDoesNotReachIsAnErrorAndIsDropped)
                       "\"Searching for Collisions\""));
 }
 
+TEST_F(Collisions, AStopIsDroppedByAWorkThatPollsWithoutAWindowOfItsOwn)
+{
+    RouteDuct();
+    EXPECT_THAT(RunFailing("stop 100\n system domains 2 duct pipe"),
+                HasSubstr("so Stop was not pressed at poll 100"));
+    Run("wall 0.5 -2 0.5 2  0.2  0 3");
+    Detect();
+    EXPECT_EQ(ReportLines().back(), "Collision Detection finished.");
+}
+
 TEST_F(Collisions, AStopIsDroppedByARunThatEndsWithoutAPoll)
 {
     // With nothing to test, the run opens its progress and ends before it asks whether to stop.

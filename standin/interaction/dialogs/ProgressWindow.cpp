@@ -22,7 +22,7 @@ struct PlannedStop {
     int poll = 1;
     int pollsLeft = 1;
     std::string phase;  ///< empty for any
-    /// The long work that it belongs to has opened its window.
+    /// The long work that it belongs to has opened its window or polled.
     bool workBegun = false;
     std::vector<std::string> phasesSeen;
 };
@@ -98,9 +98,6 @@ void Panko::ProgressWindow::BeginPhase(const VM::UniString& text, int maximum)
 {
     auto& progress = RunState<Progress>();
     progress.phase = text;
-    if (auto& stop = progress.plannedStop;
-        stop && std::ranges::find(stop->phasesSeen, text) == stop->phasesSeen.end())
-        stop->phasesSeen.push_back(text);
     ++progress.phaseNumber;
     progress.position = 0;
     progress.maximum = std::max(maximum, 1);
@@ -125,6 +122,13 @@ bool Panko::ProgressWindow::IsCanceled()
 {
     auto& progress = RunState<Progress>();
     auto& stop = progress.plannedStop;
+    // A work may poll without opening a window of its own. The phases offered are those that poll.
+    if (stop) {
+        stop->workBegun = true;
+        if (!progress.phase.empty() &&
+            std::ranges::find(stop->phasesSeen, progress.phase) == stop->phasesSeen.end())
+            stop->phasesSeen.push_back(progress.phase);
+    }
     if (stop &&
         (stop->phase.empty() || Standin::MatchName(progress.phase, stop->phase) != Standin::Match::None) &&
         --stop->pollsLeft == 0) {
