@@ -109,10 +109,13 @@ std::vector<IFC::IFCParameter> ReadParameters(const json& object)
     return parameters;
 }
 
-/// A port that gives no width has it along y, unless it faces that way: then it has it along x.
+/// A port that gives no width has it along y, unless it faces nearly that way (within about 25 degrees):
+/// then it has it along x, which the import squares to its direction as well as the other.
 VM::Coord3 DefaultWidthDirection(const VM::Coord3& direction)
 {
-    const bool facesAlongY = direction.x == 0.0 && direction.z == 0.0;
+    constexpr double NearlyAlong = 0.9;
+    const double length = std::hypot(direction.x, direction.y, direction.z);
+    const bool facesAlongY = length > 0.0 && std::abs(direction.y) > NearlyAlong * length;
     return facesAlongY ? VM::Coord3{1.0, 0.0, 0.0} : VM::Coord3{0.0, 1.0, 0.0};
 }
 

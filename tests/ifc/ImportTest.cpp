@@ -10,8 +10,11 @@
 #include "topology/PipeConnector.h"
 #include "topology/PortChecks.h"
 
+#include <cmath>
 #include <filesystem>
 #include <initializer_list>
+#include <numbers>
+#include <string>
 
 namespace {
 
@@ -509,20 +512,26 @@ TEST_F(Import, AProxysPortAxesBecomeUnitAndSquare)
     EXPECT_EQ(AlertTexts().back(), "MEP topology check success!");
 }
 
-TEST_F(Import, APortThatFacesAlongYAndGivesNoWidthHasItAlongX)
+TEST_F(Import, APortThatFacesNearlyAlongYAndGivesNoWidthHasItAlongX)
 {
     const Json flexible = FlexibleDuct(Json::array({SegmentPort("f0", Point(0, 0, 3), Point(0, -1, 0)),
                                                     SegmentPort("f1", Point(1, 2, 3), Point(0, 1, 0))}),
                                        Json::array({0, 0, 3, 0, 1, 3, 1, 2, 3}));
-    const Json terminal = Proxy("Duct Flow Terminal", Point(3, 0, 3),
-                                Json::array({DuctPort(1, "t", Point(3, 0, 3), Point(0, 1, 0))}));
-    EXPECT_THAT(Feed(Json::array({flexible, terminal})), ElementsAre(0, 0));
+    Json records = Json::array({flexible});
+    // The cosine of a right angle as it is computed, and a direction a little off y.
+    for (const Json& direction :
+         {Point(0, 1, 0), Point(std::cos(std::numbers::pi / 2), -1, 0), Point(0.001, 1, 0)})
+        records.push_back(Proxy("Duct Flow Terminal", Point(3, 2.0 * records.size(), 3),
+                                Json::array({DuctPort(1, "t" + std::to_string(records.size()),
+                                                      Point(3, 2.0 * records.size(), 3), direction)})));
+    EXPECT_THAT(Feed(records), ElementsAre(0, 0, 0, 0));
 
     const std::vector<Json> elements = Elements();
-    ASSERT_EQ(elements.size(), 2u);
+    ASSERT_EQ(elements.size(), 4u);
     EXPECT_EQ(elements[0]["ports"][0]["widthDirection"], Point(1, 0, 0));
     EXPECT_EQ(elements[0]["ports"][1]["widthDirection"], Point(1, 0, 0));
-    EXPECT_EQ(elements[1]["ports"][0]["widthDirection"], Point(1, 0, 0));
+    for (std::size_t terminal = 1; terminal < elements.size(); ++terminal)
+        EXPECT_NEAR(elements[terminal]["ports"][0]["widthDirection"][0].get<double>(), 1.0, 1e-5) << terminal;
     Run("check");
     EXPECT_EQ(AlertTexts().back(), "MEP topology check success!");
 }
