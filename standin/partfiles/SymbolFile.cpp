@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr std::uint32_t FileSignature = VM::FourCC("TRAP");  // "PART", once stored low byte first
+constexpr std::uint32_t FileSignature = VM::FourCC("TRAP");  // "PART" as it lies in the file's first bytes
 constexpr std::uint16_t FileVersion = 1;
 constexpr std::uint16_t ParameterSectionVersion = 1;
 constexpr std::size_t StoredUnIDSize = 32;

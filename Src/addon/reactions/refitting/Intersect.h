@@ -46,6 +46,7 @@ private:
     /// Shortens the segments that reach into the bend, and places it.
     bool MakeRoomAndPlaceBend(const PortRef& firstEnd, const PortRef& secondEnd);
     /// The end that reaches into the bend and is to carry it, the first before the second; null for neither.
+    /// A bend carried by the second end is fitted to that end's joint first.
     PortRef ChooseBendCarrier(const PortRef& firstEnd, const PortRef& secondEnd);
     /// The free port of the fittings that this end must be brought to; null when it is joined already.
     ConstPortRef FindPortToMeet(const ConstPortRef& end) const;

@@ -125,7 +125,8 @@ PostRoutingFlexAction::FlexibleRef PostRoutingFlexAction::FindDuctToAbsorb() con
     return closesRing ? nullptr : other;
 }
 
-/// A rigid port must be met where it is, and a duct that the route lengthens cannot also be absorbed by it.
+/// A port that is not absorbed must be met where it is, and a duct that the route lengthens cannot also be
+/// absorbed by it.
 bool PostRoutingFlexAction::CanReachTarget()
 {
     const PortRef routeEnd = routeDuct->GetPort(1);

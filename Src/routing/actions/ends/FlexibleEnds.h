@@ -25,7 +25,8 @@ private:
 };
 
 /// Ends a flexible route on a round duct port of its size. When that is the end of another flexible duct, the
-/// route absorbs that duct, unless it may not be edited, and ends where it did.
+/// route absorbs that duct and ends where it did, unless the duct may not be edited or would close a ring
+/// with the route's own duct: then it is met where it is.
 class PostRoutingFlexAction : public PostRoutingAction {
 public:
     using PostRoutingAction::PostRoutingAction;
