@@ -317,6 +317,28 @@ TEST_F(MoveInline, ADeviceStopsAtTheEndOfItsRun)
     EXPECT_THAT(FreePorts(), ElementsAre(At(0, 0, 2.4), At(6, 0, 2.4)));
 }
 
+TEST_F(MoveInline, ANeighbourIsNotTurnedAwayFromAnElementALittleOffItsLine)
+{
+    // The transition is turned a hair about its joint, within what still faces the straight beyond it.
+    Run(R"(choose Domain Ductwork
+           set Elevation 2.4
+           tool DTF
+           click 3 0
+           tool DRS
+           default connection "Simple Body"
+           default MEP_StraightLength 2.7
+           default angle 0
+           click 3.3 0
+           select #1
+           rotate 3.3 0 0.0005)");
+    // Slid along its own axis, it leaves the straight's line. Half a metre on, the straight turns within what
+    // still faces; nearer the far end it would have to turn ever further, at the end across the duct.
+    for (const std::string target : {"3.5 0", "5.5 0", "9 0"})
+        Run("pick #1\naction \"Move Inline\"\nclick " + target);
+    EXPECT_THAT(StraightLengths(), ElementsAre(Near(2.2)));
+    EXPECT_THAT(UndoNames(), ElementsAre("Create Duct Transition", "Create Duct", "Rotate", "Move Inline"));
+}
+
 TEST_F(MoveInline, ATeeTakesItsBranchAlong)
 {
     Run(Pipe({"0 0", "6 0"}) + "tool PTJ\nclick 3 0\nclick 3 2");

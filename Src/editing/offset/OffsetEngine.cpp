@@ -200,7 +200,21 @@ bool OffsetEngine::RefitRun(const RigidSegmentRef& segment) const
     for (const int side : {0, 1})
         if (targets[side]) run.SetEndPoint(side, *targets[side]);
     run.SetSecondStretchLimit(anchor);
-    return run.Execute(/*commit=*/true);
+    return run.Execute(/*commit=*/true) && FacesItsNeighbours(run);
+}
+
+/// An element slid along its own axis, which may lie a hair off its run's line, takes the run's end off that
+/// line, and the run turns to reach it: the shorter the run has become, the further it turns. An offset that
+/// turns a run away from a neighbour that stays joined to it is refused.
+bool OffsetEngine::FacesItsNeighbours(const PlumbManagerConst& run) const
+{
+    return std::ranges::all_of(std::array{0, 1}, [&](int side) {
+        const ConstPortRef end = run.GetEndPort(side);
+        const ConstPortRef partner = end ? end->GetConnectedPortConst() : nullptr;
+        if (!partner || IsHandled(partner) || ObjectModel::IsFlexibleSegmentRef(partner->GetOwner()))
+            return true;
+        return (end->GetDirection() + partner->GetDirection()).IsZero();
+    });
 }
 
 void OffsetEngine::DrawFeedback()

@@ -11,6 +11,8 @@ class FlexibleSegment;
 
 namespace Editing {
 
+class PlumbManagerConst;
+
 /// Moves a picked element by an offset, with whatever of the network must follow, and stretches the straight
 /// runs between what moves and what stays. The objects themselves decide their part in it, through the
 /// offset tokens.
@@ -37,6 +39,7 @@ private:
     bool MoveObjects(const Kelvra::Vector3& offset);
     bool MoveFlexibleEnds(ObjectModel::FlexibleSegment& duct, const Kelvra::Vector3& offset) const;
     bool RefitRun(const RigidSegmentRef& segment) const;
+    bool FacesItsNeighbours(const PlumbManagerConst& run) const;
     /// Zero for an object that does not move.
     Kelvra::Vector3 GetDisplacement(const ConstMEPObjectRef& object, const Kelvra::Vector3& offset) const;
     bool IsHandled(const ConstPortRef& port) const { return handledPorts.contains(port.GetId()); }
