@@ -11,10 +11,12 @@
 #include "utility/UndoScope.h"
 #include "utility/input/FilterStack.h"
 #include "utility/ports/PortOperations.h"
+#include "utility/ports/SectionFrame.h"
 #include "utility/sets/MEPObjectSet.h"
 #include "utility/sets/MemberOperations.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace Editing {
@@ -27,8 +29,20 @@ namespace {
 
 constexpr double CurvePrecision = 100.0;
 
-/// A free end points along the curve.
-std::array<PortAxes, 2> CompleteEndAxes(const FlexPath& path)
+/// Of the level and upright width directions across the axis, the one nearest to `normal`: a section that
+/// is not round may not be tilted.
+PortAxes Untilted(const PortAxes& axes)
+{
+    const Vector3 level = Utility::GetWidthDirection(axes.direction);
+    const Vector3 upright = axes.direction.Cross(level);
+    const Vector3 nearer =
+        std::abs(level.Dot(axes.widthDirection)) >= std::abs(upright.Dot(axes.widthDirection)) ? level
+                                                                                               : upright;
+    return {axes.direction, nearer.Dot(axes.widthDirection) < 0.0 ? -nearer : nearer};
+}
+
+/// A free end points along the curve, its section turned with it, and kept from tilting unless it is round.
+std::array<PortAxes, 2> CompleteEndAxes(const FlexPath& path, bool isRound)
 {
     const auto& [start, end] = path.endAxes;
     if (start && end) return {*start, *end};
@@ -38,8 +52,12 @@ std::array<PortAxes, 2> CompleteEndAxes(const FlexPath& path)
     if (start) curve.SetEndCondition(Math::CubicSpline::End::Start, start->direction, start->widthDirection);
     if (end) curve.SetEndCondition(Math::CubicSpline::End::Finish, end->direction, end->widthDirection);
     curve.Tessellate(CurvePrecision);
-    return {start.value_or(PortAxes{curve.GetStartDirection(), curve.GetStartNormal()}),
-            end.value_or(PortAxes{curve.GetEndDirection(), curve.GetEndNormal()})};
+    const auto alongCurve = [&](const Vector3& direction, const Vector3& normal) {
+        const PortAxes axes{direction, normal};
+        return isRound ? axes : Untilted(axes);
+    };
+    return {start.value_or(alongCurve(curve.GetStartDirection(), curve.GetStartNormal())),
+            end.value_or(alongCurve(curve.GetEndDirection(), curve.GetEndNormal()))};
 }
 
 /// The nearest control point on one side of the dragged one that is not straight above or below it.
@@ -188,7 +206,8 @@ bool MoveFlexibleNodeAction::HandleSpecialTarget(SpecialTarget kind, FlexPath& p
 Utility::MEPObjectSet MoveFlexibleNodeAction::WriteDuct(const FlexNodeEditState& state) const
 {
     const FlexPath& path = state.path;
-    const std::array<PortAxes, 2> endAxes = CompleteEndAxes(path);
+    const std::array<PortAxes, 2> endAxes =
+        CompleteEndAxes(path, duct->GetConstPort(0)->GetShape() == Topology::Shape::Circle);
     const auto edited = Ledra::ConstCast(duct);
     edited->SetLocation(path.points.front());
     edited->ResetOrientation();
