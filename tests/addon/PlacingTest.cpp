@@ -181,6 +181,35 @@ TEST_F(Placing, AValveInAStraightWithTwoKindsOfJointMeetsBothPiecesWithItsOwn)
     EXPECT_EQ(Port(5, 0)["partner"], Json({2, 1}));
 }
 
+TEST_F(Placing, AValveOverAJointLeavesTheFarEndOfTheStraightBeyondItAsItWas)
+{
+    // The welded straight beyond the joint at 3 meets the flanged valve with a flange, and its far end stays
+    // welded to the welded straight after it.
+    Run(R"(tool PRS
+           default connection Flanged
+           default MEP_StraightLength 4
+           click 0 0
+           tool PRS
+           default connection Welded
+           default MEP_StraightLength 2
+           default angle 90
+           click 6 1
+           select #1 #2
+           intersect
+           tool PRS
+           click 6 3
+           tool PRS
+           click 6 5
+           tool PIL
+           click 6 2.98
+           check)");
+    ASSERT_THAT(Tools(), ElementsAre("PRS", "PRS", "PBF", "PRS", "PRS", "PIL"));
+    EXPECT_EQ(Port(4, 0)["connectionType"], "Flanged");
+    EXPECT_EQ(Port(4, 1)["connectionType"], "Welded");
+    EXPECT_EQ(Port(5, 0)["partner"], Json({4, 1}));
+    EXPECT_EQ(AlertTexts().back(), "MEP topology check success!");
+}
+
 TEST_F(Placing, In3DATeeCanPointUpAndTheWindowStays)
 {
     Run(DuctTool + R"(default level 0

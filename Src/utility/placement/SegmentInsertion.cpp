@@ -22,11 +22,13 @@ struct ThroughPorts {
     PortRef front;
 };
 
-/// The fitting took the joint of the segment's first end. Where the other end has another one, the piece cut
-/// there meets the fitting with the fitting's joint, in its own size.
+/// The fitting took the joint of the segment's first end. A segment end that has another one, on a piece cut
+/// off the same segment or on a segment beyond a joint the fitting reaches over, meets the fitting with the
+/// fitting's joint, in its own size; the segment's other end keeps its own.
 void TakeJointOf(const PortRef& segmentEnd, const PortRef& fittingPort)
 {
     if (segmentEnd->GetConnectionType() == fittingPort->GetConnectionType()) return;
+    RigidSegment::CastFrom(segmentEnd->GetModifiableOwner())->SetSameConnection(false);
     const Topology::PortSize size = segmentEnd->GetSize();
     segmentEnd->AdoptSettingsFrom(fittingPort, /*swapSizes=*/false);
     segmentEnd->SetSize(size);
