@@ -212,6 +212,15 @@ TEST_F(Collisions, AStopThatTheNextRunDoesNotReachIsAnErrorAndIsDropped)
                       "\"Searching for Collisions\""));
 }
 
+TEST_F(Collisions, AStopInAPhaseThatNeverPollsSaysSo)
+{
+    // The conversion names its phases but never asks whether to stop.
+    EXPECT_THAT(
+        RunFailing("object 0 0 2 Duct Straight 13\n stop 1 Converting\n menu 32501\n press 21\n press 1"),
+        HasSubstr(
+            "in a phase \"Converting\", so Stop was not pressed at poll 1; no phase of the work polled"));
+}
+
 TEST_F(Collisions, AStopIsDroppedByAWorkThatPollsWithoutAWindowOfItsOwn)
 {
     RouteDuct();

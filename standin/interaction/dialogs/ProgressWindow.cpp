@@ -66,7 +66,7 @@ void RefuseStopNotReached()
     if (stop.phase.empty())
         throw ScriptError(fmt::format("the work ended after {} polls, so Stop was not pressed at poll {}",
                                       reached, stop.poll));
-    const std::string phases = stop.phasesSeen.empty() ? std::string("the work named no phase")
+    const std::string phases = stop.phasesSeen.empty() ? std::string("no phase of the work polled")
                                                        : "stop takes " + ListAlternatives(stop.phasesSeen);
     throw ScriptError(
         fmt::format("the work ended after {} polls in a phase \"{}\", so Stop was not pressed at poll {}; {}",
