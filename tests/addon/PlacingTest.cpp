@@ -157,23 +157,25 @@ TEST_F(Placing, ATeeOnASlopedRunTurnsItsBranchAsOnALevelOne)
         }
 }
 
-// The intersect leaves the welded pipe flanged at the bend; a valve set into it meets both pieces with its
-// own joint, and the far piece keeps the welded end.
+/// A welded pipe along y from (6, 1), which the intersect with a flanged one along x leaves flanged at the
+/// bend.
+const std::string FlangedAtTheBend = R"(tool PRS
+                                        default connection Flanged
+                                        default MEP_StraightLength 4
+                                        click 0 0
+                                        tool PRS
+                                        default connection Welded
+                                        default MEP_StraightLength 2
+                                        default angle 90
+                                        click 6 1
+                                        select #1 #2
+                                        intersect
+                                        )";
+
+// A valve set into the pipe meets both pieces with its own joint, and the far piece keeps the welded end.
 TEST_F(Placing, AValveInAStraightWithTwoKindsOfJointMeetsBothPiecesWithItsOwn)
 {
-    Run(R"(tool PRS
-           default connection Flanged
-           default MEP_StraightLength 4
-           click 0 0
-           tool PRS
-           default connection Welded
-           default MEP_StraightLength 2
-           default angle 90
-           click 6 1
-           select #1 #2
-           intersect
-           tool PIL
-           click 6 1.5)");
+    Run(FlangedAtTheBend + "tool PIL\nclick 6 1.5");
     ASSERT_THAT(Tools(), ElementsAre("PRS", "PRS", "PBF", "PRS", "PIL"));
     EXPECT_EQ(Port(2, 1)["connectionType"], "Flanged");
     EXPECT_EQ(Port(4, 0)["connectionType"], "Flanged");
@@ -185,24 +187,7 @@ TEST_F(Placing, AValveOverAJointLeavesTheFarEndOfTheStraightBeyondItAsItWas)
 {
     // The welded straight beyond the joint at 3 meets the flanged valve with a flange, and its far end stays
     // welded to the welded straight after it.
-    Run(R"(tool PRS
-           default connection Flanged
-           default MEP_StraightLength 4
-           click 0 0
-           tool PRS
-           default connection Welded
-           default MEP_StraightLength 2
-           default angle 90
-           click 6 1
-           select #1 #2
-           intersect
-           tool PRS
-           click 6 3
-           tool PRS
-           click 6 5
-           tool PIL
-           click 6 2.98
-           check)");
+    Run(FlangedAtTheBend + "tool PRS\nclick 6 3\ntool PRS\nclick 6 5\ntool PIL\nclick 6 2.98\ncheck");
     ASSERT_THAT(Tools(), ElementsAre("PRS", "PRS", "PBF", "PRS", "PRS", "PIL"));
     EXPECT_EQ(Port(4, 0)["connectionType"], "Flanged");
     EXPECT_EQ(Port(4, 1)["connectionType"], "Welded");

@@ -452,7 +452,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomUser, testing::Range(SeedRange().first, Se
 // it; 33863 intersected a welded pipe with a flanged one cut back for the bend, whose flanges then lengthened
 // its legs, so that the welded pipe was pulled off its line and away from the pipe joined behind it; 42122
 // slid a transition, a hair off the line of the straight beyond it, to that straight's free end, which turned
-// the straight, shrunk to a stub, across the duct.
+// the straight, shortened to almost nothing, across the duct.
 INSTANTIATE_TEST_SUITE_P(FoundFaults, RandomUser,
                          testing::Values(5049u, 7245u, 7058u, 9424u, 10215u, 13244u, 23932u, 33863u, 42122u));
 
