@@ -100,6 +100,15 @@ TEST_F(OffsetEdge, NothingChangesWithoutAUsableOffset)
 }
 
 /// An offset whose legs would vanish, and one that is free.
+TEST_F(OffsetEdge, AnOffsetThatWouldLeaveAJointApartIsRefused)
+{
+    // Turned a hair, within what still faces, the edge's legs would be laid along y and miss their bends.
+    RoutePipeLoop();
+    Run("select all\nrotate 0 0 0.0005\npick 2 4\naction \"Offset Edge\"\nclick 2 6\ncheck");
+    EXPECT_THAT(UndoNames(), ElementsAre("Routing", "Rotate"));
+    EXPECT_EQ(AlertTexts().back(), "MEP topology check success!");
+}
+
 TEST_F(OffsetEdge, TheCursorConstraintDecidesHowAnOffsetLeavesTheForbiddenBand)
 {
     RoutePipeLoop();

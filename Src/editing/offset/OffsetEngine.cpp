@@ -205,7 +205,7 @@ bool OffsetEngine::RefitRun(const RigidSegmentRef& segment) const
 
 /// An element slid along its own axis, which may lie a hair off its run's line, takes the run's end off that
 /// line, and the run turns to reach it: the shorter the run has become, the further it turns. An offset that
-/// turns a run away from a neighbour that stays joined to it is refused.
+/// turns a run away from a neighbour that stays joined to it, or leaves its end apart from it, is refused.
 bool OffsetEngine::FacesItsNeighbours(const PlumbManagerConst& run) const
 {
     return std::ranges::all_of(std::array{0, 1}, [&](int side) {
@@ -213,7 +213,8 @@ bool OffsetEngine::FacesItsNeighbours(const PlumbManagerConst& run) const
         const ConstPortRef partner = end ? end->GetConnectedPortConst() : nullptr;
         if (!partner || IsHandled(partner) || ObjectModel::IsFlexibleSegmentRef(partner->GetOwner()))
             return true;
-        return (end->GetDirection() + partner->GetDirection()).IsZero();
+        return (end->GetDirection() + partner->GetDirection()).IsZero() &&
+               end->GetJoinPoint().IsCoincident(partner->GetJoinPoint());
     });
 }
 
