@@ -221,6 +221,14 @@ TEST_F(Collisions, AStopInAPhaseThatNeverPollsSaysSo)
             "in a phase \"Converting\", so Stop was not pressed at poll 1; no phase of the work polled"));
 }
 
+TEST_F(Collisions, AStopInAPhaseOfAWorkThatNamesNoneSaysSo)
+{
+    // A system change polls without naming a phase.
+    RouteDuct();
+    EXPECT_THAT(RunFailing("stop 1 Converting\n system domains 2 duct pipe"),
+                HasSubstr("; the work named no phase"));
+}
+
 TEST_F(Collisions, AStopIsDroppedByAWorkThatPollsWithoutAWindowOfItsOwn)
 {
     RouteDuct();

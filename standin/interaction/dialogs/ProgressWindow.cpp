@@ -24,6 +24,7 @@ struct PlannedStop {
     std::string phase;  ///< empty for any
     /// The long work that it belongs to has opened its window or polled.
     bool workBegun = false;
+    bool polled = false;
     std::vector<std::string> phasesSeen;
 };
 
@@ -66,8 +67,9 @@ void RefuseStopNotReached()
     if (stop.phase.empty())
         throw ScriptError(fmt::format("the work ended after {} polls, so Stop was not pressed at poll {}",
                                       reached, stop.poll));
-    const std::string phases = stop.phasesSeen.empty() ? std::string("no phase of the work polled")
-                                                       : "stop takes " + ListAlternatives(stop.phasesSeen);
+    const std::string phases = !stop.phasesSeen.empty() ? "stop takes " + ListAlternatives(stop.phasesSeen)
+                               : stop.polled            ? std::string("the work named no phase")
+                                                        : std::string("no phase of the work polled");
     throw ScriptError(
         fmt::format("the work ended after {} polls in a phase \"{}\", so Stop was not pressed at poll {}; {}",
                     reached, stop.phase, stop.poll, phases));
@@ -124,7 +126,7 @@ bool Panko::ProgressWindow::IsCanceled()
     auto& stop = progress.plannedStop;
     // A work may poll without opening a window of its own. The phases offered are those that poll.
     if (stop) {
-        stop->workBegun = true;
+        stop->workBegun = stop->polled = true;
         if (!progress.phase.empty() &&
             std::ranges::find(stop->phasesSeen, progress.phase) == stop->phasesSeen.end())
             stop->phasesSeen.push_back(progress.phase);
