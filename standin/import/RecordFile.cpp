@@ -113,7 +113,7 @@ std::vector<IFC::IFCParameter> ReadParameters(const json& object)
 /// then it has it along x, which the import squares to its direction as well as the other.
 VM::Coord3 DefaultWidthDirection(const VM::Coord3& direction)
 {
-    constexpr double NearlyAlong = 0.906;  // the cosine of 25 degrees
+    constexpr double NearlyAlong = 0.9063;  // cos 25°
     const double length = std::hypot(direction.x, direction.y, direction.z);
     const bool facesAlongY = length > 0.0 && std::abs(direction.y) > NearlyAlong * length;
     return facesAlongY ? VM::Coord3{1.0, 0.0, 0.0} : VM::Coord3{0.0, 1.0, 0.0};

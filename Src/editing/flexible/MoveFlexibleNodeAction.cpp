@@ -29,10 +29,12 @@ namespace {
 
 constexpr double CurvePrecision = 100.0;
 
-/// Of the level and upright width directions across the axis, the one nearest to `normal`: a section that
-/// is not round may not be tilted.
+/// A tilted section turned to the level or upright width direction across its axis that lies nearest to its
+/// width direction: a section that is not round may not be tilted. One that is not tilted stays as it is.
 PortAxes Untilted(const PortAxes& axes)
 {
+    if (Kelvra::IsZeroWithin(axes.widthDirection.z) || Kelvra::IsZeroWithin(axes.GetHeightDirection().z))
+        return axes;
     const Vector3 level = Utility::GetWidthDirection(axes.direction);
     const Vector3 upright = axes.direction.Cross(level);
     const Vector3 nearer =
