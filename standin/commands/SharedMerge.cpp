@@ -14,6 +14,7 @@
 #include "standin/elements/Stories.h"
 #include "standin/interaction/Module.h"
 #include "standin/interaction/Switches.h"
+#include "standin/partfiles/AddedParts.h"
 #include "standin/script/Action.h"
 #include "standin/script/Transcript.h"
 
@@ -124,11 +125,15 @@ void Merge(Action& action)
 
     IdSpace theirs("their project");
     IdSpace excerpt("their elements");
-    ReadProjectObjects(file, theirs);
+    const StoredSections sections = ReadProjectObjects(file, theirs);
     if (!named.empty()) TakeElements(named, theirs, excerpt, action);
     const IdSpace& incoming = named.empty() ? theirs : excerpt;
     if (!HaveCommonOrigin(theirs, incoming))
         action.Fail("the objects of the file do not match ours; give a later copy of this project");
+    // Their elements may be of parts that they made, which our file must then carry as well.
+    if (const auto parts = sections.find("parts");
+        parts != sections.end() && !AddPartsOfOtherProject(parts->second))
+        action.Fail("the parts that the file carries are damaged; give a file written by `save`");
 
     const auto everything = named.empty() ? CurrentJournal().GetObjects() : Ledra::RefList<Ledra::Object>();
     const Ledra::Delta delta("Merge", incoming,

@@ -188,13 +188,19 @@ void ReadLinks(Sqlite::Database& database, const IdSpace& project)
     }
 }
 
-void ReadSections(Sqlite::Database& database, bool beforeObjects)
+StoredSections ReadStoredSections(Sqlite::Database& database)
 {
-    std::map<std::string, VM::Bytes, std::less<>> stored;
+    StoredSections stored;
     for (auto row = database.Prepare("SELECT name, data FROM sections"); row.Next();) {
         const auto data = row.Blob(1);
         stored[row.Text(0)].assign(data.begin(), data.end());
     }
+    return stored;
+}
+
+void ReadSections(Sqlite::Database& database, bool beforeObjects)
+{
+    const StoredSections stored = ReadStoredSections(database);
     for (const FileSection& section : FileSections::InOrder()) {
         if ((section.order < 0) != beforeObjects) continue;
         const auto data = stored.find(section.name);
@@ -206,7 +212,8 @@ void ReadSections(Sqlite::Database& database, bool beforeObjects)
     }
 }
 
-void ReadProject(const std::filesystem::path& file, IdSpace& project, bool withSections)
+/// Without its sections, the file's are handed back unread.
+StoredSections ReadProject(const std::filesystem::path& file, IdSpace& project, bool withSections)
 {
     const std::uintmax_t fileSize = std::filesystem::file_size(file);
     Sqlite::Database database(file, Sqlite::Database::Access::Read);
@@ -219,7 +226,9 @@ void ReadProject(const std::filesystem::path& file, IdSpace& project, bool withS
     CreateObjects(database, loading);
     ReadSharedWorkObjects(ReadObjects(database, project), project);
     ReadLinks(database, project);
-    if (withSections) ReadSections(database, /*beforeObjects=*/false);
+    if (!withSections) return ReadStoredSections(database);
+    ReadSections(database, /*beforeObjects=*/false);
+    return {};
 }
 
 std::string Reason(const std::exception& failure)
@@ -228,10 +237,10 @@ std::string Reason(const std::exception& failure)
     return systemError ? systemError->code().message() : failure.what();
 }
 
-void ReadOrExplain(const std::filesystem::path& file, IdSpace& project, bool withSections)
+StoredSections ReadOrExplain(const std::filesystem::path& file, IdSpace& project, bool withSections)
 {
     try {
-        ReadProject(file, project, withSections);
+        return ReadProject(file, project, withSections);
     } catch (const std::exception& failure) {
         throw ScriptError(
             fmt::format("cannot open {}: {}; give a file written by `save`", file.string(), Reason(failure)));
@@ -256,9 +265,9 @@ void ReadProjectFile(const std::filesystem::path& file)
     ReadOrExplain(file, CurrentJournal(), /*withSections=*/true);
 }
 
-void ReadProjectObjects(const std::filesystem::path& file, IdSpace& workSpace)
+StoredSections ReadProjectObjects(const std::filesystem::path& file, IdSpace& workSpace)
 {
-    ReadOrExplain(file, workSpace, /*withSections=*/false);
+    return ReadOrExplain(file, workSpace, /*withSections=*/false);
 }
 
 }  // namespace Standin

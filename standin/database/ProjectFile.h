@@ -4,6 +4,8 @@
 #include "standin/core/Registry.h"
 
 #include <filesystem>
+#include <map>
+#include <string>
 #include <string_view>
 
 namespace Ledra {
@@ -27,7 +29,11 @@ using FileSections = Registered<FileSection>;
 void WriteProjectFile(const std::filesystem::path& file);
 /// Fills the current project, which is empty. Throws ScriptError, and then the project is unusable.
 void ReadProjectFile(const std::filesystem::path& file);
-/// Reads only the objects of the file, under their stored ids, into an empty work space. Throws ScriptError.
-void ReadProjectObjects(const std::filesystem::path& file, Ledra::IdSpace& workSpace);
+/// The bytes of a file's sections, by name.
+using StoredSections = std::map<std::string, VM::Bytes, std::less<>>;
+
+/// Reads only the objects of the file, under their stored ids, into an empty work space, and hands back its
+/// sections unread. Throws ScriptError.
+StoredSections ReadProjectObjects(const std::filesystem::path& file, Ledra::IdSpace& workSpace);
 
 }  // namespace Standin

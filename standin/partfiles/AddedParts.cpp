@@ -1,6 +1,8 @@
 // The parts that join the library from files. A saved project carries a copy of each that it made or uses, so
 // it opens anywhere, with or without the files.
 
+#include "standin/partfiles/AddedParts.h"
+
 #include "host/core/Channel.h"
 #include "host/elements/Symb.h"
 #include "host/library/SymbolFile.h"
@@ -69,14 +71,20 @@ std::optional<AddedPart> ReadPart(std::string name, std::string stored)
 }
 
 /// False when the library has a part of that main GUID already.
-bool AddToLibrary(AddedPart part)
+bool JoinLibrary(AddedPart part)
 {
     const VM::Guid mainGuid = part.identity.id.main;
-    ProjectState<OwnParts>().mainGuids.insert(mainGuid);
     if (!PartLibrary::Get().Add(std::move(part.identity), std::move(part.defaults), part.script3D))
         return false;
     RunState<StoredParts>().bytes[mainGuid] = std::move(part.stored);
     return true;
+}
+
+/// The part also becomes one of the current project's own.
+bool AddToLibrary(AddedPart part)
+{
+    ProjectState<OwnParts>().mainGuids.insert(part.identity.id.main);
+    return JoinLibrary(std::move(part));
 }
 
 ErrorCode WriteParts(VM::OChannel& channel)
@@ -96,7 +104,7 @@ ErrorCode WriteParts(VM::OChannel& channel)
     return NoError;
 }
 
-ErrorCode ReadParts(VM::IChannel& channel)
+ErrorCode ReadPartList(VM::IChannel& channel, std::vector<AddedPart>& parts)
 {
     std::uint32_t count = 0;
     for (channel.ReadCount(count); count > 0; --count) {
@@ -105,9 +113,14 @@ ErrorCode ReadParts(VM::IChannel& channel)
         if (const ErrorCode error = channel.ReadAll(name, stored)) return error;
         std::optional<AddedPart> part = ReadPart(std::move(name), std::move(stored));
         if (!part) return ErrBadData;
-        ProjectState<OwnParts>().waiting.push_back(std::move(*part));
+        parts.push_back(std::move(*part));
     }
     return channel.GetStatus();
+}
+
+ErrorCode ReadParts(VM::IChannel& channel)
+{
+    return ReadPartList(channel, ProjectState<OwnParts>().waiting);
 }
 
 void AddWaitingParts()
@@ -119,6 +132,17 @@ const FileSections sections{{"parts", &WriteParts, &ReadParts, -1}};
 const StageHooks hooks{{Stage::ProjectOpened, &AddWaitingParts, /*order=*/-100}};
 
 }  // namespace
+
+bool AddPartsOfOtherProject(const VM::Bytes& section)
+{
+    std::vector<AddedPart> parts;
+    VM::IMemChannel channel(section);
+    if (ReadPartList(channel, parts) != NoError) return false;
+    // Only those that its elements use become parts of this project, as any part it uses.
+    for (AddedPart& part : parts) JoinLibrary(std::move(part));
+    return true;
+}
+
 }  // namespace Standin
 
 ErrorCode Librix::AddFileToLibrary(const Ferro::Location& file)

@@ -3,6 +3,8 @@
 #include "host/library/SymbolFile.h"
 #include "tests/support/ModelScenario.h"
 
+#include <filesystem>
+
 namespace {
 
 using Testing::At;
@@ -70,6 +72,20 @@ TEST_F(CustomContent, ThePartsNameMustNotLeaveItsFolder)
     Run(Valve);
     EXPECT_THAT(RunFailing("custom-content ../Valve pipe-in-line 1 2 0"), HasSubstr("path separator"));
     EXPECT_EQ(Dump()["selection"].size(), 3u);
+}
+
+TEST_F(CustomContent, AProjectThatTookOverElementsOfANewPartCarriesThePart)
+{
+    Run("save ours.cvp\n" + std::string(Valve) +
+        "\ncustom-content Valve pipe-in-line 1 2 0\ntool PIL\npart Valve\ndefault level 0\nclick 5 5\n"
+        "save theirs.cvp");
+    std::filesystem::remove_all("Imported Parts");
+    Restart();
+    Run("open ours.cvp\nmerge theirs.cvp\nsave merged.cvp");
+
+    Restart();
+    Run("open merged.cvp\ntool PIL\npart Valve\ndefault level 0\nclick 8 8");
+    EXPECT_EQ(Elements().back()["part"], "Valve");
 }
 
 }  // namespace
