@@ -1,5 +1,6 @@
 #include "Test/Fixtures.h"
 #include "addon/TestLibraryLoader.h"
+#include "host/core/AnsiText.h"
 
 #include <cppunit/TestCaller.h>
 #include <cppunit/TestResult.h>
@@ -11,7 +12,6 @@
 #include <cppunit/extensions/TestNamer.h>
 
 #include <algorithm>
-#include <bit>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -63,20 +63,25 @@ SuiteRegistration Suite(const std::string& name, SuiteRegistration::Methods<Fixt
     return {name, std::move(methods)};
 }
 
-/// The report declares ISO-8859-1. A character beyond it becomes a character reference.
-std::string ToLatin1Xml(const std::string& utf8)
+/// The report declares ISO-8859-1. A character beyond it becomes a character reference. The text is read as
+/// the host reads its 8-bit texts: a malformed byte becomes the replacement character, and the bytes after it
+/// are read as they stand.
+std::string ToLatin1Xml(std::string_view text)
 {
-    constexpr unsigned PayloadBits = 6;
-    constexpr unsigned PayloadMask = (1u << PayloadBits) - 1;
-    constexpr unsigned LastLatin1 = 0xFF;
+    constexpr char32_t LastLatin1 = 0xFF;
+    constexpr char32_t FirstHighSurrogate = 0xD800;
+    constexpr char32_t FirstLowSurrogate = 0xDC00;
+    constexpr char32_t FirstSupplementary = 0x10000;
+    constexpr int SurrogateBits = 10;
 
+    const std::u16string units = AnsiToUnicode(text);
     std::string result;
-    for (std::size_t at = 0; at < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[at++]);
-        const int length = std::countl_one(lead);
-        unsigned code = lead & (LastLatin1 >> length);
-        for (int i = 1; i < length && at < utf8.size(); ++i)
-            code = code << PayloadBits | (utf8[at++] & PayloadMask);
+    for (std::size_t at = 0; at < units.size(); ++at) {
+        char32_t code = units[at];
+        // The conversion pairs every surrogate it makes.
+        if (code >= FirstHighSurrogate && code < FirstLowSurrogate)
+            code = FirstSupplementary + ((code - FirstHighSurrogate) << SurrogateBits) +
+                   (units[++at] - FirstLowSurrogate);
         result +=
             code <= LastLatin1 ? std::string(1, static_cast<char>(code)) : "&#" + std::to_string(code) + ";";
     }
