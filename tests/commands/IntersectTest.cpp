@@ -56,6 +56,23 @@ TEST_F(Intersect, TheTransitionGoesWhereThereIsRoomForIt)
     }
 }
 
+// The riser is 0.4 across y and 0.3 across x, and the ducts that run along y above and below it are 0.4 wide
+// and 0.3 high.
+TEST_F(Intersect, ATransitionOnARiserIsTurnedAsTheBendTurns)
+{
+    const std::string riser = "set Width 0.4\nset Elevation 1\npress \"Start Routing\"\nclick 0 0\n"
+                              "press \"Vertical Rise\"\nset Elevation 3\npress OK\npress \"Finish Routing\"\n"
+                              "select #2\ndelete\ntool DRS\ndefault width 0.4\n";
+    const std::tuple<double, double, double> ducts[] = {{1, 90, 4}, {-1, -90, 4}, {1, 90, 0}};
+    for (const auto& [start, angle, level] : ducts) {
+        SCOPED_TRACE(fmt::format("{} at {}", angle, level));
+        Edit(fmt::format("new reset\n{}default level {}\n", riser, level) + Straight(0, start, 2, angle) +
+             "select #1 #3\nintersect");
+        EXPECT_THAT(Tools(), testing::Contains("DTF"));
+        EXPECT_EQ(FreePortCount(), 2);
+    }
+}
+
 TEST_F(Intersect, TheTransitionTakesTheFlangesOfItsNeighbours)
 {
     Edit("tool DRS\ndefault connection Flanged\ndefault MEP_NumConnectionData[1][15] 0.045\n" +

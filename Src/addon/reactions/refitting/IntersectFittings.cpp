@@ -176,8 +176,13 @@ void Intersect::PlaceTransitionAtPort(const PortRef& port, const ConstMEPObjectR
     transition->CopyInsulationFrom(segment);
     transition->Regenerate();
 
+    // The sizes of the transition are taken across the run that the bend turns from. A riser has no level
+    // direction across it of its own, so it keeps the one about which the bend turns, which is that run's.
     const Vector3 axis = port->GetDirection();
-    transition->SetPositionAxes({axis, Utility::GetWidthDirection(axis)});
+    const Vector3 across = axis.IsZeroInPlan()
+                               ? Utility::GetWidthDirection(bend->GetConstPort(0)->GetDirection())
+                               : Utility::GetWidthDirection(axis);
+    transition->SetPositionAxes({axis, across});
     transition->SetLocation(port->GetPosition());
     transition->Regenerate();
     port->ConnectTo(transition->GetPort(0));
