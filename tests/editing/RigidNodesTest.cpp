@@ -299,6 +299,20 @@ TEST_F(RigidNodes, ARectangularBendAtTheFootOfARiserStaysInThePlaneOfItsLegs)
     EXPECT_EQ(FreePortCount(), 2);
 }
 
+TEST_F(RigidNodes, AnUprightBendDraggedOffItsPlaneStaysUprightWhenANeighbourWithoutRoomWouldTurn)
+{
+    // The bend at the far end of the level leg is joined straight to the next bend, so any turn moves its
+    // corner, and the legs of the dragged bend would no longer span an upright plane.
+    Run("choose Domain Cabling\nset Elevation 2.4\n" + Route({"0 0", "5 0", "5 1", "9 1"}) +
+        "tool CTJ\nclick 2.5 0\nclick 2.5 -1\nwindow 3d\n" + Drag("0 0 2.4", "Elevate Node", "0 0 2.6"));
+    const BasicPoint corner = Corners().back();
+    Run(fmt::format("pick {0} {1} {2}\naction Move Node\nclick {3} 0.05 {2}", corner.x, corner.y, corner.z,
+                    corner.x - 0.2));
+    EXPECT_THAT(Status(), EndsWith("Input limited by editing constraints."));
+    EXPECT_THAT(Corners(), ElementsAre(At(5, 0, 2.4), At(5, 1, 2.4), At(corner.x - 0.2, 0, corner.z)));
+    EXPECT_EQ(FreePortCount(), 3);
+}
+
 TEST_F(RigidNodes, ATiltedRiserKeepsItsSectionSquareToItsAxisWhenItsFootMoves)
 {
     Run(R"(choose Domain Pipework

@@ -9,7 +9,11 @@ namespace Editing {
 /// The rules for the corner of a bend, which has a side at each port.
 class MoveBendFilter : public NodeEditFilterBase {
 public:
-    using NodeEditFilterBase::NodeEditFilterBase;
+    MoveBendFilter(NodeEditSides& sides, const Kelvra::LocusPair& loci, UI::StatusBarPrompt& prompt)
+        : NodeEditFilterBase(sides, loci, prompt),
+          startLegEnds{GetFarNodePoint(sides[0]), GetFarNodePoint(sides[1])}
+    {
+    }
 
 private:
     Objection TryPosition(const Kelvra::BasicPoint& start, Kelvra::BasicPoint& point) override;
@@ -18,6 +22,9 @@ private:
     Objection CheckAngles(const std::array<Kelvra::Vector3, 2>& legs, double bendAngle) const;
     Objection CheckLengths(const std::array<Kelvra::Vector3, 2>& legs, double bendAngle);
     std::array<double, 2> GetWorkingCopyLegLengths(double bendAngle);
+
+    /// Where the legs of the bend began before the drag turned its neighbours: they span its plane.
+    const std::array<Kelvra::BasicPoint, 2> startLegEnds;
 };
 
 /// The rules for the free end of a straight run, which has a single side.
