@@ -47,6 +47,18 @@ TEST_F(MoveConnection, TheRunIsCutAnewAndTheTakeOffStaysWhereItIs)
     }
 }
 
+TEST_F(MoveConnection, ATakeOffHandedOverOnATurnedRunIsJoinedAsItStands)
+{
+    const auto turned = [](double along) {
+        const double angle = Kelvra::ToRadians(30);
+        return std::to_string(along * std::cos(angle)) + " " + std::to_string(along * std::sin(angle));
+    };
+    RouteDuctWithTakeOff();
+    Run("select all\nrotate 0 0 30\n" + Grab(turned(1.95) + " #1") + "click " + turned(3.5) + "\ncheck");
+    EXPECT_EQ(Elements("DTOJ").at(0)["ports"][1]["partner"][0], 1);
+    EXPECT_EQ(AlertTexts().back(), "MEP topology check success!");
+}
+
 TEST_F(MoveConnection, NoStepIsRecordedWhenTheJointStays)
 {
     RouteDuctWithTakeOff();

@@ -74,7 +74,8 @@ void MoveTakeOffToSegment(const RigidSegmentRef& segment, const Ledra::Ref<Objec
     seat.direction = formerSeat->GetDirection();
     const PortRef sidePort = segment->AddSidePort(seat);
     SegmentOf(formerSeat)->RemoveSidePort(formerSeat->GetIndex(), /*updateSymbol=*/false);
-    takeOff->MountOnSegment(segment, sidePort, /*regenerate=*/false);
+    // Stood on its new host before the side port takes a copy of its ports.
+    takeOff->MountOnSegment(segment, sidePort);
     sidePort->AdoptSettingsFrom(mountingPort, /*swapSizes=*/false);
     sidePort->ConnectTo(mountingPort);
 }
