@@ -109,6 +109,37 @@ TEST_F(OffsetEdge, AnOffsetThatWouldLeaveAJointApartIsRefused)
     EXPECT_EQ(AlertTexts().back(), "MEP topology check success!");
 }
 
+TEST_F(OffsetEdge, AnOffsetThatWouldLeaveTwoStraightsOfARunApartIsRefused)
+{
+    // Turned a hair, the branch's straights would each be laid along y, the second beside the first.
+    Run(R"(choose Domain Ductwork
+           set Elevation 2.4
+           press Circular
+           press "Start Routing"
+           click 0 0
+           press "Constant Slope Angle"
+           set "Slope Angle" -2
+           click 8 0
+           press "Finish Routing"
+           tool DTOJ
+           click 1 0
+           click 1 2
+           )" +
+        Route({"1 0.351", "1 3.351", "3 5.351"}) +
+        R"(select all
+           rotate 0 0 0.0004
+           pick 1 1.72
+           action "Offset Edge"
+           click 0.9175 1.6912
+           pick 0.9921 3.3432
+           action "Offset Edge"
+           click -1.48 3.3432
+           check)");
+    EXPECT_THAT(UndoNames(),
+                ElementsAre("Routing", "Create Duct Take-off", "Routing", "Rotate", "Move Edge"));
+    EXPECT_EQ(AlertTexts().back(), "MEP topology check success!");
+}
+
 TEST_F(OffsetEdge, TheCursorConstraintDecidesHowAnOffsetLeavesTheForbiddenBand)
 {
     RoutePipeLoop();

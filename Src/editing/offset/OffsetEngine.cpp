@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <ranges>
 
 namespace Editing {
 
@@ -61,6 +62,13 @@ void RefreshMergedObject(const MEPObjectRef& object)
     object->SetReferenceZFromPorts();
     object->MarkLabelForRecalc();
     Utility::NotifyHostElementChanged(object);
+}
+
+/// The two ports coincide and face each other.
+bool Meets(const ConstPortRef& port, const ConstPortRef& partner)
+{
+    return (port->GetDirection() + partner->GetDirection()).IsZero() &&
+           port->GetJoinPoint().IsCoincident(partner->GetJoinPoint());
 }
 
 }  // namespace
@@ -204,18 +212,26 @@ bool OffsetEngine::RefitRun(const RigidSegmentRef& segment) const
 }
 
 /// An element slid along its own axis, which may lie a hair off its run's line, takes the run's end off that
-/// line, and the run turns to reach it: the shorter the run has become, the further it turns. An offset that
-/// turns a run away from a neighbour that stays joined to it, or leaves its end apart from it, is refused.
+/// line, and the run turns to reach it: the shorter the run has become, the further it turns. And a run that
+/// lies a hair off an axis of the project is laid along it, so that its straights end beside each other. An
+/// offset that turns a run away from a neighbour that stays joined to it, or leaves its end or one of its
+/// straights apart, is refused.
 bool OffsetEngine::FacesItsNeighbours(const PlumbManagerConst& run) const
 {
-    return std::ranges::all_of(std::array{0, 1}, [&](int side) {
+    const bool endsMeet = std::ranges::all_of(std::array{0, 1}, [&](int side) {
         const ConstPortRef end = run.GetEndPort(side);
         const ConstPortRef partner = end ? end->GetConnectedPortConst() : nullptr;
         if (!partner || IsHandled(partner) || ObjectModel::IsFlexibleSegmentRef(partner->GetOwner()))
             return true;
-        return (end->GetDirection() + partner->GetDirection()).IsZero() &&
-               end->GetJoinPoint().IsCoincident(partner->GetJoinPoint());
+        return Meets(end, partner);
     });
+    // Each straight after the first meets the one before it.
+    const auto meetsPrevious = [](const auto& straight) {
+        const ConstPortRef entry = straight.GetPortFacing(0);
+        const ConstPortRef previous = entry->GetConnectedPortConst();
+        return previous && Meets(entry, previous);
+    };
+    return endsMeet && std::ranges::all_of(run.GetStraights() | std::views::drop(1), meetsPrevious);
 }
 
 void OffsetEngine::DrawFeedback()
