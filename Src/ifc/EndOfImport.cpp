@@ -5,12 +5,23 @@
 #include "objectmodel/fittings/TakeOff.h"
 #include "objectmodel/segments/RigidSegment.h"
 #include "topology/PipeConnector.h"
+#include "topology/PortSize.h"
+
+#include <algorithm>
 
 namespace IFC {
 namespace {
 
 using namespace ObjectModel;
 using namespace Topology;
+
+/// A section that is not round may not lean both ways, as a branch would that leaves a sloped straight
+/// sideways.
+bool WouldTilt(const TakeOff& takeOff, const PortAxes& seated)
+{
+    const auto isProfiled = [](const ConstPortRef& port) { return IsProfiled(port->GetShape()); };
+    return seated.IsTilted() && std::ranges::any_of(takeOff.GetConstPorts(), isProfiled);
+}
 
 /// A take-off is imported at the point of its host's surface where its port 1 belongs. The side port is
 /// brought there, and the take-off is then stood on it.
@@ -23,7 +34,8 @@ bool SeatOnSidePort(TakeOff& takeOff, const PortRef& sidePort)
     const Kelvra::Vector3 inward = seat->GetDirection();
     host->SetProgramFlag();
     host->SetPortPosition(sidePort->GetIndex(), takeOff.GetLocation());
-    if (!inward.IsPerpendicular(host->GetDirection())) return false;
+    if (!inward.IsPerpendicular(host->GetDirection()) || WouldTilt(takeOff, {-inward, -host->GetDirection()}))
+        return false;
 
     host->SetPortDirections(sidePort->GetIndex(), -inward);
     sidePort->AdoptSettingsFrom(seat, /*swapSizes=*/false);

@@ -9,6 +9,25 @@
 #include <utility>
 
 namespace IFC {
+namespace {
+
+bool HasFiniteParameters(const ObjectModel::MEPObject& object)
+{
+    const ObjectModel::Params& params = object.GetAddParPtr();
+    for (std::int32_t index = 0; index < params.Count(); ++index) {
+        const auto isFinite = [&](Lumo::Cell cell) {
+            return std::isfinite(params.NumberAt(index, cell).value_or(0.0));
+        };
+        const Lumo::VarInfo info = *params.InfoAt(index);
+        if (!isFinite({})) return false;
+        for (std::int32_t row = 1; row <= info.rows; ++row)
+            for (std::int32_t column = 1; column <= info.columns; ++column)
+                if (!isFinite({row, column})) return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 void ImportedElement::PlaceLike(const IFCMEPElement& record)
 {
@@ -53,20 +72,9 @@ std::optional<ObjectModel::PositionFrame> GetFrameOf(const IFCMEPElement& record
     return ObjectModel::PositionFrame{.axes = {first, second.Normalized()}};
 }
 
-bool HasFiniteParameters(const ObjectModel::MEPObject& object)
+bool IsHeldByTheModel(const ObjectModel::MEPObject& object)
 {
-    const ObjectModel::Params& params = object.GetAddParPtr();
-    for (std::int32_t index = 0; index < params.Count(); ++index) {
-        const auto isFinite = [&](Lumo::Cell cell) {
-            return std::isfinite(params.NumberAt(index, cell).value_or(0.0));
-        };
-        const Lumo::VarInfo info = *params.InfoAt(index);
-        if (!isFinite({})) return false;
-        for (std::int32_t row = 1; row <= info.rows; ++row)
-            for (std::int32_t column = 1; column <= info.columns; ++column)
-                if (!isFinite({row, column})) return false;
-    }
-    return true;
+    return HasFiniteParameters(object) && object.HasNoVerticalProfiledPort();
 }
 
 }  // namespace IFC

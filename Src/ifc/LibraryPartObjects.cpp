@@ -163,7 +163,7 @@ ErrorCode IFCImporter::ApplyRecord(const IFCMEPElement& record, const PartIdenti
         if (straight->GetStraightLength() < 0.0) return ErrBadData;
     }
     object->Regenerate();
-    return HasFiniteParameters(*object) ? NoError : ErrBadData;
+    return IsHeldByTheModel(*object) ? NoError : ErrBadData;
 }
 
 }  // namespace IFC

@@ -142,7 +142,9 @@ ErrorCode IFCImporter::CreateLibraryPart(const IFCMEPElement& record, RuleType k
     if (!element.Get()) return ErrBadData;
     element.PlaceLike(record);
     element.Get()->Regenerate();
-    if (!RegisterPorts(*element.Get(), record, portIndices, result.ports)) return ErrBadData;
+    if (!element.Get()->HasNoVerticalProfiledPort() ||
+        !RegisterPorts(*element.Get(), record, portIndices, result.ports))
+        return ErrBadData;
     result.object = element.AddToProject();
     return NoError;
 }

@@ -180,7 +180,7 @@ ErrorCode IFCImporter::CreateSegment(const IFCMEPElement& record, Subtype subtyp
     if (!sizes->section.ApplyTo(*segment, isDuct)) return ErrBadData;
     segment->Regenerate();
 
-    if (!HasFiniteParameters(*segment) || !RegisterPorts(*segment, record, result.ports)) return ErrBadData;
+    if (!IsHeldByTheModel(*segment) || !RegisterPorts(*segment, record, result.ports)) return ErrBadData;
     result.object = element.AddToProject();
     return NoError;
 }

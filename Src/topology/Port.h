@@ -24,6 +24,8 @@ struct PortAxes {
     Kelvra::Vector3 widthDirection;
 
     Kelvra::Vector3 GetHeightDirection() const { return direction.Cross(widthDirection); }
+    /// Neither the width nor the height of the section is level. A section that is not round may not be so.
+    bool IsTilted() const;
 };
 
 /// A connection point of an MEP object. It knows its owner and its partner; everything else lives in its

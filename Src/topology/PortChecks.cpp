@@ -58,10 +58,14 @@ bool Port::CheckCompatibility(const ConstPortRef& other, const CompatibilityChec
     return found.IsEmpty();
 }
 
+bool PortAxes::IsTilted() const
+{
+    return !Kelvra::IsZeroWithin(widthDirection.z) && !Kelvra::IsZeroWithin(GetHeightDirection().z);
+}
+
 bool Port::IsTilted() const
 {
-    const PortAxes axes = GetDirections();
-    return !Kelvra::IsZeroWithin(axes.widthDirection.z) && !Kelvra::IsZeroWithin(axes.GetHeightDirection().z);
+    return GetDirections().IsTilted();
 }
 
 bool Port::CheckConsistency(const ConsistencyChecks& checks) const

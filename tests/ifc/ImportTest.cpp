@@ -221,6 +221,15 @@ TEST_F(Import, ABadRecordIsRefusedAloneAndLeavesNothing)
                                                    SegmentPort("e1", Point(1, 1, 3), Point(0, 1, 0))}),
                                       Json::array({0, 0, 3, 1, 1, 3}));
     endAlongWidth["ports"][1]["width"] = Point(0, -1, 0);
+    // Rolled a fifth of a right angle about x, so that the section leans both ways.
+    const Json leaning = Point(0, -0.342, 0.94);
+    Json rolledDuct = Duct(Point(4, 0, 3), 2, TwoEnded("r0", "r1", 4, 6));
+    rolledDuct["z"] = leaning;
+    const Json rolledBend = {{"at", Point(8, 0, 3)},
+                             {"z", leaning},
+                             {"params", Json::array({Json::array({"Obj.LumoObjectName", "Duct Bend 13"})})},
+                             {"ports", Json::array({DuctPort(1, "b1", Point(8, 0, 3), Point(-1, 0, 0)),
+                                                    DuctPort(2, "b2", Point(8.4, 0.4, 3), Point(0, 1, 0))})}};
 
     const struct {
         const char* fault;
@@ -257,6 +266,8 @@ TEST_F(Import, ABadRecordIsRefusedAloneAndLeavesNothing)
           {"params", Json::array({Json::array({"Obj.LumoObjectName", "Duct Bend 13"}),
                                   Json::array({"Obj.LumoObjectName", "Duct Bend 13"})})}}},
         {"an unknown kind of proxy", Proxy("Sprinkler", Point(0, 0, 3), Json::array())},
+        {"a rectangular straight rolled out of level", rolledDuct},
+        {"a rectangular bend rolled out of level", rolledBend},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.fault);
@@ -408,6 +419,48 @@ TEST_F(Import, ATakeOffIsSeatedOnTheSidePortThatTheFileJoinsItTo)
                 ElementsAre("2 Distribution Elements converted to MEP Objects out of 3 imported."));
 }
 
+TEST_F(Import, ATakeOffThatWouldLeanBothWaysIsNotSeated)
+{
+    // A straight that rises at 20 degrees along x, with a seat on its side and one on its top.
+    const double cosine = 0.9396926207859084;
+    const double sine = 0.3420201433256687;
+    const auto onAxis = [&](double along, double y, double up) {
+        return Point(along * cosine - up * sine, y, 3 + along * sine + up * cosine);
+    };
+    const Json rising = Point(cosine, 0, sine);
+    const Json upward = Point(-sine, 0, cosine);
+    Json main = Duct(Point(0, 0, 3), 4,
+                     Json::array({SegmentPort("d0", onAxis(0, 0, 0), Point(-cosine, 0, -sine)),
+                                  SegmentPort("d1", onAxis(4, 0, 0), rising),
+                                  SegmentPort("side", onAxis(1, 0.2, 0), Point(0, 1, 0)),
+                                  SegmentPort("top", onAxis(3, 0, 0.1), upward)}));
+    main["x"] = rising;
+    main["z"] = upward;
+    const auto takeOff = [](const char* name, Json at, Json branch, Json beyond) {
+        return Json{{"at", at},
+                    {"x", branch},
+                    {"z", Point(0, 0, 1)},
+                    {"params", Json::array({Json::array({"Obj.LumoObjectName", "Duct Take-off 13"})})},
+                    {"ports", Json::array({DuctPort(1, std::string(name) + "0", beyond, branch, 0.2),
+                                           DuctPort(2, std::string(name) + "1", at, Point(0, 0, 0), 0.2)})}};
+    };
+    const Json sideways = takeOff("s", onAxis(1, 0.2, 0), Point(0, 1, 0), onAxis(1, 0.3, 0));
+    Json up = takeOff("u", onAxis(3, 0, 0.1), upward, onAxis(3, 0, 0.2));
+    up["z"] = rising;
+    const Json records = Json::array({main, sideways, up, Connect("side", "s1"), Connect("top", "u1")});
+    EXPECT_THAT(Feed(records), ElementsAre(0, 0, 0, 0, 0));
+
+    const std::vector<Json> elements = Elements();
+    ASSERT_EQ(elements.size(), 3u);
+    ASSERT_EQ(elements[0]["ports"].size(), 3u);
+    EXPECT_EQ(Partner(elements[0], 2), Json::array({3, 1}));
+    EXPECT_TRUE(Partner(elements[1], 1).is_null());
+    EXPECT_THAT(AlertTexts(),
+                ElementsAre("2 Distribution Elements converted to MEP Objects out of 3 imported."));
+    Run("check");
+    EXPECT_EQ(AlertTexts().back(), "MEP topology check success!");
+}
+
 TEST_F(Import, AdaptersAreMergedIntoThePipesOnTheirPlainSide)
 {
     const auto pipe = [](double x0, double x1, const char* first, const char* second) {
@@ -496,9 +549,13 @@ TEST_F(Import, AProxysPortAxesBecomeUnitAndSquare)
     const Json device = Proxy("Duct Inline Flow Device", Point(2, 4, 3),
                               Json::array({DuctPort(1, "d0", Point(2, 4, 3), Point(-2, 0, 0)),
                                            DuctPort(2, "d1", Point(3, 4, 3), Point(2, 0, 0))}));
+    // A rectangular section whose width and height both leave the level is refused.
+    Json leaning = DuctPort(1, "l", Point(2, 6, 3), Point(-1, 0, 0));
+    leaning["width"] = Point(0, 0.94, 0.342);
     EXPECT_THAT(Feed(Json::array({Proxy("Duct Flow Terminal", Point(2, 0, 3), Json::array({slanted})),
-                                  Proxy("Duct Flow Terminal", Point(2, 2, 3), Json::array({tiny})), device})),
-                ElementsAre(0, 0, 0));
+                                  Proxy("Duct Flow Terminal", Point(2, 2, 3), Json::array({tiny})), device,
+                                  Proxy("Duct Flow Terminal", Point(2, 6, 3), Json::array({leaning}))})),
+                ElementsAre(0, 0, 0, Refused));
 
     const std::vector<Json> elements = Elements();
     ASSERT_EQ(elements.size(), 3u);
