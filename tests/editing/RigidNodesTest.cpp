@@ -313,6 +313,24 @@ TEST_F(RigidNodes, AnUprightBendDraggedOffItsPlaneStaysUprightWhenANeighbourWith
     EXPECT_EQ(FreePortCount(), 3);
 }
 
+TEST_F(RigidNodes, ALevelBendCannotBeDraggedWhereAnUprightNeighbourWouldTiltItsLeg)
+{
+    // Behind the short slope, the upright bend at its top must turn and drop its corner, so the leg to the
+    // dragged bend would slope while its other leg stays level.
+    Run(R"(set Width 0.4
+           set Elevation 2.4
+           press "Start Routing"
+           click 0 0
+           click 6 0
+           set Elevation 2.5
+           click 6.4 0
+           click 10 0
+           click 10 4
+           press "Finish Routing")");
+    RunWithoutChange(Drag("10 0", "Move Node", "3 0"));
+    EXPECT_THAT(Status(), EndsWith("No valid input position available."));
+}
+
 TEST_F(RigidNodes, ATiltedRiserKeepsItsSectionSquareToItsAxisWhenItsFootMoves)
 {
     Run(R"(choose Domain Pipework

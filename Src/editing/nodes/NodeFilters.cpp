@@ -36,8 +36,14 @@ LocusPair MoveBendFilter::GetAllowedLoci(const BasicPoint& start) const
     LocusPair allowed = loci;
     if (sides.pair.workingCopy->GetConstPort(0)->GetShape() == Topology::Shape::Circle) return allowed;
 
-    const Vector3 arriving = start - startLegEnds[0];
-    const Vector3 leaving = startLegEnds[1] - start;
+    // An upright bend keeps the plane it began in. A level one takes the plane of its legs as the neighbours
+    // have now turned them, which is upright if they have tilted one.
+    Vector3 arriving = start - startLegEnds[0];
+    Vector3 leaving = startLegEnds[1] - start;
+    if (IsFlat(arriving) && IsFlat(leaving)) {
+        arriving = start - GetFarNodePoint(sides[0]);
+        leaving = GetFarNodePoint(sides[1]) - start;
+    }
     Vector3 normal = IsFlat(arriving) ? arriving.InPlan().Cross(leaving) : leaving.InPlan().Cross(arriving);
     // A vertical leg has no level part; a bend between it and the other leg keeps the plane of both.
     if (normal.IsZero()) normal = arriving.Cross(leaving);
