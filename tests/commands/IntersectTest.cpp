@@ -56,18 +56,25 @@ TEST_F(Intersect, TheTransitionGoesWhereThereIsRoomForIt)
     }
 }
 
-// The riser is 0.4 across y and 0.3 across x, and the ducts that run along y above and below it are 0.4 wide
-// and 0.3 high.
-TEST_F(Intersect, ATransitionOnARiserIsTurnedAsTheBendTurns)
+// The riser is 0.4 across y and 0.3 across x. The duct that joins it is 0.4 wide and 0.3 high, or round.
+TEST_F(Intersect, ATransitionBeforeOrAfterARiserIsTurnedToFitBothItsNeighbours)
 {
     const std::string riser = "set Width 0.4\nset Elevation 1\npress \"Start Routing\"\nclick 0 0\n"
                               "press \"Vertical Rise\"\nset Elevation 3\npress OK\npress \"Finish Routing\"\n"
                               "select #2\ndelete\ntool DRS\ndefault width 0.4\n";
-    const std::tuple<double, double, double> ducts[] = {{1, 90, 4}, {-1, -90, 4}, {1, 90, 0}};
-    for (const auto& [start, angle, level] : ducts) {
-        SCOPED_TRACE(fmt::format("{} at {}", angle, level));
-        Edit(fmt::format("new reset\n{}default level {}\n", riser, level) + Straight(0, start, 2, angle) +
-             "select #1 #3\nintersect");
+    const std::string round = "default shape round\ndefault diameter 0.3\n";
+    // Where the duct starts and which way it runs, how high, and whether it is round.
+    const std::tuple<Kelvra::BasicPoint, double, std::string> ducts[] = {
+        {{0, 1, 4}, 90, ""},
+        {{0, -1, 4}, -90, ""},
+        {{0, 1, 0}, 90, ""},
+        {{0, 1, 3.3}, 90, round},
+        {{0.6, 0.8, 4}, 53.130102, round},
+    };
+    for (const auto& [start, angle, shape] : ducts) {
+        SCOPED_TRACE(fmt::format("{} at {}", angle, start.z));
+        Edit(fmt::format("new reset\n{}{}default level {}\n", riser, shape, start.z) +
+             Straight(start.x, start.y, 2, angle) + "select #1 #3\nintersect");
         EXPECT_THAT(Tools(), testing::Contains("DTF"));
         EXPECT_EQ(FreePortCount(), 2);
     }

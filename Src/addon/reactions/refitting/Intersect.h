@@ -73,8 +73,9 @@ private:
     void FitBendTo(const ConstPortRef& end, const Kelvra::BasicPoint& towards);
     void PlaceBendAtPort(const PortRef& port, const Kelvra::BasicPoint& towards);
     void PlaceBendAtCorner();
-    /// The transition takes the system and the insulation of the segment that it leads to.
-    void PlaceTransitionAtPort(const PortRef& port, const ConstMEPObjectRef& segment);
+    /// The transition takes the system and the insulation of the segment whose end it leads to.
+    void PlaceTransitionAtPort(const PortRef& port, const ConstPortRef& end);
+    void TurnTransitionToFit(const ConstPortRef& bendPort, const ConstPortRef& end);
     void RecordFitting(const MEPObjectRef& fitting);
     void CreatePlumb(const ConstPortRef& end, const EndTarget& target) { RefitEnd(end, target, record); }
 

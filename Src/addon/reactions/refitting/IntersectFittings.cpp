@@ -169,24 +169,38 @@ void Intersect::PlaceBendAtCorner()
     RecordFitting(bend);
 }
 
-void Intersect::PlaceTransitionAtPort(const PortRef& port, const ConstMEPObjectRef& segment)
+void Intersect::PlaceTransitionAtPort(const PortRef& port, const ConstPortRef& end)
 {
     transition->SetProgramFlag();
-    transition->SetMEPSystem(segment->GetMEPSystem(), /*regenerate=*/false);
-    transition->CopyInsulationFrom(segment);
+    transition->SetMEPSystem(end->GetOwner()->GetMEPSystem(), /*regenerate=*/false);
+    transition->CopyInsulationFrom(end->GetOwner());
     transition->Regenerate();
 
-    // The sizes of the transition are taken across the run that the bend turns from. A riser has no level
-    // direction across it of its own, so it keeps the one about which the bend turns, which is that run's.
-    const Vector3 axis = port->GetDirection();
-    const Vector3 across = axis.IsZeroInPlan()
-                               ? Utility::GetWidthDirection(bend->GetConstPort(0)->GetDirection())
-                               : Utility::GetWidthDirection(axis);
-    transition->SetPositionAxes({axis, across});
     transition->SetLocation(port->GetPosition());
-    transition->Regenerate();
+    TurnTransitionToFit(port, end);
     port->ConnectTo(transition->GetPort(0));
     RecordFitting(transition);
+}
+
+// The sizes of the transition are measured across level frames, which a riser has not, and a bend that turns
+// up or down may stand the level side of an end upright. So the level way across comes first, then the
+// others, and the transition takes the first in which it fits both the bend and the end that it leads to, or
+// else the level.
+void Intersect::TurnTransitionToFit(const ConstPortRef& bendPort, const ConstPortRef& end)
+{
+    const Vector3 axis = bendPort->GetDirection();
+    const Vector3 level = Utility::GetWidthDirection(axis);
+    const Vector3 along = end->GetWidthDirection();
+    const auto fits = [&](const ConstPortRef& own, const ConstPortRef& neighbour) {
+        return own->CheckCompatibility(neighbour, {.directions = true});
+    };
+    for (const Vector3& across : {level, level.Cross(axis), along, along.Cross(axis)}) {
+        transition->SetPositionAxes({axis, across});
+        transition->Regenerate();
+        if (fits(transition->GetConstPort(0), bendPort) && fits(transition->GetConstPort(1), end)) return;
+    }
+    transition->SetPositionAxes({axis, level});
+    transition->Regenerate();
 }
 
 void Intersect::RecordFitting(const MEPObjectRef& fitting)

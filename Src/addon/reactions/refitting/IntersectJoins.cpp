@@ -45,7 +45,7 @@ bool Intersect::JoinAtSegment(const PortRef& nearEnd, const PortRef& otherNearEn
     if (!ShortenSegment(cutEnd, DistanceToCorner(cutEnd) + GetLegLength())) return false;
 
     PlaceBendAtPort(cutEnd, FarEndOf(joinPort)->GetPosition());
-    if (transition) PlaceTransitionAtPort(bend->GetPort(1), joinPort->GetOwner());
+    if (transition) PlaceTransitionAtPort(bend->GetPort(1), joinPort);
     Meet(joinPort, transition ? transition->GetPort(1) : bend->GetPort(1));
     return true;
 }
@@ -101,7 +101,7 @@ bool Intersect::JoinAtCorner(const PortRef& firstEnd, const PortRef& secondEnd)
     if (!hasFittings || !MakeRoomAndPlaceBend(firstEnd, secondEnd)) return false;
 
     if (transition) {
-        PlaceTransitionAtPort(bend->GetPort(1), transitionSide->GetOwner());
+        PlaceTransitionAtPort(bend->GetPort(1), transitionSide);
         ConnectIfCompatible(transitionSide, transition->GetPort(1));
     }
     for (const PortRef& end : {firstEnd, secondEnd}) {
