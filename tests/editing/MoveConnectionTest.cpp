@@ -59,6 +59,18 @@ TEST_F(MoveConnection, ATakeOffHandedOverOnATurnedRunIsJoinedAsItStands)
     EXPECT_EQ(AlertTexts().back(), "MEP topology check success!");
 }
 
+TEST_F(MoveConnection, AStraightThatLiesAHairOffTheRunKeepsItsJoint)
+{
+    // Turned a hair and then stretched, the leg's second straight lies along y and its first does not. Moved
+    // along its own axis to a cut on the run's line, the second would leave the bend.
+    Run(Pipe({"0 0", "0 7", "5 7"}) + R"(select all
+                                         rotate 0 0 0.0004
+                                         pick 2.5 7.00002
+                                         action "Offset Edge"
+                                         click 2.5 7.3)");
+    RunWithoutChange(Grab("0 6") + "click 0 4");
+}
+
 TEST_F(MoveConnection, NoStepIsRecordedWhenTheJointStays)
 {
     RouteDuctWithTakeOff();

@@ -177,8 +177,17 @@ void ResegmentEngine::Recompute(const BasicPoint& newJoint)
     const PortRef farEnd = GetPortAtOtherEnd(after);
     const BasicPoint cut = KeepMinimumLength(farEnd, KeepMinimumLength(start, joint));
 
+    const BasicPoint firstEnd = start->GetPosition();
+    const BasicPoint secondEnd = farEnd->GetPosition();
     const double firstLength = MoveEnd(start, before, cut);
     const double secondLength = MoveEnd(after, after, cut);
+    // A straight that lies a hair off the run's line cannot reach the cut and keep its other end where it
+    // was; then the run is not cut.
+    if (!before->GetPosition().IsCoincident(cut) || !after->GetPosition().IsCoincident(cut) ||
+        !start->GetPosition().IsCoincident(firstEnd) || !farEnd->GetPosition().IsCoincident(secondEnd)) {
+        changedSegments.clear();
+        return;
+    }
     length.Show(firstLength);
 
     if (Kelvra::IsZeroWithin(firstLength))
