@@ -11,6 +11,16 @@ protected:
     static inline const std::string JoinAll = "select all\nintersect";
 
     static std::string Narrow() { return "tool DRS\ndefault width 0.3\n"; }
+
+    /// A duct that rises from 1 to 3, 0.4 across y and 0.3 across x, and the tool for a duct 0.4 wide beside
+    /// it.
+    static std::string Riser()
+    {
+        return "set Width 0.4\nset Elevation 1\npress \"Start Routing\"\nclick 0 0\npress \"Vertical Rise\"\n"
+               "set Elevation 3\npress OK\npress \"Finish Routing\"\nselect #2\ndelete\ntool DRS\n"
+               "default width 0.4\n";
+    }
+    static inline const std::string Round = "default shape round\ndefault diameter 0.3\n";
 };
 
 // The corner is at (2, 0), and the bend's legs are 0.5.
@@ -56,24 +66,20 @@ TEST_F(Intersect, TheTransitionGoesWhereThereIsRoomForIt)
     }
 }
 
-// The riser is 0.4 across y and 0.3 across x. The duct that joins it is 0.4 wide and 0.3 high, or round.
+// The duct that joins the riser is 0.4 wide and 0.3 high, or round.
 TEST_F(Intersect, ATransitionBeforeOrAfterARiserIsTurnedToFitBothItsNeighbours)
 {
-    const std::string riser = "set Width 0.4\nset Elevation 1\npress \"Start Routing\"\nclick 0 0\n"
-                              "press \"Vertical Rise\"\nset Elevation 3\npress OK\npress \"Finish Routing\"\n"
-                              "select #2\ndelete\ntool DRS\ndefault width 0.4\n";
-    const std::string round = "default shape round\ndefault diameter 0.3\n";
-    // Where the duct starts and which way it runs, how high, and whether it is round.
+    // Where the duct starts and which way it runs, and whether it is round.
     const std::tuple<Kelvra::BasicPoint, double, std::string> ducts[] = {
         {{0, 1, 4}, 90, ""},
         {{0, -1, 4}, -90, ""},
         {{0, 1, 0}, 90, ""},
-        {{0, 1, 3.3}, 90, round},
-        {{0.6, 0.8, 4}, 53.130102, round},
+        {{0, 1, 3.3}, 90, Round},
+        {{0.6, 0.8, 4}, 53.130102, Round},
     };
     for (const auto& [start, angle, shape] : ducts) {
         SCOPED_TRACE(fmt::format("{} at {}", angle, start.z));
-        Edit(fmt::format("new reset\n{}{}default level {}\n", riser, shape, start.z) +
+        Edit(fmt::format("new reset\n{}{}default level {}\n", Riser(), shape, start.z) +
              Straight(start.x, start.y, 2, angle) + "select #1 #3\nintersect");
         EXPECT_THAT(Tools(), testing::Contains("DTF"));
         EXPECT_EQ(FreePortCount(), 2);
@@ -121,6 +127,8 @@ TEST_F(Intersect, ARefusalLeavesNothingBehind)
         {"the other lies within the bend", duct + Straight(2, 0.1, 0.3, 90)},
         {"no room for the transition", Straight(0, 0, 1.8) + Narrow() + Straight(2, 0.4, 1, 90)},
         {"a connected end faces the corner", duct + Straight(2, 3, 1, -90) + "tool DTF\nclick 2 2\n"},
+        {"a bend cannot turn the sides of a riser askew to it",
+         Riser() + "select #1\nrotate 0 0 45\n" + Round + "default level 3.3\n" + Straight(1, 0, 2)},
     };
     for (const auto& [name, model] : cases) {
         SCOPED_TRACE(name);

@@ -37,6 +37,16 @@ void CopyJoint(const ConstPortRef& source, const PortRef& target)
     target->SetConnectorHeightOrDiameter(source->GetConnectorHeightOrDiameter());
 }
 
+/// A bend turns about one side of its section, so it cannot take on an end whose sides stand askew to its
+/// turn.
+bool SidesLineUp(const ConstPortRef& fittingPort, const ConstPortRef& end)
+{
+    if (end->GetShape() == Topology::Shape::Circle) return true;
+    const Vector3 across = end->GetWidthDirection();
+    return fittingPort->GetWidthDirection().IsParallel(across) ||
+           fittingPort->GetWidthDirection().IsPerpendicular(across);
+}
+
 bool LeavesAStraight(const ConstRigidSegmentRef& segment, double cut)
 {
     return !IsLessWithin(segment->GetStraightLength() - cut, PlumbManagerConst(segment).GetStretchLimit());
@@ -69,7 +79,9 @@ bool Intersect::CreateBend(const ConstPortRef& a, const ConstPortRef& b, double 
     bend->SetLocation(corner);
     bend->SetProgramFlag();
     OrientBend(a, axis.Normalized(), b->GetPosition());
-    return true;
+    if (SidesLineUp(bend->GetConstPort(0), a)) return true;
+    MEPObject::DeleteElement(bend);
+    return false;
 }
 
 void Intersect::OrientBend(const ConstPortRef& a, const Vector3& axis, const BasicPoint& towards)
