@@ -140,6 +140,24 @@ TEST_F(OffsetEdge, AnOffsetThatWouldLeaveTwoStraightsOfARunApartIsRefused)
     EXPECT_EQ(AlertTexts().back(), "MEP topology check success!");
 }
 
+TEST_F(OffsetEdge, ATakeOffStillFacesAStraightThatIsStretchedOnATurnedRun)
+{
+    // Turned by the host, the leg keeps its side port in its own axes. Laid anew when it stretches, it
+    // would turn the side port back by the angle, though the take-off sits near enough to its end to stay.
+    Run(Pipework + "set Width 0.2\n" + Route({"5 0", "0 0", "0 5", "5 5"}) + R"(tool PTOJ
+           click 0 0.45
+           click -2 0.45
+           cancel
+           select all
+           rotate 0 0 0.003
+           pick 2.5 5.000131
+           action "Offset Edge"
+           click 2.5 5.6
+           check)");
+    EXPECT_EQ(UndoNames().back(), "Move Edge");
+    EXPECT_EQ(AlertTexts().back(), "MEP topology check success!");
+}
+
 TEST_F(OffsetEdge, TheCursorConstraintDecidesHowAnOffsetLeavesTheForbiddenBand)
 {
     RoutePipeLoop();

@@ -69,6 +69,7 @@ bool PlumbManagerExecutor::IsTakeOffInPlace(const TakeOffData& record, const Bas
     };
     const ConstPortRef sidePort = GetCarryingPort(record.takeOff);
     return sidePort->GetOwner() == record.hostStraight && sidePort->GetPosition().IsCoincident(target) &&
+           sidePort->GetDirection().IsCodirectional(direction) &&
            record.takeOff->GetConstSecondPort()->GetPosition().IsCoincident(target) &&
            record.takeOff->GetConstFirstPort()->GetDirection().IsCodirectional(direction) &&
            keepsAxis(UnitX) && keepsAxis(UnitY);
