@@ -69,6 +69,17 @@ TEST_F(MoveCopyDelete, ATakeOffSlidesAlongItsDuctButNotOffIt)
     EXPECT_THAT(Neighbours(1), ElementsAre(0, 0));
 }
 
+// Turned about its seat at (1, 0.251), a take-off still stands on its side port, but faces into the duct.
+TEST_F(MoveCopyDelete, ATakeOffTurnedRoundOnItsSeatLetsGoOfItsDuct)
+{
+    for (const char* turn : {"rotate 1 0.251 180", "mirror 0 0.251 1 0.251"}) {
+        SCOPED_TRACE(turn);
+        Edit("new reset\n" + Straight(0, 0, 3) + TakeOff(1) + "select #2\n" + turn);
+        EXPECT_THAT(Neighbours(1), ElementsAre(0, 0));
+        EXPECT_THAT(Neighbours(2), ElementsAre(0, 0));
+    }
+}
+
 TEST_F(MoveCopyDelete, ATakeOffSlidAlongAnotherUsersDuctLetsGoOfItAndLeavesItAsItWas)
 {
     Edit(DuctWithTakeOffs() + "switch shared-project on\nselect #1\nreserve 7");

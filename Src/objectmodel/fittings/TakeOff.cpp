@@ -131,8 +131,10 @@ Mounting TakeOff::CheckMounting() const
     if (!sidePort) return {};
 
     const auto [inward, widthDirection] = seat->GetDirections();
+    // A take-off turned about its seat still stands there, but faces out of its host or lies askew to it.
     if (seat->GetPosition().IsCoincident(sidePort->GetPosition()))
-        return {.unseated = !widthDirection.IsParallel(sidePort->GetWidthDirection())};
+        return {.unseated = !inward.IsEqual(-sidePort->GetDirection()) ||
+                            !widthDirection.IsParallel(sidePort->GetWidthDirection())};
 
     const auto host = RigidSegment::CastFrom(sidePort->GetOwner());
     if (!host) return {.unseated = true};
