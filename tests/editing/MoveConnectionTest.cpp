@@ -69,6 +69,15 @@ TEST_F(MoveConnection, AStraightThatLiesAHairOffTheRunKeepsItsJoint)
                                          action "Offset Edge"
                                          click 2.5 7.3)");
     RunWithoutChange(Grab("0 6") + "click 0 4");
+
+    // The branch's straights stand a hair apart once its take-off has slid: cut anew, they would part.
+    Run("new\n" + Duct({"0 0", "8 0"}) + "tool DTOJ\nclick 1 0\nclick 1 2\n" +
+        Route({"1 0.351", "1 3.351", "3 5.351"}) + R"(select all
+                                                      rotate 0 0 0.0004
+                                                      pick #6
+                                                      action "Move Inline"
+                                                      click 1.0144 0.0972)");
+    RunWithoutChange(Grab("1.01438 2.301") + "click 0.5424 1.837");
 }
 
 TEST_F(MoveConnection, NoStepIsRecordedWhenTheJointStays)

@@ -49,6 +49,12 @@ std::vector<ConstPortRef> CollectRun(const ConstPortRef& start)
     return entries;
 }
 
+bool MeetsItsPartner(const ConstPortRef& port)
+{
+    const ConstPortRef partner = port->GetConnectedPortConst();
+    return !partner || port->GetPosition().IsCoincident(partner->GetPosition());
+}
+
 bool HasBlockedPartner(const ConstPortRef& port)
 {
     return port->IsConnected() &&
@@ -177,14 +183,12 @@ void ResegmentEngine::Recompute(const BasicPoint& newJoint)
     const PortRef farEnd = GetPortAtOtherEnd(after);
     const BasicPoint cut = KeepMinimumLength(farEnd, KeepMinimumLength(start, joint));
 
-    const BasicPoint firstEnd = start->GetPosition();
-    const BasicPoint secondEnd = farEnd->GetPosition();
     const double firstLength = MoveEnd(start, before, cut);
     const double secondLength = MoveEnd(after, after, cut);
-    // A straight that lies a hair off the run's line cannot reach the cut and keep its other end where it
-    // was; then the run is not cut.
-    if (!before->GetPosition().IsCoincident(cut) || !after->GetPosition().IsCoincident(cut) ||
-        !start->GetPosition().IsCoincident(firstEnd) || !farEnd->GetPosition().IsCoincident(secondEnd)) {
+    // A straight that lies a hair off the run's line cannot reach the cut and stay joined at its other end;
+    // then the run is not cut.
+    if (!before->GetPosition().IsCoincident(after->GetPosition()) || !MeetsItsPartner(start) ||
+        !MeetsItsPartner(farEnd)) {
         changedSegments.clear();
         return;
     }
