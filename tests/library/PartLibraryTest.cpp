@@ -255,6 +255,36 @@ TEST_F(Library, ATakeOffSitsOnTheFaceOfItsHostThatItLeaves)
     EXPECT_THAT(takeOff.Port(0).position, IsAt(0, 0, 0.251));
 }
 
+TEST_F(Library, ATakeOffTurnedWithoutItsHostKeepsItsSeat)
+{
+    // The take-off leaves a sloped duct through its side, which is then deleted. Turned alone, its copy of
+    // the duct's frame would have it leave through the top, a quarter of the duct's width nearer its origin.
+    Run(R"(set Width 0.8
+           press "Start Routing"
+           click 0 0
+           press "Constant Slope Angle"
+           set "Slope Angle" 6
+           click 6 0
+           press "Finish Routing"
+           press Flexible
+           set Width 0.2
+           press "Start Routing"
+           click 3 4
+           click 3 0
+           choose 3 2
+           press OK
+           click 3 1
+           select #2
+           delete
+           select #5 #6
+           rotate 3 0 90
+           press "Start Routing"
+           click 2.599 0 2.715
+           click 1 -3 2.715
+           press "Finish Routing")");
+    EXPECT_THAT(UndoNames(), testing::ElementsAre("Routing", "Routing", "Delete", "Rotate", "Routing"));
+}
+
 TEST_F(Library, AFlexibleDuctRunsThroughItsControlPointsAndEndsAtItsPortsHoweverTightly)
 {
     for (double size : {2.0, 0.3}) {

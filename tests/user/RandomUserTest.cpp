@@ -452,8 +452,10 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomUser, testing::Range(SeedRange().first, Se
 // it; 33863 intersected a welded pipe with a flanged one cut back for the bend, whose flanges then lengthened
 // its legs, so that the welded pipe was pulled off its line and away from the pipe joined behind it; 42122
 // slid a transition, a hair off the line of the straight beyond it, to that straight's free end, which turned
-// the straight, shortened to almost nothing, across the duct.
+// the straight, shortened to almost nothing, across the duct; 63211 joined a flexible duct to a take-off
+// turned without the sloped duct it had sat on, which then moved to sit as if on another face of that duct.
 INSTANTIATE_TEST_SUITE_P(FoundFaults, RandomUser,
-                         testing::Values(5049u, 7245u, 7058u, 9424u, 10215u, 13244u, 23932u, 33863u, 42122u));
+                         testing::Values(5049u, 7245u, 7058u, 9424u, 10215u, 13244u, 23932u, 33863u, 42122u,
+                                         63211u));
 
 }  // namespace
