@@ -86,6 +86,18 @@ TEST_F(Intersect, ATransitionBeforeOrAfterARiserIsTurnedToFitBothItsNeighbours)
     }
 }
 
+// A bend cannot stand on the turned riser, but it can on the round duct, with the transition on the riser.
+TEST_F(Intersect, ARiserTurnedAgainstTheBendJoinsWhicheverIsSelectedFirst)
+{
+    for (const char* selection : {"select #1 #3\n", "select #3 #1\n"}) {
+        SCOPED_TRACE(selection);
+        Edit("new reset\n" + Riser() + "select #1\nrotate 0 0 30\n" + Round + "default level 4\n" +
+             Straight(1, 0, 2) + selection + "intersect");
+        EXPECT_THAT(Tools(), testing::Contains("DTF"));
+        EXPECT_EQ(FreePortCount(), 2);
+    }
+}
+
 TEST_F(Intersect, TheTransitionTakesTheFlangesOfItsNeighbours)
 {
     Edit("tool DRS\ndefault connection Flanged\ndefault MEP_NumConnectionData[1][15] 0.045\n" +

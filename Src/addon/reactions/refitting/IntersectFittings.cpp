@@ -10,6 +10,8 @@
 #include "utility/network/UnitManager.h"
 #include "utility/ports/SectionFrame.h"
 
+#include <utility>
+
 namespace Editing {
 
 using namespace Kelvra;
@@ -81,6 +83,7 @@ bool Intersect::CreateBend(const ConstPortRef& a, const ConstPortRef& b, double 
     OrientBend(a, axis.Normalized(), b->GetPosition());
     if (SidesLineUp(bend->GetConstPort(0), a)) return true;
     MEPObject::DeleteElement(bend);
+    bend = nullptr;
     return false;
 }
 
@@ -122,8 +125,8 @@ bool Intersect::CreateTransition(const ConstPortRef& a, const ConstPortRef& b)
 
 void Intersect::DeleteFittings()
 {
-    if (bend) MEPObject::DeleteElement(bend);
-    if (transition) MEPObject::DeleteElement(transition);
+    if (bend) MEPObject::DeleteElement(std::exchange(bend, nullptr));
+    if (transition) MEPObject::DeleteElement(std::exchange(transition, nullptr));
 }
 
 double Intersect::GetLegLength() const

@@ -113,7 +113,9 @@ bool Intersect::JoinAtCorner(const PortRef& firstEnd, const PortRef& secondEnd)
 PortRef Intersect::ChooseTransitionSide(const PortRef& firstEnd, const PortRef& secondEnd, double angle)
 {
     for (const auto& [side, other] : {std::pair(firstEnd, secondEnd), std::pair(secondEnd, firstEnd)}) {
-        if (!CreateBend(other, side, angle) || !CreateTransition(other, side)) return nullptr;
+        // A bend that would turn the sides of its end askew may still stand on the other end.
+        if (!CreateBend(other, side, angle)) continue;
+        if (!CreateTransition(other, side)) return nullptr;
         if (HasRoomFor(side, GetFittingsLength())) return DoSidesLineUp(side, other) ? side : nullptr;
         DeleteFittings();
     }
