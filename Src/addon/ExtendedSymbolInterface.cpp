@@ -15,7 +15,7 @@
 #include "host/services/HostServices.h"
 #include "objectmodel/ExtendedDataWrapper.h"
 #include "objectmodel/Lookups.h"
-#include "objectmodel/ParamNames.h"
+#include "objectmodel/parameters/ParamNames.h"
 #include "objectmodel/segments/RigidSegment.h"
 #include "topology/Port.h"
 #include "utility/DatabaseContext.h"

@@ -18,7 +18,7 @@
 #include "host/library/SymbDefault.h"
 #include "host/services/InputService.h"
 #include "objectmodel/Lookups.h"
-#include "objectmodel/ParamNames.h"
+#include "objectmodel/parameters/ParamNames.h"
 #include "routing/CurrentRoutingData.h"
 #include "routing/feedback/BendAngleGuides.h"
 #include "routing/palette/RoutingPalette.h"

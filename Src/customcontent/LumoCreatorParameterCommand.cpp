@@ -5,7 +5,7 @@
 #include "customcontent/XmlNode.h"
 #include "geometry/services/LeadingNumber.h"
 #include "host/core/AnsiText.h"
-#include "objectmodel/ParamDescriptions.h"
+#include "objectmodel/parameters/ParamDescriptions.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "geometry/BasicPoint.h"
-#include "objectmodel/ParamAccess.h"
 #include "objectmodel/Refs.h"
+#include "objectmodel/parameters/ParamAccess.h"
 #include "topology/Domain.h"
 
 #include <cstdint>

@@ -2,12 +2,12 @@
 
 #include "geometry/BasicPoint.h"
 #include "host/core/Coord.h"
-#include "objectmodel/ParamAccess.h"
-#include "objectmodel/ParamNames.h"
 #include "objectmodel/Persistent.h"
 #include "objectmodel/PlacementCandidates.h"
 #include "objectmodel/Refs.h"
 #include "objectmodel/Subtype.h"
+#include "objectmodel/parameters/ParamAccess.h"
+#include "objectmodel/parameters/ParamNames.h"
 #include "topology/Port.h"
 
 #include <cstdint>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "geometry/BasicPoint.h"
-#include "objectmodel/ParamAccess.h"
 #include "objectmodel/Persistent.h"
 #include "objectmodel/Refs.h"
+#include "objectmodel/parameters/ParamAccess.h"
 #include "topology/ConnectionType.h"
 #include "topology/Domain.h"
 #include "topology/PortChecks.h"

@@ -8,7 +8,7 @@
 #include "host/elements/Symb.h"
 #include "host/library/SymbDefault.h"
 #include "objectmodel/Lookups.h"
-#include "objectmodel/ParamNames.h"
+#include "objectmodel/parameters/ParamNames.h"
 #include "standin/elements/ElementIds.h"
 #include "standin/elements/Toolbox.h"
 #include "tests/addon/PlacingScenario.h"

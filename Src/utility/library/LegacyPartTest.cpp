@@ -6,7 +6,7 @@
 #include "host/library/LibrarySet.h"
 #include "host/services/HostServices.h"
 #include "objectmodel/MEPObject.h"
-#include "objectmodel/ParamNames.h"
+#include "objectmodel/parameters/ParamNames.h"
 
 namespace Utility {
 namespace {

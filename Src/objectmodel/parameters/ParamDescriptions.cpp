@@ -1,4 +1,4 @@
-#include "objectmodel/ParamDescriptions.h"
+#include "objectmodel/parameters/ParamDescriptions.h"
 
 #include <algorithm>
 

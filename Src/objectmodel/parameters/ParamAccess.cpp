@@ -1,4 +1,4 @@
-#include "objectmodel/ParamAccess.h"
+#include "objectmodel/parameters/ParamAccess.h"
 
 #include "objectmodel/MEPObject.h"
 
