@@ -18,8 +18,7 @@ double FModWithTolerance(double a, double b, double tolerance)
 
 bool IsUsableCoordinate(double value)
 {
-    constexpr double Limit = 1e6;
-    return std::abs(value) <= Limit;
+    return std::abs(value) <= LargestUsableCoordinate;
 }
 
 double IntPower(int exponent, double base)

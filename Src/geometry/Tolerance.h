@@ -80,7 +80,10 @@ int SignWithTolerance(double value, double tolerance = Tolerance);
 /// The remainder of a / b; one that falls short of b by no more than the tolerance counts as 0.
 double FModWithTolerance(double a, double b, double tolerance = Tolerance);
 
-/// Finite, and no further than 1,000 km from the origin.
+/// How far from the origin, in metres, a coordinate may lie.
+constexpr double LargestUsableCoordinate = 1e6;
+
+/// Finite, and no further than `LargestUsableCoordinate` from the origin.
 bool IsUsableCoordinate(double value);
 
 double IntPower(int exponent, double base);

@@ -24,11 +24,10 @@ void PitchFilter::Filter(BasicPoint& previous, BasicPoint& point)
 
     // A nearly vertical slope is followed to the edge of the model's space, as long as its direction is
     // known.
-    constexpr double HighestUsable = 1e6;
     constexpr double HighestMeaningful = 1e10;
     if (std::abs(point.z) < HighestMeaningful)
         point = InfiniteLine::InfiniteLineThroughPoints(previous, point)
-                    .PointAtZ(std::copysign(HighestUsable, point.z))
+                    .PointAtZ(std::copysign(Kelvra::LargestUsableCoordinate, point.z))
                     .value_or(previous);
     else
         point = previous;
