@@ -16,6 +16,7 @@
 namespace Coordination {
 namespace {
 
+/// How far, in metres, each box is grown, so that elements that only touch are still found.
 constexpr double Margin = 1e-4;
 
 VM::Box3 Grown(const VM::Box3& box)

@@ -95,6 +95,8 @@ double VerticalObstruction::ComputeReferenceZ() const
     const ConstPortRef exit = GetConstPort(1);
     const double exitZ = start.z + start.DistanceTo(exit->GetPosition()) * exit->GetDirection().z;
     const double crownZ = exitZ + (IsFrameUpright() ? GetObstructionHeight() : -GetObstructionHeight());
+    // Port 0's height counts twice and the crown once: on the level runs where a vertical obstruction can
+    // stand, that is the mean of its two ends and its crown.
     return (start.z + start.z + crownZ) / 3.0;
 }
 

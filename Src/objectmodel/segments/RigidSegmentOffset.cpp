@@ -139,7 +139,7 @@ private:
     std::map<ConstMEPObjectRef, Matrix3x3> takeOffMoves;  // those that differ from the segment's
 };
 
-/// What a run that cannot vanish keeps when its connectors need no length.
+/// What a run that cannot vanish keeps when its connectors need no length, in metres.
 constexpr double ShortestKeptRun = 0.01;
 
 bool IsPortOwnerBlocked(const ConstPortRef& port)

@@ -6,7 +6,7 @@
 namespace Routing {
 namespace {
 
-/// Only the directions at the ends are wanted, so a coarse polyline will do.
+/// Only the directions at the ends are wanted, so a coarse polyline will do: one within 10 cm of the curve.
 constexpr double CurvePrecision = 10.0;
 
 }  // namespace

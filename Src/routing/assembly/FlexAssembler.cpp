@@ -29,7 +29,7 @@ void ApplySettings(FlexibleSegment& duct, const CurrentRoutingData& routingData)
 /// The far end is left free; it is turned when it is connected.
 void LayAlongPath(FlexibleSegment& duct, const FlexRouteSegments& path)
 {
-    constexpr double Precision = 10.0;
+    constexpr double Precision = 10.0;  // chords within 10 cm of the curve
     Math::CubicSpline curve;
     curve.SetPointArray(path.GetControlPoints());
     curve.SetEndCondition(Math::CubicSpline::End::Start, path.GetStartAxes().direction,

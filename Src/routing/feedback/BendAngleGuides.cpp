@@ -17,7 +17,9 @@ using Kelvra::Vector3;
 
 namespace {
 
+/// In metres.
 constexpr double GuideLength = 50.0;
+/// A route end whose unit direction has a smaller z than this counts as level.
 constexpr double LevelTolerance = 1e-9;
 
 std::vector<double> routingValues;

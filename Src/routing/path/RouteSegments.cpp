@@ -118,7 +118,7 @@ std::optional<PointClass> RouteSegments::ClassifyOnLastSegment(const BasicPoint&
 
 bool RouteSegments::SectionDiffersFromLast(const SectionDescriptor& section) const
 {
-    constexpr double SizeTolerance = 0.001;
+    constexpr double SizeTolerance = 0.001;  // metres
     const SectionDescriptor& last = LastSegment()->GetSection();
     return section.shape != last.shape || !Kelvra::IsEqualWithin(section.width, last.width, SizeTolerance) ||
            !Kelvra::IsEqualWithin(section.height, last.height, SizeTolerance);

@@ -36,7 +36,7 @@ using Utility::ConnectionMessage;
 namespace {
 
 constexpr int GridLineCount = 20;
-constexpr double GridSpacing = 1.0;
+constexpr double GridSpacing = 1.0;  // metres
 
 InputFrame GetFrameAtEnd(const Segment& segment, const BasicPoint& node)
 {
