@@ -13,6 +13,8 @@ namespace {
 
 using Kind = MeasureText::Kind;
 
+constexpr double MetresPerMillimetre = 0.001;
+constexpr double MetresPerCentimetre = 0.01;
 constexpr double MetresPerInch = 0.0254;
 
 constexpr std::pair<std::string_view, Kind> UnitNames[] = {
@@ -74,8 +76,8 @@ std::optional<double> Times(std::optional<double> number, double factor)
 std::optional<double> ParseLengthText(std::string_view text, Kind kind)
 {
     switch (kind) {
-    case Kind::Millimetres: return Times(ParseWholeNumber(text), 0.001);
-    case Kind::Centimetres: return Times(ParseWholeNumber(text), 0.01);
+    case Kind::Millimetres: return Times(ParseWholeNumber(text), MetresPerMillimetre);
+    case Kind::Centimetres: return Times(ParseWholeNumber(text), MetresPerCentimetre);
     case Kind::Metres: return ParseWholeNumber(text);
     case Kind::Inches: StripTrailingSymbol(text, "\""); return Times(ParseMixedFraction(text), MetresPerInch);
     case Kind::Degrees:
