@@ -190,7 +190,7 @@ void TakeOff::WriteHostSegmentParameters(const HostSegmentData& data)
         for (const auto& [name, value] : data.values) SetNumParam(params, name, value);
         int row = 0;
         for (const Vector3& vector : data.frame)
-            SetVectorArrayParam(params, data.frameName, ++row, 1, vector);
+            SetVectorArrayParam(params, data.frameName, ++row, /*firstColumn=*/1, vector);
     });
 }
 
@@ -291,9 +291,10 @@ Utility::MepPair TakeOff::FitCopiesAtRoll(const Ledra::Ref<RigidSegment>& trialH
     const PortRef sidePort = addSidePort(centre - lean);
     // Mounting moves port 1 to the host's surface, which is why the copy is placed once more by fitting it.
     copy->MountOnSegment(trialHost, sidePort);
-    if (!FitOrDelete(copy, *trialHost, sidePort, 0.0)) return {};
+    if (!FitOrDelete(copy, *trialHost, sidePort, /*roll=*/0.0)) return {};
     if (!AllowsReversedPlacement()) return {copy, nullptr};
-    return {copy, FitOrDelete(CastFrom(copy->CloneElement()), *trialHost, addSidePort(centre + lean), Pi)};
+    return {copy,
+            FitOrDelete(CastFrom(copy->CloneElement()), *trialHost, addSidePort(centre + lean), /*roll=*/Pi)};
 }
 
 ErrorCode TakeOff::InsertIntoSegment(const Ledra::Ref<RigidSegment>& segment)
