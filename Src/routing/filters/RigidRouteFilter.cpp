@@ -27,15 +27,19 @@ SectionDescriptor Turned(SectionDescriptor section)
 /// place when it takes that one's section.
 int FindMatchingReference(const Segment& segment)
 {
+    // Rows and columns of the anchors; the middle one is preferred, and the last is what remains.
+    constexpr int FirstLine = 0;
+    constexpr int MiddleLine = 1;
+    constexpr int LastLine = 2;
     const auto findLine = [&](int (*lineOf)(int)) {
-        for (const int line : {1, 0}) {
+        for (const int line : {MiddleLine, FirstLine}) {
             for (int anchor = 0; anchor < AlignmentCount; ++anchor) {
                 const bool stays = segment.GetClickedFrame().GetStart(anchor).IsEqual(
                     segment.GetStartJointFrame().GetStart(anchor));
                 if (stays && lineOf(anchor) == line) return line;
             }
         }
-        return 2;
+        return LastLine;
     };
     return Anchor::At(findLine(&Anchor::Row), findLine(&Anchor::Column));
 }
