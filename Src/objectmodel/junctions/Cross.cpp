@@ -6,6 +6,13 @@
 
 namespace ObjectModel {
 
+namespace {
+
+/// The branch that faces the first one across the run.
+constexpr int SecondBranchIndex = Junction::BranchPortIndex + 1;
+
+}  // namespace
+
 void Cross::SetWidth(double) {}
 
 bool Cross::ResizePorts(const Topology::PortSize& size, const std::vector<PortRef>& ports)
@@ -22,7 +29,7 @@ void Cross::MatchSizeToPort(const PortRef& ownPort, const ConstPortRef& target, 
     if (index < BranchPortIndex) return MatchEndsToPort(*this, target, swapSizes);
 
     // The library part copies the first branch to the second, but not back.
-    if (index == BranchPortIndex + 1)
+    if (index == SecondBranchIndex)
         MatchPortAndOppositeTo(*this, ownPort, target, swapSizes);
     else
         ownPort->AdoptSettingsFrom(target, swapSizes);
