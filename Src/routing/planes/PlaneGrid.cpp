@@ -24,7 +24,7 @@ using Utility::Sector3D;
 namespace {
 
 constexpr FeedbackDrawer::Pen GridPen = 5;
-/// A grid that is finer than this is not refined further.
+/// A grid whose spacing, in metres, is finer than this is not refined further.
 constexpr double SpacingLimit = 0.1;
 /// A parallel view refines the grid from this magnification on.
 constexpr double RefiningScale = 200.0;

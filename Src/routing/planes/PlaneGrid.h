@@ -32,7 +32,7 @@ struct GridAxes {
 /// A square grid on the input plane around the cursor, which gets denser as the view comes closer.
 class PlaneGrid : public ICompass {
 public:
-    /// `lineCount` lines lie beside each centre line; it is raised to an even number.
+    /// `lineCount` lines lie beside each centre line; it is raised to an even number. `spacing` is in metres.
     PlaneGrid(int lineCount, double spacing);
 
     /// Draws nothing without an interactor, or before the coordinate system has a plane.
