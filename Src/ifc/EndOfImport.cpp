@@ -100,13 +100,25 @@ bool Absorb(const Ledra::Ref<RigidSegment>& adapter, int plainSide, PortPairQueu
     return true;
 }
 
+/// Its ports are taken out of the queue, which would otherwise join the ports of an element that is gone.
+void LeaveOut(const Ledra::Ref<TakeOff>& takeOff, PortPairQueue& queue)
+{
+    for (const PortRef& port : takeOff->GetPorts())
+        while (queue.TakePartner(port)) continue;  // it may stand in several pairs
+    MEPObject::DeleteElement(takeOff);
+}
+
 }  // namespace
 
-/// One that cannot be placed stays in the model, but does not count as converted.
+/// One that cannot be placed stays in the model where it was made, but does not count as converted. There its
+/// section may lean both ways, as the record had it; the model holds no such section, so it is left out.
 void IFCImporter::PlaceTakeOffs()
 {
-    for (const auto& [takeOff, record] : tables.takeOffs)
-        if (!takeOff || PlaceTakeOff(takeOff, record) != NoError) --convertedCount;
+    for (const auto& [takeOff, record] : tables.takeOffs) {
+        if (takeOff && PlaceTakeOff(takeOff, record) == NoError) continue;
+        --convertedCount;
+        if (takeOff && !takeOff->HasNoVerticalProfiledPort()) LeaveOut(takeOff, tables.portPairs);
+    }
 }
 
 ErrorCode IFCImporter::PlaceTakeOff(const Ledra::Ref<TakeOff>& takeOff, const IFCMEPElement& record)

@@ -9,7 +9,6 @@
 #include <utility>
 
 namespace IFC {
-namespace {
 
 bool HasFiniteParameters(const ObjectModel::MEPObject& object)
 {
@@ -26,8 +25,6 @@ bool HasFiniteParameters(const ObjectModel::MEPObject& object)
     }
     return true;
 }
-
-}  // namespace
 
 void ImportedElement::PlaceLike(const IFCMEPElement& record)
 {

@@ -34,8 +34,10 @@ std::int16_t EnsureLayer(const std::string& name);
 /// Nothing when the record's two directions span no plane.
 std::optional<ObjectModel::PositionFrame> GetFrameOf(const IFCMEPElement& record);
 
-/// Whether the library part has made only finite numbers of the imported ones, and sections that are not
-/// round have stayed level or upright.
+/// Whether the library part has made only finite numbers of the imported ones.
+bool HasFiniteParameters(const ObjectModel::MEPObject& object);
+
+/// Whether, besides, its sections that are not round have stayed level or upright.
 bool IsHeldByTheModel(const ObjectModel::MEPObject& object);
 
 }  // namespace IFC

@@ -8,6 +8,7 @@
 #include "ifc/ImportedElement.h"
 #include "ifc/RecordValues.h"
 #include "objectmodel/EndPorts.h"
+#include "objectmodel/fittings/TakeOff.h"
 #include "objectmodel/segments/RigidSegment.h"
 
 #include <algorithm>
@@ -163,7 +164,9 @@ ErrorCode IFCImporter::ApplyRecord(const IFCMEPElement& record, const PartIdenti
         if (straight->GetStraightLength() < 0.0) return ErrBadData;
     }
     object->Regenerate();
-    return IsHeldByTheModel(*object) ? NoError : ErrBadData;
+    // A take-off is judged once it is seated, for its seat turns it round.
+    const bool isHeld = TakeOff::CastFrom(object) ? HasFiniteParameters(*object) : IsHeldByTheModel(*object);
+    return isHeld ? NoError : ErrBadData;
 }
 
 }  // namespace IFC

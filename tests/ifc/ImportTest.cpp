@@ -419,6 +419,37 @@ TEST_F(Import, ATakeOffIsSeatedOnTheSidePortThatTheFileJoinsItTo)
                 ElementsAre("2 Distribution Elements converted to MEP Objects out of 3 imported."));
 }
 
+TEST_F(Import, ATakeOffIsJudgedAsItIsSeatedAndNotAsItsRecordHasIt)
+{
+    const Json main = Duct(Point(0, 0, 3), 4,
+                           Json::array({SegmentPort("d0", Point(0, 0, 3), Point(-1, 0, 0)),
+                                        SegmentPort("d1", Point(4, 0, 3), Point(1, 0, 0)),
+                                        SegmentPort("seat", Point(2, 0.1, 3), Point(0, 1, 0))}));
+    // Rolled a milliradian, so that the section leans both ways until the seat stands it level.
+    const auto rolled = [](const char* name, Json at) {
+        const Json beyond = Point(at[0].get<double>(), 0.3, 3);
+        return Json{{"at", at},
+                    {"x", Point(0, 1, 0)},
+                    {"z", Point(0.001, 0, 1)},
+                    {"params", Json::array({Json::array({"Obj.LumoObjectName", "Duct Take-off 13"})})},
+                    {"ports", Json::array({DuctPort(1, std::string(name) + "0", beyond, Point(0, 1, 0), 0.2),
+                                           DuctPort(2, std::string(name) + "1", at, Point(0, -1, 0), 0.2)})}};
+    };
+    // The one that is not seated keeps its roll, and is left out.
+    const Json records = Json::array(
+        {main, rolled("s", Point(2, 0.2, 3)), rolled("l", Point(1, 0.2, 3)), Connect("seat", "s1")});
+    EXPECT_THAT(Feed(records), ElementsAre(0, 0, 0, 0));
+
+    const std::vector<Json> elements = Elements();
+    ASSERT_EQ(elements.size(), 2u);
+    EXPECT_EQ(Partner(elements[0], 2), Json::array({2, 1}));
+    EXPECT_EQ(Dump()["loose"], 0);
+    EXPECT_THAT(AlertTexts(),
+                ElementsAre("2 Distribution Elements converted to MEP Objects out of 3 imported."));
+    Run("check");
+    EXPECT_EQ(AlertTexts().back(), "MEP topology check success!");
+}
+
 TEST_F(Import, ATakeOffThatWouldLeanBothWaysIsNotSeated)
 {
     // A straight that rises at 20 degrees along x, with a seat on its side and one on its top.
