@@ -624,6 +624,23 @@ TEST_F(Import, APortThatFacesNearlyAlongYAndGivesNoWidthHasItAlongX)
     EXPECT_EQ(AlertTexts().back(), "MEP topology check success!");
 }
 
+TEST_F(Import, APortThatGivesNoWidthAndFacesSlopedAndDiagonallyHasALevelOne)
+{
+    const Json direction = Point(0.8138, 0.4698, 0.342);
+    EXPECT_THAT(Feed(Json::array({Proxy("Duct Flow Terminal", Point(0, 0, 3),
+                                        Json::array({DuctPort(1, "t", Point(0, 0, 3), direction)}))})),
+                ElementsAre(0));
+
+    const std::vector<Json> elements = Elements();
+    ASSERT_EQ(elements.size(), 1u);
+    const Json& width = elements[0]["ports"][0]["widthDirection"];
+    EXPECT_NEAR(width[0].get<double>(), -0.499962, 1e-6);
+    EXPECT_NEAR(width[1].get<double>(), 0.866047, 1e-6);
+    EXPECT_EQ(width[2], 0);
+    Run("check");
+    EXPECT_EQ(AlertTexts().back(), "MEP topology check success!");
+}
+
 TEST_F(Import, FlangedEquipmentMeetsAPipeThatAnAdapterGaveAFlange)
 {
     // Without a shape, the equipment's pipe port would take the rule's rectangle.
