@@ -587,6 +587,8 @@ TEST_F(Import, AProxysPortAxesBecomeUnitAndSquare)
                                   Proxy("Duct Flow Terminal", Point(2, 2, 3), Json::array({tiny})), device,
                                   Proxy("Duct Flow Terminal", Point(2, 6, 3), Json::array({leaning}))})),
                 ElementsAre(0, 0, 0, Refused));
+    // It is refused before its part is made.
+    EXPECT_EQ(GeneratedPartCount(), 3u);
 
     const std::vector<Json> elements = Elements();
     ASSERT_EQ(elements.size(), 3u);
