@@ -221,7 +221,7 @@ TEST_F(Import, ABadRecordIsRefusedAloneAndLeavesNothing)
                                                    SegmentPort("e1", Point(1, 1, 3), Point(0, 1, 0))}),
                                       Json::array({0, 0, 3, 1, 1, 3}));
     endAlongWidth["ports"][1]["width"] = Point(0, -1, 0);
-    // Rolled a fifth of a right angle about x, so that the section leans both ways.
+    // Rolled 20 degrees about x, so that the section leans both ways.
     const Json leaning = Point(0, -0.342, 0.94);
     Json rolledDuct = Duct(Point(4, 0, 3), 2, TwoEnded("r0", "r1", 4, 6));
     rolledDuct["z"] = leaning;
