@@ -22,4 +22,9 @@ bool PortSize::operator==(const PortSize& other) const
            shape == other.shape;
 }
 
+bool PortSize::IsEmpty() const
+{
+    return !Kelvra::IsGreaterWithin(width, 0.0) || !Kelvra::IsGreaterWithin(height, 0.0);
+}
+
 }  // namespace Topology

@@ -25,6 +25,9 @@ struct PortSize {
 
     /// The same shape, and sizes that agree within the length tolerance.
     bool operator==(const PortSize& other) const;
+
+    /// Whether a size is not above zero (length tolerance), as on an imported port that was given none.
+    bool IsEmpty() const;
 };
 
 }  // namespace Topology

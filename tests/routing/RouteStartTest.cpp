@@ -72,6 +72,25 @@ TEST_F(StartFromPort, AnotherSizeGetsOneTransitionAndThePortsOwnSizeNone)
     EXPECT_THAT(Elements("DTF"), SizeIs(1));
 }
 
+// Such a port is what an imported port record without sizes gives.
+TEST_F(StartFromPort, APortWithoutASizeLeavesTheRouteItsOwnAndATransitionBridgesThem)
+{
+    const std::string sizeless = "tool DIL\ndefault MEP_NumConnectionData[2][12] 0\n"
+                                 "default MEP_NumConnectionData[2][13] 0\nclick 0 0\n";
+    Run(sizeless + Click({"0.3 0", "3 0", "3 2"}) + Finish + "check");
+
+    ASSERT_THAT(Tools(), ElementsAre("DIL", "DTF", "DRS", "DBF", "DRS"));
+    EXPECT_THAT(PortSize(Elements()[1], 1), Sized(0.5, 0.3));
+    EXPECT_THAT(FreePorts(), ElementsAre(At(0, 0, 2.4), At(3, 2, 2.4)));
+    EXPECT_THAT(AlertTexts(), ElementsAre("MEP topology check success!"));
+
+    // That transition is all there is to step back over, and the route goes on at its own size.
+    Restart();
+    Run(sizeless + Click({"0.3 0"}) + "back\n" + Click({"1 1", "2.5 1"}) + Finish);
+    ASSERT_THAT(Tools(), ElementsAre("DIL", "DRS"));
+    EXPECT_THAT(PortSize(Elements()[1], 0), Sized(0.5, 0.3));
+}
+
 TEST_F(StartFromPort, ATransitionBehindABendIsMeasuredAgainstTheBend)
 {
     // The bend of 45 degrees is 0.3 wide, so going back to the device's 0.5 needs a second transition.

@@ -21,7 +21,9 @@ void PortSettingsAdopter::AdoptFrom(const ConstPortRef& port) const
         settings.SetConnectorHeight(port->GetConnectorHeightOrDiameter());
     if (IsEnabled(ConnectorDiameterStep) && Topology::IsPipeConnectorRef(port))
         settings.SetConnectorDiameter(port->GetConnectorHeightOrDiameter());
-    if (IsEnabled(SectionSizeStep)) settings.SetSectionSize(SectionFrame(port, /*makeLevel=*/true).GetSize());
+    // A port without a size leaves the route its own, and the route's start bridges the two.
+    const Topology::PortSize size = SectionFrame(port, /*makeLevel=*/true).GetSize();
+    if (IsEnabled(SectionSizeStep) && !size.IsEmpty()) settings.SetSectionSize(size);
     if (IsEnabled(SystemStep) && IsMEPSystemUsableForDomain(port->GetSystemIndex(), settings.GetDomain()))
         settings.SetMEPSystemIndex(port->GetSystemIndex());
 }

@@ -174,6 +174,8 @@ StartFromPortAction::Outcome StartFromPortAction::StepBack()
 {
     if (chain.IsEmpty()) return Outcome::Abort;
     chain.RemoveLast();
+    // A port without a size is left only through the transition made for it, so that one cannot be undone.
+    if (GetLevelSection(chain.GetOpenPort()).GetSize().IsEmpty()) return Outcome::Abort;
     AdoptOpenPort();
     return Outcome::Repeat;
 }
