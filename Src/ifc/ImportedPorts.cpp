@@ -6,7 +6,6 @@
 #include "objectmodel/MEPObject.h"
 #include "topology/DuctConnector.h"
 #include "topology/PipeConnector.h"
-#include "topology/PortSize.h"
 
 #include <algorithm>
 #include <array>
@@ -144,9 +143,6 @@ bool WriteGeometry(const PortValues& values, const VM::Coord3& location, LumoCre
     const IFCMEPPort& port = *values.source;
     const std::optional<PortAxes> axes = SquareAxesOf(port);
     if (!IsUsable(port.position) || !axes) return false;
-    // Refused before the part is made, so that none is left behind for it.
-    const std::optional<Shape> shape = values.section.shape;
-    if (shape && IsProfiled(*shape) && axes->IsTilted()) return false;
 
     const Kelvra::Vector3 root = Kelvra::ToPoint(port.position) - Kelvra::ToPoint(location);
     globals.SetVector(Global::Position, values.index, root + axes->direction * values.length.value_or(0.0));

@@ -11,6 +11,10 @@
 #include "ifc/IFCImporter.h"
 #include "ifc/ImportedElement.h"
 #include "ifc/RecordValues.h"
+#include "objectmodel/parameters/ParamAccess.h"
+#include "objectmodel/parameters/ParamNames.h"
+#include "topology/PortColumns.h"
+#include "topology/PortSize.h"
 #include "utility/library/BaseLibraryPartIds.h"
 
 #include <algorithm>
@@ -91,6 +95,23 @@ const Librix::LibPart* SaveToLibrary(const Partfil::SymbolFile& file, const Ferr
     return FindAvailablePart(file.GetOwnUnID());
 }
 
+/// Judged in the part as the generator made it, for a port whose record gives no shape has the rule's.
+bool HasLeaningProfiledPort(const Partfil::SymbolFile& file, const IFCMEPElement& record,
+                            const std::vector<int>& indices)
+{
+    const std::optional<std::string_view> data = file.GetSectionDataRef(Partfil::Section::Parameters);
+    Partfil::ParameterSection section;
+    if (!data || SplitSyParHandle(*data, section) != NoError) return true;
+    for (std::size_t i = 0; i < indices.size(); ++i) {
+        const auto shape = static_cast<Topology::Shape>(
+            ObjectModel::GetIntArrayParam(section.variables, ObjectModel::Param::NumConnectionData,
+                                          Topology::RowOfPort(indices[i]), Topology::PortColumn::Shape));
+        const std::optional<Topology::PortAxes> axes = SquareAxesOf(record.ports[i]);
+        if (!axes || (Topology::IsProfiled(shape) && axes->IsTilted())) return true;
+    }
+    return false;
+}
+
 bool RegisterPorts(MEPObject& object, const IFCMEPElement& record, const std::vector<int>& indices,
                    PortTable& table)
 {
@@ -135,7 +156,8 @@ ErrorCode IFCImporter::CreateLibraryPart(const IFCMEPElement& record, RuleType k
     if (const ErrorCode error =
             LumoCreatorScriptCommand(Partfil::Section::Script3D, script).Execute({file}, globals))
         return error;
-    if (LumoCreator::Instance().Apply(file, RuleGroup::IFCImport, kind, globals) != NoError)
+    if (LumoCreator::Instance().Apply(file, RuleGroup::IFCImport, kind, globals) != NoError ||
+        HasLeaningProfiledPort(file, record, portIndices))
         return ErrBadData;
 
     ImportedElement element(MEPObject::CreateFromLibPart(SaveToLibrary(file, location)));

@@ -583,10 +583,15 @@ TEST_F(Import, AProxysPortAxesBecomeUnitAndSquare)
     // A rectangular section whose width and height both leave the level is refused.
     Json leaning = DuctPort(1, "l", Point(2, 6, 3), Point(-1, 0, 0));
     leaning["width"] = Point(0, 0.94, 0.342);
+    // So is one that gives no shape, for equipment has rectangular ports.
+    Json unshaped = leaning;
+    unshaped["id"] = "k";
+    unshaped["params"].erase(1);
     EXPECT_THAT(Feed(Json::array({Proxy("Duct Flow Terminal", Point(2, 0, 3), Json::array({slanted})),
                                   Proxy("Duct Flow Terminal", Point(2, 2, 3), Json::array({tiny})), device,
-                                  Proxy("Duct Flow Terminal", Point(2, 6, 3), Json::array({leaning}))})),
-                ElementsAre(0, 0, 0, Refused));
+                                  Proxy("Duct Flow Terminal", Point(2, 6, 3), Json::array({leaning})),
+                                  Proxy("Flow Equipment", Point(2, 8, 3), Json::array({unshaped}))})),
+                ElementsAre(0, 0, 0, Refused, Refused));
     // It is refused before its part is made.
     EXPECT_EQ(GeneratedPartCount(), 3u);
 
