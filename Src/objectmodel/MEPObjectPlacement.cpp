@@ -29,6 +29,14 @@ Matrix3x3 FrameOf(const Topology::PortAxes& axes)
     return Matrix3x3::FromAxisPair(axes.direction, axes.widthDirection);
 }
 
+/// A port without a size lends none, and an element that took it everywhere would shrink to a point on it.
+/// A transition keeps its far size, and so still fits.
+bool IsCollapsedOnto(const MEPObject& object, const ConstPortRef& target)
+{
+    const auto hasNoSize = [](const ConstPortRef& port) { return port->GetSize().IsEmpty(); };
+    return hasNoSize(target) && std::ranges::all_of(object.GetConstPorts(), hasNoSize);
+}
+
 }  // namespace
 
 void MEPObject::SetWidth(double) {}
@@ -92,6 +100,7 @@ bool MEPObject::FitToPort(const PortRef& ownPort, const ConstPortRef& target, do
     SetProgramFlag();
     MatchSizeToPort(ownPort, target, swapSizes);
     Regenerate();
+    if (IsCollapsedOnto(*this, target)) return false;
     if (!ownPort->CheckCompatibility(target, {.swapSizes = swapSizes})) return false;
 
     PlaceAtPort(ownPort, target, roll);

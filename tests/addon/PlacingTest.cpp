@@ -95,6 +95,20 @@ TEST_F(Placing, ATransitionKeepsItsFarSizeAndAnEndCapTakesIt)
     EXPECT_EQ(UndoNames().back(), "Create Duct Fitting");
 }
 
+// Such a port is what an imported port record without sizes gives.
+TEST_F(Placing, APortWithoutASizeTakesOnlyAFittingThatKeepsASizeOfItsOwn)
+{
+    const std::string sizeless = "tool DIL\ndefault MEP_NumConnectionData[2][12] 0\n"
+                                 "default MEP_NumConnectionData[2][13] 0\nclick 0 0\n";
+    Run(sizeless + "tool DBF\nclick 0.3 0");
+    EXPECT_EQ(Size(Port(2, 1)), Json({0.5, 0.3}));
+    EXPECT_EQ(FreePortCount(), 4);
+
+    Run("new\n" + sizeless + "tool DTF\nclick 0.3 0");
+    EXPECT_EQ(Port(2, 0)["partner"], Json({1, 1}));
+    EXPECT_EQ(Size(Port(2, 1)), Json({0.3, 0.2}));
+}
+
 TEST_F(Placing, FittingsOfACoveredTrayAreCovered)
 {
     Run(R"(tool CRS
