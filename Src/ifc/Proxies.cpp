@@ -95,7 +95,8 @@ const Librix::LibPart* SaveToLibrary(const Partfil::SymbolFile& file, const Ferr
     return FindAvailablePart(file.GetOwnUnID());
 }
 
-/// Judged in the part as the generator made it, for a port whose record gives no shape has the rule's.
+/// True when a port that is not round would lean both ways. The shape is read from the part as the generator
+/// made it, since a port whose record gives none takes the shape of the rules.
 bool HasLeaningProfiledPort(const Partfil::SymbolFile& file, const IFCMEPElement& record,
                             const std::vector<int>& indices)
 {

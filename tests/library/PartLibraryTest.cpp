@@ -258,7 +258,8 @@ TEST_F(Library, ATakeOffSitsOnTheFaceOfItsHostThatItLeaves)
 TEST_F(Library, ATakeOffTurnedWithoutItsHostKeepsItsSeat)
 {
     // The take-off leaves a sloped duct through its side, which is then deleted. Turned alone, its copy of
-    // the duct's frame would have it leave through the top, a quarter of the duct's width nearer its origin.
+    // the duct's frame would have it leave through the top, half the difference of the duct's width and depth
+    // nearer its origin.
     Run(R"(set Width 0.8
            press "Start Routing"
            click 0 0

@@ -131,7 +131,7 @@ Mounting TakeOff::CheckMounting() const
     if (!sidePort) return {};
 
     const auto [inward, widthDirection] = seat->GetDirections();
-    // A take-off turned about its seat still stands there, but faces out of its host or lies askew to it.
+    // A take-off turned about its seat still stands there, but faces into its host or lies askew to it.
     if (seat->GetPosition().IsCoincident(sidePort->GetPosition()))
         return {.unseated = !inward.IsEqual(-sidePort->GetDirection()) ||
                             !widthDirection.IsParallel(sidePort->GetWidthDirection())};

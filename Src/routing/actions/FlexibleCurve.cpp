@@ -6,7 +6,8 @@
 namespace Routing {
 namespace {
 
-/// Only the directions at the ends are wanted, so a coarse polyline will do: one within 10 cm of the curve.
+/// Only the directions at the ends are wanted, so a coarse polyline will do: one within about 10 cm of the
+/// curve.
 constexpr double CurvePrecision = 10.0;
 
 }  // namespace

@@ -19,7 +19,7 @@ namespace {
 
 /// In metres.
 constexpr double GuideLength = 50.0;
-/// A route end whose unit direction has a smaller z than this counts as level.
+/// A route end whose unit direction has a z smaller than this in size counts as level.
 constexpr double LevelTolerance = 1e-9;
 
 std::vector<double> routingValues;
