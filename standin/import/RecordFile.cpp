@@ -1,5 +1,6 @@
 #include "standin/import/RecordFile.h"
 
+#include "geometry/Tolerance.h"
 #include "host/core/Files.h"
 #include "standin/core/ScriptError.h"
 
@@ -110,20 +111,25 @@ std::vector<IFC::IFCParameter> ReadParameters(const json& object)
 }
 
 /// A port that gives no width has it along y, unless it faces nearly that way (within about 25 degrees):
-/// then it has it along x, which the import squares to its direction as well as the other. Squared so, the
-/// width and the height of a port that faces sloped and diagonally in plan would both lean, which the model
-/// does not hold in a section that is not round; such a port has the level width nearest that instead.
+/// then it has it along x, which the import squares to its direction as well as the other. Where the width
+/// and the height of the port so squared would both lean, which the model does not hold in a section that is
+/// not round, the port has the level width nearest that instead.
 VM::Coord3 DefaultWidthDirection(const VM::Coord3& direction)
 {
     constexpr double NearlyAlong = 0.9063;  // cos 25°
-    // Of the direction's length, as the model judges a lean
-    constexpr double NoShare = 1e-5;
     const double length = std::hypot(direction.x, direction.y, direction.z);
     const bool facesAlongY = length > 0.0 && std::abs(direction.y) > NearlyAlong * length;
     const VM::Coord3 along = facesAlongY ? VM::Coord3{1.0, 0.0, 0.0} : VM::Coord3{0.0, 1.0, 0.0};
+    if (!(length > 0.0) || !std::isfinite(length)) return along;
 
-    const auto hasShare = [&](double component) { return std::abs(component) > NoShare * length; };
-    if (!hasShare(direction.x) || !hasShare(direction.y) || !hasShare(direction.z)) return along;
+    // Squared as the import squares it, and judged as the model judges a lean.
+    const VM::Coord3 unit{direction.x / length, direction.y / length, direction.z / length};
+    const double share = along.x * unit.x + along.y * unit.y;
+    const VM::Coord3 squared{along.x - unit.x * share, along.y - unit.y * share, -unit.z * share};
+    const double squaredLength = std::hypot(squared.x, squared.y, squared.z);
+    const double heightZ = (unit.x * squared.y - unit.y * squared.x) / squaredLength;
+    if (Kelvra::IsZeroWithin(squared.z / squaredLength) || Kelvra::IsZeroWithin(heightZ)) return along;
+
     const double sense = direction.x * along.y - direction.y * along.x > 0.0 ? 1.0 : -1.0;
     const double across = std::hypot(direction.x, direction.y) * sense;
     return {-direction.y / across, direction.x / across, 0.0};

@@ -10,6 +10,7 @@
 #include "topology/PipeConnector.h"
 #include "topology/PortChecks.h"
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <initializer_list>
@@ -644,6 +645,30 @@ TEST_F(Import, APortThatGivesNoWidthAndFacesSlopedAndDiagonallyHasALevelOne)
     EXPECT_NEAR(width[0].get<double>(), -0.499962, 1e-6);
     EXPECT_NEAR(width[1].get<double>(), 0.866047, 1e-6);
     EXPECT_EQ(width[2], 0);
+    Run("check");
+    EXPECT_EQ(AlertTexts().back(), "MEP topology check success!");
+}
+
+TEST_F(Import, APortThatGivesNoWidthAndFacesJustOffAnUprightPlaneHasALevelOne)
+{
+    // Too little off the plane to count as sloped in plan, yet enough that the width along y would lean.
+    const std::array directions{Point(9e-6, 0.85, 0.5268), Point(9e-6, 0.5, -0.866)};
+    Json records = Json::array();
+    for (const Json& direction : directions)
+        records.push_back(Proxy("Duct Flow Terminal", Point(0, 2.0 * records.size(), 3),
+                                Json::array({DuctPort(1, "t" + std::to_string(records.size()),
+                                                      Point(0, 2.0 * records.size(), 3), direction)})));
+    EXPECT_THAT(Feed(records), ElementsAre(0, 0));
+
+    const std::vector<Json> elements = Elements();
+    ASSERT_EQ(elements.size(), 2u);
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        const Json& width = elements[i]["ports"][0]["widthDirection"];
+        const double along = 9e-6 / directions[i][1].get<double>();
+        EXPECT_NEAR(width[0].get<double>(), -1.0, 1e-6) << i;
+        EXPECT_NEAR(width[1].get<double>(), along, 1e-6) << i;
+        EXPECT_EQ(width[2], 0) << i;
+    }
     Run("check");
     EXPECT_EQ(AlertTexts().back(), "MEP topology check success!");
 }
