@@ -91,6 +91,21 @@ TEST_F(StartFromPort, APortWithoutASizeLeavesTheRouteItsOwnAndATransitionBridges
     EXPECT_THAT(PortSize(Elements()[1], 0), Sized(0.5, 0.3));
 }
 
+// The route repeats the straight, whose section is a point and so shows no width of its own.
+TEST_F(StartFromPort, AStraightWithoutASizeIsJoinedToTheRouteByATransition)
+{
+    Run("tool DRS\n"
+        "default MEP_NumConnectionData[1][12] 0\ndefault MEP_NumConnectionData[1][13] 0\n"
+        "default MEP_NumConnectionData[2][12] 0\ndefault MEP_NumConnectionData[2][13] 0\n"
+        "click 0 0\ncancel\n" +
+        Click({"1 0", "3 0", "3 2"}) + Finish + "check");
+
+    ASSERT_THAT(Tools(), ElementsAre("DRS", "DTF", "DRS", "DBF", "DRS"));
+    EXPECT_THAT(PortSize(Elements()[1], 1), Sized(0.5, 0.3));
+    EXPECT_THAT(FreePorts(), ElementsAre(At(0, 0, 2.4), At(3, 2, 2.4)));
+    EXPECT_THAT(AlertTexts(), ElementsAre("MEP topology check success!"));
+}
+
 TEST_F(StartFromPort, ATransitionBehindABendIsMeasuredAgainstTheBend)
 {
     // The bend of 45 degrees is 0.3 wide, so going back to the device's 0.5 needs a second transition.

@@ -20,6 +20,7 @@ SectionBox Sweep(const Transformation& frame, const Vector3& vector, const Secti
     const Vector3 shift = anchors.at(static_cast<std::size_t>(alignment)).AsVector();
 
     SectionBox box;
+    box.left = frame.VectorToGlobal(Kelvra::UnitY);
     for (std::size_t anchor = 0; anchor < anchors.size(); ++anchor) {
         box.start[anchor] = frame.ToGlobal(anchors[anchor] - shift);
         box.end[anchor] = box.start[anchor] + vector;

@@ -37,6 +37,8 @@ constexpr int At(int row, int column)
 struct SectionBox {
     SectionAnchors start;
     SectionAnchors end;
+    /// A unit vector to the left, kept for a section without a width, whose anchors cannot show it.
+    Kelvra::Vector3 left;
 
     const Kelvra::BasicPoint& GetStart(int anchor = Anchor::Centre) const
     {
@@ -51,7 +53,11 @@ struct SectionBox {
     /// From the start to the end.
     Kelvra::Vector3 GetVector() const { return GetEnd() - GetStart(); }
     /// A unit vector from the centre to the left side.
-    Kelvra::Vector3 GetWidthDirection() const { return (GetStart(Anchor::Left) - GetStart()).Normalized(); }
+    Kelvra::Vector3 GetWidthDirection() const
+    {
+        const Kelvra::Vector3 toLeft = GetStart(Anchor::Left) - GetStart();
+        return toLeft.IsZero() ? left : toLeft.Normalized();
+    }
 };
 
 /// About the centre, with x along the route, y to the left and z up.
