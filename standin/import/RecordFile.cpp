@@ -1,6 +1,5 @@
 #include "standin/import/RecordFile.h"
 
-#include "geometry/Tolerance.h"
 #include "host/core/Files.h"
 #include "standin/core/ScriptError.h"
 
@@ -117,6 +116,8 @@ std::vector<IFC::IFCParameter> ReadParameters(const json& object)
 VM::Coord3 DefaultWidthDirection(const VM::Coord3& direction)
 {
     constexpr double NearlyAlong = 0.9063;  // cos 25°
+    // The share of a unit vector below which the model counts it as nothing.
+    constexpr double NoShare = 1e-5;
     const double length = std::hypot(direction.x, direction.y, direction.z);
     const bool facesAlongY = length > 0.0 && std::abs(direction.y) > NearlyAlong * length;
     const VM::Coord3 along = facesAlongY ? VM::Coord3{1.0, 0.0, 0.0} : VM::Coord3{0.0, 1.0, 0.0};
@@ -128,7 +129,7 @@ VM::Coord3 DefaultWidthDirection(const VM::Coord3& direction)
     const VM::Coord3 squared{along.x - unit.x * share, along.y - unit.y * share, -unit.z * share};
     const double squaredLength = std::hypot(squared.x, squared.y, squared.z);
     const double heightZ = (unit.x * squared.y - unit.y * squared.x) / squaredLength;
-    if (Kelvra::IsZeroWithin(squared.z / squaredLength) || Kelvra::IsZeroWithin(heightZ)) return along;
+    if (std::abs(squared.z / squaredLength) <= NoShare || std::abs(heightZ) <= NoShare) return along;
 
     const double sense = direction.x * along.y - direction.y * along.x > 0.0 ? 1.0 : -1.0;
     const double across = std::hypot(direction.x, direction.y) * sense;
