@@ -29,6 +29,7 @@ constexpr std::size_t ElevationReferenceAt = 80;
 constexpr std::size_t SlopeUnitAt = 100;
 constexpr std::size_t DuctLimitAt = 104;
 constexpr std::size_t PipeLimitAt = 112;
+constexpr std::size_t CableCarrierLimitAt = 120;
 constexpr std::size_t AngleCountAt = 129;
 
 class StoredPreferences : public Testing::Scenario {
@@ -99,6 +100,7 @@ TEST_F(StoredPreferences, EachUnusableValueTakesItsOwnDefault)
     Patch(damaged, HeightAt, -1.0);
     Patch(damaged, DuctLimitAt, -1.0);
     Patch(damaged, PipeLimitAt, std::numeric_limits<double>::quiet_NaN());
+    Patch(damaged, CableCarrierLimitAt, 0.001);  // would cut a 10 m run into 10,000 straights
 
     EXPECT_EQ(ReadOverDefaults(damaged), NoError);
     EXPECT_EQ(Write(), expected);

@@ -4,7 +4,6 @@
 #include "ui/preferences/StoredValues.h"
 
 #include <bit>
-#include <cmath>
 #include <utility>
 
 namespace UI {
@@ -89,13 +88,15 @@ void DropUnusableSizes(std::vector<MEPSizeType>& sizes)
 }
 
 /// Reads the bits, because the channel would take a limit that is not finite for the end of all good data.
+/// A limit that the dialog could not give came from a damaged file; a tiny one would cut a route into
+/// millions of straights.
 void ReadLengthLimit(VM::IChannel& channel, double& limit, double fallback)
 {
     std::uint64_t bits = 0;
     if (channel.Read(bits) != NoError) return;
 
     const auto value = std::bit_cast<double>(bits);
-    limit = std::isfinite(value) && value >= 0.0 ? value : fallback;
+    limit = IsBetween(value, ShortestLengthLimit, LongestLengthLimit) ? value : fallback;
 }
 
 }  // namespace

@@ -14,6 +14,10 @@ namespace UI {
 constexpr double SmallestSize = 0.005;
 constexpr double LargestSize = 100.0;
 
+/// The limits, in metres, of the segment length limits that the preferences dialog lets the user give.
+constexpr double ShortestLengthLimit = 0.1;
+constexpr double LongestLengthLimit = 6000.0;
+
 /// Whether a value that was read is one of the consecutive values from `first` to `last`.
 template <class T>
 constexpr bool IsBetween(T value, T first, T last)
