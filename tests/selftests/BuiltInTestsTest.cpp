@@ -95,14 +95,15 @@ TEST_F(BuiltInTests, EachFailsOnItsBrokenPart)
 TEST_F(BuiltInTests, ReportAPartsNameInTheReportsOwnCharacters)
 {
     // A tee of our own, which does not limit its branch, named with an e acute, a euro sign, a face from
-    // beyond the first plane, and a byte that begins no character followed by an x.
+    // beyond the first plane, a byte that begins no character followed by an x, and a control character,
+    // which XML cannot hold.
     Run("part-folder parts\n"
         "marker duct 0 0 1 -1 0 0\n marker duct 1 0 1 1 0 0\n marker duct 0.5 0.5 1 0 1 0\n select all\n"
-        "custom-content \"Vane \xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80 \xE9x\" duct-fitting 0 0 0\n"
-        "tool DTJ\n part \"Vane \xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80 \xE9x\"");
+        "custom-content \"Vane \xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80 \xE9x\x01\" duct-fitting 0 0 0\n"
+        "tool DTJ\n part \"Vane \xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80 \xE9x\x01\"");
     Run(RunTests);
     EXPECT_THAT(Listed("FailedTest"), ElementsAre("FittingTest::RootPortConstraintTest"));
-    EXPECT_THAT(Report(), HasSubstr("Lumo Name: Vane \xE9&#8364;&#128512; &#65533;x\n"));
+    EXPECT_THAT(Report(), HasSubstr("Lumo Name: Vane \xE9&#8364;&#128512; &#65533;x&#65533;\n"));
 }
 
 TEST_F(BuiltInTests, FindASidePortWithoutATakeOff)
