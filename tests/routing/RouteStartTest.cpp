@@ -134,6 +134,18 @@ TEST_F(StartFromPort, ARiseThatTheBendAloneMakesGoesOnFromTheBend)
     EXPECT_THAT(FreePorts(), ElementsAre(At(0, 0, 2.4), At(0.8, 0, 4)));
 }
 
+// The bend that turns the sloped port plumb already passes 2.7, and its outlet points up: the route leaves
+// that by a quarter turn, not by a level leg from the outlet's centre.
+TEST_F(StartFromPort, ARiseThatTheBendAloneMakesIsLeftByAQuarterTurn)
+{
+    Run("tool DIL\ndefault shape round\nclick 0 0\n" + Click({"0.3 0"}) + "set Elevation 5\nclick 3 0\n" +
+        RiseTo("2.7") + "click 3 3\nclick 0.8 3\nclick 3 3\n" + Finish + "check\n");
+
+    EXPECT_THAT(Tools(), ElementsAre("DIL", "DBF", "DBF", "DBF", "DRS", "DRS", "DBF", "DRS"));
+    EXPECT_THAT(FreePorts(), ElementsAre(At(0, 0, 2.4), At(3, 3, 3.4)));
+    EXPECT_THAT(AlertTexts(), ElementsAre("MEP topology check success!"));
+}
+
 TEST_F(StartFromPort, AVerticalPortIsLeftByTheQuarterTurnThatTheUserPointsAt)
 {
     for (const std::string window : {"plan", "3d"}) {

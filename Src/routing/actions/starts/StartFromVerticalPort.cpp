@@ -147,10 +147,13 @@ StartFromPortAction::Outcome StartFromPortAction::RiseFromPort(const VerticalTur
         if (bend.IsEmpty()) return refuse();
         chain.Append(bend.Release().GetSecondOwner());
     }
-    if (SignWithTolerance(getRise()) == sense) MakeVerticalStraight(std::abs(getRise()));
+    const bool bendReachesElevation = SignWithTolerance(getRise()) != sense;
+    if (!bendReachesElevation) MakeVerticalStraight(std::abs(getRise()));
 
     AdoptOpenPort();
-    return Outcome::Done;
+    // The bend's outlet points up or down, and only a straight there gives the route a segment to go on
+    // from: without one the user is asked again how to leave it.
+    return bendReachesElevation ? Outcome::Repeat : Outcome::Done;
 }
 
 /// The same section as the port's, described a quarter turn further on.
