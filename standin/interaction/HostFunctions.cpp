@@ -142,9 +142,12 @@ struct InterfaceRequests {
         return NoError;
     }
 
+    /// A press of Stop is answered once: left standing, it would cancel the next long work as well.
     ErrorCode operator()(const Interface::ProcessPendingEvents&) const
     {
-        return Panko::ProgressWindow::IsCanceled() ? Interface::UserBreak : NoError;
+        if (!Panko::ProgressWindow::IsCanceled()) return NoError;
+        VMUtils::TTClearCanceled();
+        return Interface::UserBreak;
     }
 
     ErrorCode operator()(const Interface::GetMenuItemFlags& request) const

@@ -237,6 +237,11 @@ TEST_F(Collisions, AStopIsDroppedByAWorkThatPollsWithoutAWindowOfItsOwn)
     Run("wall 0.5 -2 0.5 2  0.2  0 3");
     Detect();
     EXPECT_EQ(ReportLines().back(), "Collision Detection finished.");
+
+    // A system change cannot be stopped; a press that it takes does not stop the next run.
+    Run("stop 1\n system domains 2 duct");
+    EXPECT_EQ(Detect(), (Pairs{{1, 4}, {1, 4}}));
+    EXPECT_EQ(ReportLines().back(), "Collision Detection finished.");
 }
 
 TEST_F(Collisions, AStopIsDroppedByARunThatEndsWithoutAPoll)
