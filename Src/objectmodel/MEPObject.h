@@ -213,6 +213,8 @@ public:
     void SetPositionOrigin(const Kelvra::BasicPoint& origin);
     /// Expects unit vectors; those next to a coordinate axis snap to it.
     void SetPositionAxes(const PositionAxes& axes);
+    /// Writes the axes as they are, for an element that a snap would part from its neighbours.
+    void SetExactPositionAxes(const PositionAxes& axes);
     void SetPositionFrame(const PositionFrame& frame);
 
     // Sizing

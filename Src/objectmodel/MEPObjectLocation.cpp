@@ -224,6 +224,14 @@ void MEPObject::SetPositionAxes(const PositionAxes& axes)
     });
 }
 
+void MEPObject::SetExactPositionAxes(const PositionAxes& axes)
+{
+    ModifyParams([&](Params& params) {
+        WritePositionRow(params, FirstAxisRow, axes.first);
+        WritePositionRow(params, SecondAxisRow, axes.second);
+    });
+}
+
 void MEPObject::SetPositionFrame(const PositionFrame& frame)
 {
     SetPositionAxes(frame.axes);

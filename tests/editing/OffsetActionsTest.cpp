@@ -100,18 +100,19 @@ TEST_F(OffsetEdge, NothingChangesWithoutAUsableOffset)
 }
 
 /// An offset whose legs would vanish, and one that is free.
-TEST_F(OffsetEdge, AnOffsetThatWouldLeaveAJointApartIsRefused)
+TEST_F(OffsetEdge, TheLegsOfARunTurnedAHairKeepTheirBends)
 {
-    // Turned a hair, within what still faces, the edge's legs would be laid along y and miss their bends.
+    // Turned a hair, within what still faces, the edge's legs laid along y would miss their bends.
     RoutePipeLoop();
     Run("select all\nrotate 0 0 0.0005\npick 2 4\naction \"Offset Edge\"\nclick 2 6\ncheck");
-    EXPECT_THAT(UndoNames(), ElementsAre("Routing", "Rotate"));
+    EXPECT_THAT(UndoNames(), ElementsAre("Routing", "Rotate", "Move Edge"));
+    EXPECT_EQ(FreePortCount(), 2);
     EXPECT_EQ(AlertTexts().back(), "MEP topology check success!");
 }
 
-TEST_F(OffsetEdge, AnOffsetThatWouldLeaveTwoStraightsOfARunApartIsRefused)
+TEST_F(OffsetEdge, TheStraightsOfARunTurnedAHairStayJoined)
 {
-    // Turned a hair, the branch's straights would each be laid along y, the second beside the first.
+    // Turned a hair, the branch's straights each laid along y would end beside each other.
     Run(R"(choose Domain Ductwork
            set Elevation 2.4
            press Circular
@@ -135,8 +136,8 @@ TEST_F(OffsetEdge, AnOffsetThatWouldLeaveTwoStraightsOfARunApartIsRefused)
            action "Offset Edge"
            click -1.48 3.3432
            check)");
-    EXPECT_THAT(UndoNames(),
-                ElementsAre("Routing", "Create Duct Take-off", "Routing", "Rotate", "Move Edge"));
+    EXPECT_THAT(UndoNames(), ElementsAre("Routing", "Create Duct Take-off", "Routing", "Rotate", "Move Edge",
+                                         "Move Edge"));
     EXPECT_EQ(AlertTexts().back(), "MEP topology check success!");
 }
 

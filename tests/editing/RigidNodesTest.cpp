@@ -270,6 +270,31 @@ TEST_F(RigidNodes, ANodeInsertedInLineOnlySplitsTheStraight)
     }
 }
 
+TEST_F(RigidNodes, AFreeEndElevatedByAHairTiltsItsRunAndKeepsItsJoints)
+{
+    // A rise of 0.04 mm over metres is a slope below the angle that counts as level, but laid level the
+    // straights would end beside the ports of their neighbours.
+    const std::string ductRiserWithValve = R"(set Width 0.5
+                                              set Height 0.3
+                                              press "Start Routing"
+                                              click 0 0
+                                              click 5 0
+                                              press "Vertical Rise"
+                                              set Elevation 4.5
+                                              press OK
+                                              press "Finish Routing"
+                                              tool DIL
+                                              click 4.2 0)"
+                                           "\n";
+    for (const std::string& network : {Pipe({"0 0", "5 0", "5 4"}), ductRiserWithValve}) {
+        SCOPED_TRACE(network);
+        Run("new\n" + network + "window 3d\npick 0 0 2.4\naction Elevate Node\ntype 1 2.40004\nenter");
+        EXPECT_THAT(UndoNames(), Contains("Elevate Node"));
+        EXPECT_THAT(FreePorts(), Contains(At(0, 0, 2.40004)));
+        EXPECT_EQ(FreePortCount(), 2);
+    }
+}
+
 TEST_F(RigidNodes, ASlopedRectangularRunStaysInItsUprightPlane)
 {
     Run(Duct({"0 0", "4 0"}) + "tool DFT\nclick 0 0\nwindow 3d\n" + Drag("4 0 2.4", "Elevate Node", "4 0 4") +

@@ -208,8 +208,14 @@ void PlumbManagerExecutor::PlaceStraight(const StraightData& straight)
 
     changes.modified.Add(segment);
     segment->ResetOrientation();
-    // A run along an axis of the project lies exactly on it, whatever the frame's rounding.
-    segment->SetPositionFrame({.axes = {direction.SnapToAxis(), up.SnapToAxis()}, .origin = {}});
+    // A run along an axis of the project lies exactly on it, whatever the frame's rounding. A straight that
+    // lies a hair off an axis keeps its direction where the snap would move its far end off its port.
+    const Vector3 snapped = Vector3(direction).SnapToAxis();
+    if (((snapped - direction) * port0.DistanceTo(port1)).IsNotLongerThan(Tolerance))
+        segment->SetPositionAxes({snapped, up});
+    else
+        segment->SetExactPositionAxes({direction, up});
+    segment->SetPositionOrigin({});
     segment->SetLocation(port0);
     segment->SetStraightLength(std::abs(straight.end - straight.start));
     segment->Regenerate(inSandbox);
