@@ -197,8 +197,10 @@ bool MEPCallbackSet::AddSplinePoint(const VM::Coord3& point)
 
 bool MEPCallbackSet::SetSplineEndVectors(int end, const VM::Coord3& tangent, const VM::Coord3& normal)
 {
-    spline.SetEndCondition(static_cast<Math::CubicSpline::End>(end), Kelvra::ToVector(tangent),
-                           Kelvra::ToVector(normal));
+    using End = Math::CubicSpline::End;
+    // A curve has a start and an end; another index changes neither.
+    if (end != static_cast<int>(End::Start) && end != static_cast<int>(End::Finish)) return true;
+    spline.SetEndCondition(static_cast<End>(end), Kelvra::ToVector(tangent), Kelvra::ToVector(normal));
     return true;
 }
 

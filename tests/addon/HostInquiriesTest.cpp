@@ -3,12 +3,15 @@
 #include "geometry/services/RegistryFlags.h"
 #include "host/core/FourCC.h"
 #include "host/elements/Attributes.h"
+#include "host/services/MEPCallbackInterface.h"
 #include "standin/elements/AttributeSet.h"
 #include "standin/interaction/Module.h"
 #include "tests/support/ModelScenario.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -141,6 +144,24 @@ TEST_F(HostInquiries, ADefaultIsPlacedWithItsInsertionPointOnTheGround)
 {
     Run("tool DRS\ndefault MEP_StraightLength 2\ndefault offset 2 0\nplace 5 1");
     EXPECT_THAT(FreePorts(), ElementsAre(Testing::At(3, 1, 0), Testing::At(5, 1, 0)));
+}
+
+TEST_F(HostInquiries, TheCurveOfAFlexibleDuctHasAStartAndAnEndAndNoOtherEnd)
+{
+    MEPCallbackInterface& spline = Standin::Module::Get().RequireCallbacks();
+    const auto tessellate = [&](std::optional<int> end) {
+        spline.ResetSpline();
+        for (const VM::Coord3& point : {VM::Coord3{0, 0, 0}, {1, 0, 0}, {2, 1, 0}})
+            spline.AddSplinePoint(point);
+        spline.SetSplineEndVectors(1, {0, 1, 0}, {1, 0, 0});
+        if (end) spline.SetSplineEndVectors(*end, {1, 0, 0}, {0, 0, 1});
+        std::vector<double> values;
+        spline.TessellateSpline(values, 100.0);
+        return values;
+    };
+    const std::vector<double> unchanged = tessellate(std::nullopt);
+    for (const int end : {-1, 2}) EXPECT_EQ(tessellate(end), unchanged) << end;
+    EXPECT_NE(tessellate(1), unchanged);
 }
 
 }  // namespace
