@@ -1,6 +1,7 @@
 #include "standin/elements/Stories.h"
 
 #include "host/elements/ChangeManager.h"
+#include "standin/core/Vector.h"
 #include "standin/elements/ModelDatabase.h"
 #include "standin/elements/PlanIndex.h"
 #include "standin/elements/ProjectObjects.h"
@@ -63,6 +64,15 @@ std::int16_t GetCurrentStory()
 void SetCurrentStory(std::int16_t number)
 {
     ProjectState<CurrentStory>().number = number;
+}
+
+bool ReachesCurrentStory(const Elvo::GeneralElem& element)
+{
+    const std::int16_t story = GetCurrentStory();
+    if (element.GetFloorNumber() == story) return true;
+    const auto above = GetStories()->GetFloorRefFromNumber(story + 1);
+    const Box3 box = element.GetBox3D();
+    return box.zMax > GetStories()->GetLevel(story) && (!above || box.zMin < above->level);
 }
 
 void AnnounceFloorStructureChanged(bool postpone)

@@ -5,6 +5,7 @@
 #include "standin/core/Placement.h"
 #include "standin/elements/AttributeSet.h"
 #include "standin/elements/PlanIndex.h"
+#include "standin/elements/Stories.h"
 #include "standin/elements/SymbolShape.h"
 #include "standin/interaction/Views.h"
 
@@ -106,11 +107,14 @@ std::vector<Snap> FindSnaps(const PointerPosition& position, SnapSpace space, co
         return !filter || filter->Admits(Elvo::ElementType::Symb, kind);
     };
 
+    // The floor plan shows only what reaches the current story, and the pointer finds only what it shows.
+    const bool inFloorPlan = Views::Get().window == DatabaseType::FloorPlan;
     std::vector<Snap> snaps;
     for (const auto& element : FindElementsInPlan(position.plan, SnapDistance)) {
         const SymbolRef symbol = Ledra::DynamicCast<BexelElem::Symb>(element);
         if (!symbol || AttributeSet::Current().LayerHasFlag(symbol->GetLayer(), BexelAttr::Layer::Hidden))
             continue;
+        if (inFloorPlan && !ReachesCurrentStory(*symbol)) continue;
 
         std::optional<Snap> snap;
         if (admits(hotspotKind)) snap = SnapToHotspot(symbol, probe, hotspotKind);

@@ -272,6 +272,22 @@ TEST_F(Placing, AGroupedDuctIsCutOnlyWhileGroupsAreSuspended)
     EXPECT_EQ(FreePortCount(), 3);
 }
 
+TEST_F(Placing, OnlyThe3DWindowReachesAnElementOfAnotherStory)
+{
+    const std::string ductUpstairs = "new\nstory add 3\nstory go 1\n" + OneDuct + "story go 0\n";
+    Run(ductUpstairs + "tool DTJ\nclick 2 0\nclick 2 -2");
+    EXPECT_THAT(StraightLengths(), ElementsAre(Near(4.0)));
+    EXPECT_EQ(Elements("DTJ").at(0)["story"], 0);
+
+    Run(ductUpstairs + "press \"Start Routing\"\nclick 4 0\nclick 5.5 0\npress \"Finish Routing\"");
+    EXPECT_THAT(StraightLengths(), ElementsAre(Near(4.0), Near(1.5)));
+    EXPECT_EQ(Elements().back()["story"], 0);
+
+    Run(ductUpstairs + "window 3d\ntool DTJ\nclick 2 0 5.4\nclick 2 -2 5.4");
+    EXPECT_THAT(StraightLengths(), ElementsAre(Near(1.7), Near(1.7)));
+    EXPECT_EQ(Elements("DTJ").at(0)["story"], 1);
+}
+
 TEST_F(Placing, AToolWhosePartIsNoMEPPartPlacesNothing)
 {
     Run("tool DRS\npart \"Plain Object\"\nclick 0 0");

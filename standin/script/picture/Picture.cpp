@@ -28,16 +28,6 @@ bool InPlan()
     return Views::Get().window == DatabaseType::FloorPlan;
 }
 
-/// An element of another story shows where it reaches in between this story's level and the next one's.
-bool ReachesCurrentStory(const Elvo::GeneralElem& element)
-{
-    const std::int16_t story = GetCurrentStory();
-    if (element.GetFloorNumber() == story) return true;
-    const auto above = GetStories()->GetFloorRefFromNumber(story + 1);
-    const Box3 box = element.GetBox3D();
-    return box.zMax > GetStories()->GetLevel(story) && (!above || box.zMin < above->level);
-}
-
 Emphasis EmphasisOf(const Elvo::GeneralElem& element)
 {
     const auto reference = Ledra::RefTo(element);
