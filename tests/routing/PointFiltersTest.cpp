@@ -211,6 +211,28 @@ TEST_F(PointFilters, AConstantSlopeLowersTheNode)
     EXPECT_THAT(FreePorts(), ElementsAre(At(0, 0, 2.4), At(5, 0, 2.225396)));
 }
 
+// The node falls from the last one, also where the cursor rests on a pipe that crosses lower down, or on its
+// end.
+TEST_F(PointFilters, AConstantSlopeHoldsOverAnotherElement)
+{
+    for (const std::string target : {"4 0", "4 3"}) {
+        SCOPED_TRACE(target);
+        Restart();
+        Run(Pipework + "set Elevation 1\n" + Route({"4 -3", "4 3"}) + R"(set Elevation 2.5
+            press "Start Routing"
+            click 9 3
+            press "Constant Slope Angle"
+            set "Slope Angle" -2
+            click )" +
+            target + Finish);
+
+        EXPECT_THAT(Tools(), ElementsAre("PRS", "PRS"));
+        EXPECT_THAT(FreePorts(), ElementsAre(At(4, -3, 1), At(4, 3, 1), At(9, 3, 2.5), _));
+        const Kelvra::BasicPoint end = FreePorts().at(3);
+        EXPECT_THAT(end.z, Near(2.5 - std::tan(Kelvra::Pi / 90.0) * end.PlanDistanceTo({9, 3, 2.5})));
+    }
+}
+
 TEST_F(PointFilters, OverAPortOrASegmentTheCursorTakesItsHeightAndCentre)
 {
     const auto shows = [](int alignment, double elevation) {

@@ -19,7 +19,8 @@ void PitchFilter::Filter(BasicPoint& previous, BasicPoint& point)
     const CurrentRoutingData& routingData = context.placement->routingData;
     if (routingData.GetConstructionMethod() != ConstructionMethod::ConstantSlope) return;
 
-    point.z += std::tan(routingData.GetSlope()) * previous.PlanDistanceTo(point);
+    // From the node, not from the height of what the cursor rests on, or the leg would not keep the slope.
+    point.z = previous.z + std::tan(routingData.GetSlope()) * previous.PlanDistanceTo(point);
     if (Kelvra::IsUsableCoordinate(point.z)) return;
 
     // A nearly vertical slope is followed to the edge of the model's space, as long as its direction is
