@@ -398,6 +398,38 @@ TEST_F(MoveInline, ANeighbourIsNotTurnedAwayFromAnElementALittleOffItsLine)
     EXPECT_THAT(UndoNames(), ElementsAre("Create Duct Transition", "Create Duct", "Rotate", "Move Inline"));
 }
 
+TEST_F(MoveInline, TheStraightsOfATrayTurnedAHairKeepTheirSectionsSquare)
+{
+    // Laid along y after the first move, a straight keeps a width that was turned with the network; taken
+    // into the run's frame, that width would be turned once more by the second.
+    Run(R"(choose Domain Cabling
+           press "Start Routing"
+           click 0 0
+           press "Constant Slope Angle"
+           click 14 6
+           click 14 12
+           press "Finish Routing"
+           tool CTJ
+           click 14 9
+           click 16 9
+           tool CTF
+           click 14 12
+           select all
+           rotate 0 0 0.0004
+           pick 14.299937167798447 9.000099832613888 2.4
+           action "Move Inline"
+           click 14.318837167798447 9.043299832613888 2.3817
+           window 3d
+           pick 13.999914129459633 12.300097738138367 2.4
+           action "Move Inline"
+           click 13.999914129459633 10.986097738138367 2.4
+           check)");
+    EXPECT_THAT(UndoNames(),
+                ElementsAre("Routing", "Create Cable Carrier Tee", "Create Cable Carrier Reducer", "Rotate",
+                            "Move Inline", "Move Inline"));
+    EXPECT_EQ(AlertTexts().back(), "MEP topology check success!");
+}
+
 TEST_F(MoveInline, ATeeTakesItsBranchAlong)
 {
     Run(Pipe({"0 0", "6 0"}) + "tool PTJ\nclick 3 0\nclick 3 2");

@@ -13,6 +13,28 @@ namespace Editing {
 
 using namespace Kelvra;
 
+namespace {
+
+/// A run along an axis of the project lies exactly on it, whatever the frame's rounding. A straight that lies
+/// a hair off an axis keeps its direction where the snap would move its far end off its port. Its up vector
+/// is stood square to the direction that it gets: one that a former snap of the direction alone left leaning
+/// would otherwise lean further each time the run is laid again.
+void SetStraightAxes(ObjectModel::RigidSegment& segment, const Vector3& direction, Vector3 up, double length)
+{
+    const Vector3 snapped = Vector3(direction).SnapToAxis();
+    const bool snaps = ((snapped - direction) * length).IsNotLongerThan(Tolerance);
+    const Vector3& along = snaps ? snapped : direction;
+    if (const Vector3 square = up - along * up.Dot(along);
+        !up.IsPerpendicular(along, FineTolerance) && !square.IsZero())
+        up = square.Normalized();
+    if (snaps)
+        segment.SetPositionAxes({snapped, up});
+    else
+        segment.SetExactPositionAxes({direction, up});
+}
+
+}  // namespace
+
 std::vector<double> SplitLength(double total, double minimum, double standard, double maximum)
 {
     if (IsLessWithin(total, minimum)) return {IsLessWithin(maximum, total) ? total : minimum};
@@ -208,13 +230,7 @@ void PlumbManagerExecutor::PlaceStraight(const StraightData& straight)
 
     changes.modified.Add(segment);
     segment->ResetOrientation();
-    // A run along an axis of the project lies exactly on it, whatever the frame's rounding. A straight that
-    // lies a hair off an axis keeps its direction where the snap would move its far end off its port.
-    const Vector3 snapped = Vector3(direction).SnapToAxis();
-    if (((snapped - direction) * port0.DistanceTo(port1)).IsNotLongerThan(Tolerance))
-        segment->SetPositionAxes({snapped, up});
-    else
-        segment->SetExactPositionAxes({direction, up});
+    SetStraightAxes(*segment, direction, up, port0.DistanceTo(port1));
     segment->SetPositionOrigin({});
     segment->SetLocation(port0);
     segment->SetStraightLength(std::abs(straight.end - straight.start));
