@@ -108,7 +108,13 @@ Transformation Transformation::FrameAlongDirection(const BasicPoint& origin, con
     if (planTurn == PlanTurn::Always || !IsEqualWithin(direction.AngleTo(yAxis), HalfPi))
         RotateChainInPlan(origin, xTip, yTip, target);
     TiltChainTowards(origin, xTip, yTip, target);
-    return FromAxes(origin, direction, (yTip - origin).Normalized());
+    // The tilt leaves an x axis alone that lies within the tolerance of the direction, and a y axis kept with
+    // it would lean off square to the direction by as much.
+    Vector3 turnedY = (yTip - origin).Normalized();
+    if (const Vector3 square = turnedY - direction * (turnedY.Dot(direction) / direction.Dot(direction));
+        !turnedY.IsPerpendicular(direction, FineTolerance) && !square.IsZero())
+        turnedY = square.Normalized();
+    return FromAxes(origin, direction, turnedY);
 }
 
 }  // namespace Kelvra

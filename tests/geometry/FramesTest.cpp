@@ -95,6 +95,25 @@ TEST(Frames, FromOrToAVerticalAxisTakeTheShortestWay)
     }
 }
 
+TEST(Frames, StaySquareWhenTheyFollowADirectionAHairOffTheirAxis)
+{
+    // Within the tolerance the frame is not tilted towards the direction, but a rolled y axis left as it
+    // was would no longer stand square to the new x axis.
+    const Vector3 rolled{0, std::cos(0.3), std::sin(0.3)};
+    for (const Vector3& direction :
+         {Vector3{1, 0, 8e-6}.Normalized(), Vector3{1, 6e-6, -8e-6}.Normalized()}) {
+        for (const PlanTurn turn : {PlanTurn::Always, PlanTurn::UnlessPerpendicularToY}) {
+            const Transformation frame =
+                Transformation::FromAxes({}, UnitX, rolled).FrameAlongDirection({1, 2, 3}, direction, turn);
+            const Vector3 yAxis = frame.VectorToGlobal(UnitY);
+            EXPECT_THAT(frame.VectorToGlobal(UnitX), IsAt(direction));
+            EXPECT_NEAR(yAxis.Dot(direction), 0.0, 1e-12);
+            EXPECT_NEAR(yAxis.GetLength(), 1.0, 1e-12);
+            EXPECT_TRUE((yAxis - rolled).IsZero());
+        }
+    }
+}
+
 TEST(Swing, BringsTheMiddlePointToTheTargetWithTheOffsetUnstretched)
 {
     for (const BasicPoint target : {BasicPoint{6, 1, 0}, {-4, 1, 0}, {3, 5, 0}, {4, 2, 2}, {4, -3, -1}}) {
