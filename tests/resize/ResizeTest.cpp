@@ -514,6 +514,32 @@ TEST_F(Resize, AStraightSqueezedOutBetweenBendsLeavesThemApartWhenTheyDoNotFit)
     EXPECT_THAT(SectionOf(5), IsSection(Rectangle, 0.5, 0.3));
 }
 
+TEST_F(Resize, ABendThatGrowsPastTheWholeStraightBeforeItLeavesTheStraightAndItsTakeOffInPlace)
+{
+    // The path comes in by a take-off, element 7, on the straight from 3.9 to 5.5 before the bend. At 2.5
+    // wide the bend reaches back to 3.5, behind the straight's start: laid from there, the straight would be
+    // turned round, carrying the take-off away from its branch.
+    Run(Duct({"0 0", "6 0", "6 4"}) + R"(set Width 0.3
+        set Height 0.2
+        press "Start Routing"
+        click 4 2
+        click 4 0
+        choose 3 "Duct Take-off 13"
+        press OK
+        click 4 1
+    )" + ResizeBetween("4 2", "6 4", RectangleOf(2.5, 0.3)) +
+        "answer Continue\nanswer Continue\ncheck");
+
+    EXPECT_THAT(AlertTexts(), ElementsAre(HasSubstr("will be broken"), HasSubstr("will be broken"),
+                                          "MEP topology check success!"));
+    const std::vector<Json> elements = Elements();
+    EXPECT_THAT(PortPosition(ElementWithId(elements, 3), 0), At(3.9, 0, 2.4));
+    EXPECT_THAT(PortPosition(ElementWithId(elements, 3), 1), At(5.5, 0, 2.4));
+    EXPECT_EQ(PartnerOf(3, 1), Json());
+    EXPECT_EQ(PartnerOf(7, 0), Json::array({8, 1}));
+    EXPECT_THAT(PortPosition(ElementWithId(elements, 7), 0), At(4, 1.351, 2.4));
+}
+
 // A rise of 1.0 taken by two bends, elements 3 and 4, joined directly, routed on another layer and system
 // than those the tool of a new straight would give it.
 constexpr std::string_view RiserOfTwoBends = R"(choose "MEP System:" Return

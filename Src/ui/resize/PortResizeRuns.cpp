@@ -45,6 +45,14 @@ ConstPortRef FindFoldedJoint(const PlumbManagerConst& run)
     return nullptr;
 }
 
+/// The run's end points, once moved to the ports beyond them, lie the other way round than `along`, as when a
+/// fitting beyond one end grew past the run's other end. A re-fit lays the run from end 0 towards end 1, so
+/// it would turn its straights round, their ends facing the wrong way.
+bool IsTurnedRound(const PlumbManagerConst& run, const Kelvra::Vector3& along)
+{
+    return Kelvra::IsNegativeWithin((run.GetEndPoint(1) - run.GetEndPoint(0)).Dot(along));
+}
+
 }  // namespace
 
 void PortResize::MountedTakeOffs::Note(const RigidSegmentRef& segment)
@@ -101,9 +109,12 @@ bool PortResize::RefitPathRun(std::size_t& index)
             endSide = side;
     }
 
+    const Kelvra::Vector3 along = run.GetEndPoint(1) - run.GetEndPoint(0);
     for (const int side : RunSides) run.SetOuterPort(side, outerPorts[side], /*moveEndPoint=*/true);
     run.SetSecondStretchLimit(anchor);
-    const bool refitted = ExecuteRun(run, /*adoptCreatedOnly=*/true);
+    // A run with no room keeps its straights where they are, and its ends are asked about like any that do
+    // not fit.
+    const bool refitted = !IsTurnedRound(run, along) && ExecuteRun(run, /*adoptCreatedOnly=*/true);
 
     if (startSide) startPort = Ledra::ConstCast(run.GetEndPort(*startSide));
     if (endSide) endPort = Ledra::ConstCast(run.GetEndPort(*endSide));
