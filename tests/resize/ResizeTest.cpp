@@ -540,6 +540,18 @@ TEST_F(Resize, ABendThatGrowsPastTheWholeStraightBeforeItLeavesTheStraightAndIts
     EXPECT_THAT(PortPosition(ElementWithId(elements, 7), 0), At(4, 1.351, 2.4));
 }
 
+TEST_F(Resize, StraightsLeftInPlaceBeforeABendThatGrewPastThemKeepUpWithTheirResizedNeighbours)
+{
+    // An in-line device at 4.5 leaves two straights, elements 8 and 4, from 4.65 to 7.5 before the bend.
+    // At 3.5 wide the bend reaches back to 4.5, so they stay where they are, still joined to the device.
+    Run(Duct({"0 0", "8 0", "8 4"}) + "tool DIL\nclick 4.5 0\n" +
+        ResizeBetween("0 0", "8 4", RectangleOf(3.5, 0.1)) + "answer Continue\ncheck");
+
+    EXPECT_THAT(AlertTexts(), ElementsAre(HasSubstr("will be broken"), "MEP topology check success!"));
+    EXPECT_EQ(PartnerOf(8, 0), Json::array({9, 1}));
+    EXPECT_THAT(PortPosition(ElementWithId(Elements(), 4), 1), At(7.5, 0, 2.4));
+}
+
 // A rise of 1.0 taken by two bends, elements 3 and 4, joined directly, routed on another layer and system
 // than those the tool of a new straight would give it.
 constexpr std::string_view RiserOfTwoBends = R"(choose "MEP System:" Return

@@ -115,6 +115,11 @@ bool PortResize::RefitPathRun(std::size_t& index)
     // A run with no room keeps its straights where they are, and its ends are asked about like any that do
     // not fit.
     const bool refitted = !IsTurnedRound(run, along) && ExecuteRun(run, /*adoptCreatedOnly=*/true);
+    // Straights that were not laid again keep their copies of their partners' data until those are rewritten.
+    if (!refitted) {
+        for (const PlumbManagerConst::StraightData& straight : run.GetStraights())
+            refreshSet.Add(Ledra::ConstCast(straight.segment));
+    }
 
     if (startSide) startPort = Ledra::ConstCast(run.GetEndPort(*startSide));
     if (endSide) endPort = Ledra::ConstCast(run.GetEndPort(*endSide));
