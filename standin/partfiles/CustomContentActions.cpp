@@ -184,6 +184,7 @@ void RequireModuleSuccess(const std::function<ErrorCode(MEPCallbackInterface&)>&
 
 void SaveCustomContent(Action& action)
 {
+    if (Selection::Get().GetElements().empty()) action.Fail("nothing is selected; `select` elements first");
     const Ferro::Location location = ReadNewPartLocation(action);
     const Part& base = ReadBasePart(action);
     const Coord3 origin{action.Number(), action.Number(), action.Number()};

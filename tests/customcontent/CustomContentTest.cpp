@@ -74,6 +74,12 @@ TEST_F(CustomContent, ThePartsNameMustNotLeaveItsFolder)
     EXPECT_EQ(Dump()["selection"].size(), 3u);
 }
 
+TEST_F(CustomContent, NothingSelectedMakesNoPart)
+{
+    EXPECT_THAT(RunFailing("custom-content Empty equipment 0 0 0"), HasSubstr("nothing is selected"));
+    EXPECT_FALSE(std::filesystem::exists("Imported Parts/Empty.vmo"));
+}
+
 TEST_F(CustomContent, AProjectThatTookOverElementsOfANewPartCarriesThePart)
 {
     Run("save ours.cvp\n" + std::string(Valve) +
