@@ -269,6 +269,18 @@ TEST_F(RoutingRun, AnElevationEnteredOnTheWayMakesTheNextLegSlope)
     EXPECT_THAT(FreePorts(), ElementsAre(At(0, 0, 2.4), At(8, 0, 3)));
 }
 
+TEST_F(RoutingRun, AnElevationEnteredWhileTheStartWaitsIsWhereTheRouteStarts)
+{
+    Run(R"(press "Start Routing"
+           set Elevation 3
+           click 0 0
+           click 3 0
+           press "Finish Routing")");
+
+    EXPECT_THAT(FreePorts(), ElementsAre(At(0, 0, 3), At(3, 0, 3)));
+    EXPECT_THAT(Settings().GetElevation(), Near(3.0));
+}
+
 TEST_F(RoutingRun, AChangeOfAlignmentOnTheWayKeepsTheRouteLevel)
 {
     Run(R"(press "Start Routing"

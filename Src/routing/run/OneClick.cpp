@@ -5,6 +5,7 @@
 #include "geometry/HostCoords.h"
 #include "routing/CurrentRoutingData.h"
 #include "routing/run/LayerCheck.h"
+#include "utility/input/HostInputPlane.h"
 #include "utility/input/SnapQueries.h"
 
 namespace Routing {
@@ -22,7 +23,9 @@ OneClick::~OneClick()
 void OneClick::Pick(const std::string& prompt)
 {
     point = {};
+    picking = true;
     const bool accepted = interactor.emplace(drawer).GetPoint(point, prompt) == InputResult::Accepted;
+    picking = false;
 
     const std::vector<NeigData> snaps = Utility::CollectMEPNeigsAtPoint(point);
     snap = snaps.empty() ? NeigData() : snaps.front();
@@ -38,6 +41,10 @@ Kelvra::PointTriple OneClick::GetResult() const
 
 void OneClick::Update(const CurrentRoutingData&, const RoutingFieldMask& changed)
 {
+    // The start is clicked on the level plane of the routing elevation, so an elevation entered on the
+    // palette while the click waits moves that plane; otherwise the route would start at the old height.
+    if (picking && changed.Test(CurrentRoutingDataFields::EnteredElevation))
+        Utility::SetHostInputPlane({0.0, 0.0, routingData.GetElevation()}, Kelvra::UnitZ);
     if (interactor && changed.Test(CurrentRoutingDataFields::FinishRouting))
         interactor->CancelInput(InputResult::Finished);
 }

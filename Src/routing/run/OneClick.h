@@ -40,6 +40,7 @@ private:
     Kelvra::BasicPoint point;
     NeigData snap;
     RoutingResult status = RoutingResult::Abort;
+    bool picking = false;
 };
 
 }  // namespace Routing
