@@ -65,13 +65,15 @@ SuiteRegistration Suite(const std::string& name, SuiteRegistration::Methods<Fixt
 
 /// The report declares ISO-8859-1. A character beyond it becomes a character reference. The text is read as
 /// the host reads its 8-bit texts: a malformed byte becomes the replacement character, and the bytes after it
-/// are read as they stand. A control character, which XML cannot hold even as a reference, becomes the
-/// replacement character too, so that a part's name cannot spoil the report.
+/// are read as they stand. A character that XML cannot hold even as a reference (a control character, or one
+/// of the two that are no characters at the end of the first plane) becomes the replacement character too, so
+/// that a part's name cannot spoil the report.
 std::string ToLatin1Xml(std::string_view text)
 {
     constexpr char32_t FirstPrintable = 0x20;
     constexpr char32_t LastLatin1 = 0xFF;
     constexpr char32_t Replacement = 0xFFFD;
+    constexpr char32_t FirstNonCharacter = 0xFFFE;
     constexpr char32_t FirstHighSurrogate = 0xD800;
     constexpr char32_t FirstLowSurrogate = 0xDC00;
     constexpr char32_t FirstSupplementary = 0x10000;
@@ -85,7 +87,8 @@ std::string ToLatin1Xml(std::string_view text)
         if (code >= FirstHighSurrogate && code < FirstLowSurrogate)
             code = FirstSupplementary + ((code - FirstHighSurrogate) << SurrogateBits) +
                    (units[++at] - FirstLowSurrogate);
-        if (code < FirstPrintable && code != U'\t' && code != U'\n' && code != U'\r') code = Replacement;
+        const bool isControl = code < FirstPrintable && code != U'\t' && code != U'\n' && code != U'\r';
+        if (isControl || code == FirstNonCharacter || code == FirstNonCharacter + 1) code = Replacement;
         result +=
             code <= LastLatin1 ? std::string(1, static_cast<char>(code)) : "&#" + std::to_string(code) + ";";
     }

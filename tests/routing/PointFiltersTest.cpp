@@ -233,6 +233,20 @@ TEST_F(PointFilters, AConstantSlopeHoldsOverAnotherElement)
     }
 }
 
+// Without a slope the node stays on the end of the pipe lower down that the cursor rests on, and the route
+// joins it.
+TEST_F(PointFilters, AConstantSlopeOfNoneReachesAnotherElement)
+{
+    Run(Pipework + "set Elevation 1\n" + Route({"4 -3", "4 3"}) + R"(set Elevation 2.5
+        press "Start Routing"
+        click 10 3
+        press "Constant Slope Angle"
+        set "Slope Angle" 0
+        click 4 3)");
+
+    EXPECT_THAT(FreePorts(), ElementsAre(At(4, -3, 1), At(10, 3, 2.5)));
+}
+
 TEST_F(PointFilters, OverAPortOrASegmentTheCursorTakesItsHeightAndCentre)
 {
     const auto shows = [](int alignment, double elevation) {

@@ -95,15 +95,16 @@ TEST_F(BuiltInTests, EachFailsOnItsBrokenPart)
 TEST_F(BuiltInTests, ReportAPartsNameInTheReportsOwnCharacters)
 {
     // A tee of our own, which does not limit its branch, named with an e acute, a euro sign, a face from
-    // beyond the first plane, a byte that begins no character followed by an x, and a control character,
-    // which XML cannot hold.
+    // beyond the first plane, a byte that begins no character followed by an x, and a control character and
+    // a non-character, which XML cannot hold.
+    const std::string name = "\"Vane \xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80 \xE9x\x01\xEF\xBF\xBF\"";
     Run("part-folder parts\n"
         "marker duct 0 0 1 -1 0 0\n marker duct 1 0 1 1 0 0\n marker duct 0.5 0.5 1 0 1 0\n select all\n"
-        "custom-content \"Vane \xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80 \xE9x\x01\" duct-fitting 0 0 0\n"
-        "tool DTJ\n part \"Vane \xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80 \xE9x\x01\"");
+        "custom-content " +
+        name + " duct-fitting 0 0 0\n tool DTJ\n part " + name);
     Run(RunTests);
     EXPECT_THAT(Listed("FailedTest"), ElementsAre("FittingTest::RootPortConstraintTest"));
-    EXPECT_THAT(Report(), HasSubstr("Lumo Name: Vane \xE9&#8364;&#128512; &#65533;x&#65533;\n"));
+    EXPECT_THAT(Report(), HasSubstr("Lumo Name: Vane \xE9&#8364;&#128512; &#65533;x&#65533;&#65533;\n"));
 }
 
 TEST_F(BuiltInTests, FindASidePortWithoutATakeOff)

@@ -19,8 +19,12 @@ void PitchFilter::Filter(BasicPoint& previous, BasicPoint& point)
     const CurrentRoutingData& routingData = context.placement->routingData;
     if (routingData.GetConstructionMethod() != ConstructionMethod::ConstantSlope) return;
 
-    // From the node, not from the height of what the cursor rests on, or the leg would not keep the slope.
-    point.z = previous.z + std::tan(routingData.GetSlope()) * previous.PlanDistanceTo(point);
+    // Without a slope the node stays where the input put it, on the height of what the cursor rests on, so
+    // that the leg can reach it. A slope is measured from the node, not from that height, or the leg would
+    // not keep it.
+    const double slope = routingData.GetSlope();
+    if (slope == 0) return;
+    point.z = previous.z + std::tan(slope) * previous.PlanDistanceTo(point);
     if (Kelvra::IsUsableCoordinate(point.z)) return;
 
     // A nearly vertical slope is followed to the edge of the model's space, as long as its direction is
