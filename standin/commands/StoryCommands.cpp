@@ -6,6 +6,7 @@
 #include "standin/elements/ModelDatabase.h"
 #include "standin/elements/Stories.h"
 #include "standin/interaction/Module.h"
+#include "standin/interaction/PointInput.h"
 #include "standin/script/Action.h"
 
 #include <fmt/format.h>
@@ -57,7 +58,7 @@ int AwayFromZero(int number)
 
 void AddStory(Floors floors, Action& action)
 {
-    Floor added{.number = 0, .level = action.Number(), .name = action.HasMore() ? action.Rest() : ""};
+    Floor added{.number = 0, .level = ReadLevel(action), .name = action.HasMore() ? action.Rest() : ""};
     if (std::ranges::count(floors, added.level, &Floor::level) > 0)
         action.Fail("there is a story at that level");
 
@@ -76,7 +77,7 @@ void AddStory(Floors floors, Action& action)
 void SetStoryLevel(Floors floors, Action& action)
 {
     Floor& story = *ReadStory(floors, action);
-    story.level = action.Number();
+    story.level = ReadLevel(action);
     RequireRisingLevels(floors, action);
 
     Command command(StepName);

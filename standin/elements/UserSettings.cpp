@@ -4,6 +4,7 @@
 #include "standin/elements/ConnectionTypes.h"
 #include "standin/elements/LoadedLibrary.h"
 #include "standin/elements/Parameters.h"
+#include "standin/interaction/PointInput.h"
 #include "standin/library/PartLibrary.h"
 #include "standin/library/PartParameters.h"
 #include "standin/script/Action.h"
@@ -123,7 +124,7 @@ bool SetReportedSize(ParameterBlock& block, std::string_view name, Action& actio
 bool SetPlacing(SymbDefault& settings, std::string_view name, Action& action)
 {
     if (name == "level")
-        settings.SetLevel(action.Number());
+        settings.SetLevel(ReadLevel(action));
     else if (name == "angle")
         settings.SetAngle(action.Angle());
     else if (name == "mirrored")

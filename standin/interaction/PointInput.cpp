@@ -75,6 +75,13 @@ bool IsWithinReach(const Coord3& point)
     return std::abs(point.x) <= Reach && std::abs(point.y) <= Reach && std::abs(point.z) <= Reach;
 }
 
+double ReadLevel(Action& action)
+{
+    const double level = action.Number();
+    if (!IsWithinReach({0.0, 0.0, level})) action.Fail("a level must lie within 1,000 km of the origin");
+    return level;
+}
+
 PointInput& PointInput::Get()
 {
     return RunState<PointInput>();

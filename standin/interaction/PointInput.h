@@ -13,6 +13,8 @@ namespace Standin {
 
 /// Reads "X Y [Z]".
 PointerPosition ReadPointerPosition(Action& action);
+/// Reads a height that lies within reach.
+double ReadLevel(Action& action);
 /// No window reaches further than 1,000 km from the origin.
 bool IsWithinReach(const Coord3& point);
 

@@ -69,6 +69,20 @@ TEST_F(ProjectEdits, ADeletedStoryTakesItsElementsWithIt)
     EXPECT_THAT(RunFailing("select #3\nlock\nstory delete 1"), HasSubstr("may not be edited"));
 }
 
+TEST_F(ProjectEdits, ALevelOutOfTheModelsReachIsRefused)
+{
+    for (const char* line :
+         {"story add 1e308", "story level 0 -1e308", "default level 1e308", "change level 2e6"}) {
+        SCOPED_TRACE(line);
+        Restart();
+        EXPECT_THAT(RunFailing(std::string("tool DRS\nclick 0 0\nselect #1\n") + line),
+                    HasSubstr("1,000 km"));
+    }
+    Restart();
+    Edit("tool DRS\ndefault level 1e6\nclick 0 0\nsave far.cvp\nopen far.cvp");
+    EXPECT_THAT(Port(1, 0), At(0, 0, 1e6));
+}
+
 TEST_F(ProjectEdits, ASystemEditAndItsUpdateAreOneStep)
 {
     Edit(LegacyPipeCurrentPipeAndDuct() + "layer add Spare");
