@@ -45,6 +45,7 @@ double ReadSize(Action& action)
 {
     const double size = action.Number();
     if (size <= 0.0) action.Fail("a size must be above 0");
+    if (!IsWithinReach({size, 0.0, 0.0})) action.Fail("a size must lie within 1,000 km");
     return size;
 }
 

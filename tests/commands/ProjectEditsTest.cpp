@@ -69,10 +69,10 @@ TEST_F(ProjectEdits, ADeletedStoryTakesItsElementsWithIt)
     EXPECT_THAT(RunFailing("select #3\nlock\nstory delete 1"), HasSubstr("may not be edited"));
 }
 
-TEST_F(ProjectEdits, ALevelOutOfTheModelsReachIsRefused)
+TEST_F(ProjectEdits, ALevelOrASizeOutOfTheModelsReachIsRefused)
 {
-    for (const char* line :
-         {"story add 1e308", "story level 0 -1e308", "default level 1e308", "change level 2e6"}) {
+    for (const char* line : {"story add 1e308", "story level 0 -1e308", "default level 1e308",
+                             "change level 2e6", "default width 1e308", "change height 2e6 1"}) {
         SCOPED_TRACE(line);
         Restart();
         EXPECT_THAT(RunFailing(std::string("tool DRS\nclick 0 0\nselect #1\n") + line),
