@@ -59,6 +59,16 @@ private:
     bool CarryTakeOffs(const RigidSegmentRef& segment, const std::vector<PortRef>& ports);
     /// Null when there is no default straight to take its place.
     MEPObjectRef ReplaceTransitionWithStraight(const Ledra::Ref<ObjectModel::Transition>& transition);
+    /// The straight takes the transition's length, port settings, system, layer, insulation and story, and
+    /// the new cross-section.
+    void TakeOverTransitionSettings(const RigidSegmentRef& straight,
+                                    const Ledra::Ref<ObjectModel::Transition>& transition) const;
+    /// Joins the straight to the partners of the transition, whose ports are already parted from them, and
+    /// stands it at the first it has; with neither, it stands where the transition's first port was.
+    void JoinInPlaceOfTransition(const RigidSegmentRef& straight, const PortRef& formerFirst,
+                                 const PortRef& firstPartner, const PortRef& secondPartner);
+    /// Where a picked connection was on a port that is going, it is on the port that takes its place.
+    void HandOverPathEnd(const PortRef& former, const PortRef& successor);
 
     // The connections after the elements have their new size
 

@@ -166,7 +166,7 @@ MEPObjectRef PortResize::ReplaceTransitionWithStraight(const Ledra::Ref<Transiti
 {
     const PortRef first = transition->GetPort(0);
     const PortRef second = transition->GetPort(1);
-    const auto straight =
+    const RigidSegmentRef straight =
         Utility::CreateDefaultRigidSegment(Utility::GetDomainSubtypeTable(first->GetDomain()));
     if (!straight) return nullptr;
 
@@ -175,20 +175,41 @@ MEPObjectRef PortResize::ReplaceTransitionWithStraight(const Ledra::Ref<Transiti
     if (firstPartner) first->Disconnect();
     if (secondPartner) second->Disconnect();
 
-    const PortRef start = straight->GetPort(0);
-    const PortRef end = straight->GetPort(1);
+    TakeOverTransitionSettings(straight, transition);
+    const auto group = BexelElem::Group::GetGroupOf(transition->GetConstSymbol());
+    JoinInPlaceOfTransition(straight, first, firstPartner, secondPartner);
+    HandOverPathEnd(first, straight->GetPort(0));
+    HandOverPathEnd(second, straight->GetPort(1));
+
+    ObjectModel::MEPObject::DeleteElement(transition);
+    straight->AddToProject();
+    if (group) BexelElem::Group::AddElementToGroup(group, straight->GetConstSymbol());
+    refreshSet.Add(straight);
+    return straight;
+}
+
+void PortResize::TakeOverTransitionSettings(const RigidSegmentRef& straight,
+                                            const Ledra::Ref<Transition>& transition) const
+{
+    const PortRef first = transition->GetPort(0);
+    const PortRef second = transition->GetPort(1);
     straight->SetProgramFlag();
     straight->SetStraightLength(transition->GetStraightLength());
-    start->AdoptSettingsFrom(first, /*swapSizes=*/false);
-    end->AdoptSettingsFrom(second, /*swapSizes=*/false);
+    straight->GetPort(0)->AdoptSettingsFrom(first, /*swapSizes=*/false);
+    straight->GetPort(1)->AdoptSettingsFrom(second, /*swapSizes=*/false);
     if (!AreSameKindOfConnection(first, second)) straight->SetSameConnection(false);
     straight->SetShape(settings.shape);
     straight->SetWidth(settings.width);
     straight->SetHeight(settings.height);
     ObjectModel::AdoptSystemLayerAndInsulation(*straight, first->GetSystemIndex(), transition);
     straight->SetFloorNumber(transition->GetFloorNumber());
-    const auto group = BexelElem::Group::GetGroupOf(transition->GetConstSymbol());
+}
 
+void PortResize::JoinInPlaceOfTransition(const RigidSegmentRef& straight, const PortRef& formerFirst,
+                                         const PortRef& firstPartner, const PortRef& secondPartner)
+{
+    const PortRef start = straight->GetPort(0);
+    const PortRef end = straight->GetPort(1);
     if (firstPartner) {
         refreshSet.Add(firstPartner->GetModifiableOwner());
         start->ConnectTo(firstPartner);
@@ -204,21 +225,16 @@ MEPObjectRef PortResize::ReplaceTransitionWithStraight(const Ledra::Ref<Transiti
         straight->Regenerate();
         straight->PlaceAtPort(end, secondPartner, /*roll=*/0.0);
     } else {
-        const Topology::PortAxes axes = first->GetDirections();
-        straight->AlignPortTo(start, first->GetPosition(), axes.direction, axes.widthDirection);
+        const Topology::PortAxes axes = formerFirst->GetDirections();
+        straight->AlignPortTo(start, formerFirst->GetPosition(), axes.direction, axes.widthDirection);
     }
     straight->Regenerate();
+}
 
-    if (startPort == first) startPort = start;
-    if (endPort == first) endPort = start;
-    if (startPort == second) startPort = end;
-    if (endPort == second) endPort = end;
-
-    ObjectModel::MEPObject::DeleteElement(transition);
-    straight->AddToProject();
-    if (group) BexelElem::Group::AddElementToGroup(group, straight->GetConstSymbol());
-    refreshSet.Add(straight);
-    return straight;
+void PortResize::HandOverPathEnd(const PortRef& former, const PortRef& successor)
+{
+    if (startPort == former) startPort = successor;
+    if (endPort == former) endPort = successor;
 }
 
 }  // namespace Editing

@@ -53,6 +53,19 @@ bool IsTurnedRound(const PlumbManagerConst& run, const Kelvra::Vector3& along)
     return Kelvra::IsNegativeWithin((run.GetEndPoint(1) - run.GetEndPoint(0)).Dot(along));
 }
 
+/// The index of the last element from `first` on that is one of the run's straights.
+std::size_t FindLastOfRun(const PortResize::Path& path, std::size_t first, const PlumbManagerConst& run)
+{
+    std::unordered_set<ConstMEPObjectRef> straights;
+    for (const PlumbManagerConst::StraightData& straight : run.GetStraights())
+        straights.insert(straight.segment);
+    std::size_t last = first;
+    while (last + 1 < path.size() && Ledra::Is<RigidSegment>(path[last + 1]) &&
+           straights.contains(path[last + 1]))
+        ++last;
+    return last;
+}
+
 }  // namespace
 
 void PortResize::MountedTakeOffs::Note(const RigidSegmentRef& segment)
@@ -88,12 +101,7 @@ bool PortResize::RefitPathRun(std::size_t& index)
     run.SetStretchMode(StretchMode::KeepInPlace);
     run.SetFirstStretchLimit(anchor);
 
-    std::unordered_set<ConstMEPObjectRef> straights;
-    for (const PlumbManagerConst::StraightData& straight : run.GetStraights())
-        straights.insert(straight.segment);
-    while (index + 1 < path.size() && Ledra::Is<RigidSegment>(path[index + 1]) &&
-           straights.contains(path[index + 1]))
-        ++index;
+    index = FindLastOfRun(path, first, run);
 
     MountedTakeOffs mounted;
     for (std::size_t member = first; member <= index; ++member)
