@@ -271,6 +271,10 @@ Vector3 DirectionSelector::GetCurrentDirection() const
 /// The section of the branch, with the plan symbol of a rise or a drop, or else with an arrow tip.
 void DirectionSelector::DrawOrientation() const
 {
+    // In half-sizes of the outline, from its centre.
+    constexpr double RiseStrokeEnd = 0.75;
+    constexpr double ArrowTip = 2.0;
+
     double a = OutlineScale * width / 2.0;
     double b = OutlineScale * height / 2.0;
     if (IsCrosswise(GetCurrentAngle())) std::swap(a, b);
@@ -287,13 +291,13 @@ void DirectionSelector::DrawOrientation() const
     const double rise = IsFloorPlanDatabase() ? GetCurrentDirection().z : 0.0;
     if (Kelvra::IsPositiveWithin(rise)) {
         line(corners[1], corners[3]);
-        line(corners[0], {0.75 * a, 0.75 * b});
+        line(corners[0], {RiseStrokeEnd * a, RiseStrokeEnd * b});
     } else if (Kelvra::IsNegativeWithin(rise)) {
         line(corners[0], corners[2]);
         line(corners[1], corners[3]);
     } else {
-        line(corners[1], {2.0 * a, 0.0});
-        line(corners[2], {2.0 * a, 0.0});
+        line(corners[1], {ArrowTip * a, 0.0});
+        line(corners[2], {ArrowTip * a, 0.0});
     }
 }
 
