@@ -11,6 +11,7 @@ namespace {
 
 using Kelvra::BasicPoint;
 
+/// The lengths of a spring's waves are in metres.
 constexpr double ShortestWave = 0.1;
 /// A spring has ten waves, or else five, as long as they are not shorter than the shortest.
 constexpr std::array WaveCounts{10.0, 5.0};

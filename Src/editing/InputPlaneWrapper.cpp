@@ -7,6 +7,7 @@ namespace {
 
 using namespace Kelvra;
 
+/// The input plane's grid: how many lines lie beside each centre line, and how far apart, in metres.
 constexpr int GridLineCount = 20;
 constexpr double GridSpacing = 1.0;
 

@@ -27,6 +27,7 @@ using Topology::PortAxes;
 
 namespace {
 
+/// The directions at the ends are read from a polyline within about 1 cm of the curve.
 constexpr double CurvePrecision = 100.0;
 
 /// A tilted section turned to the level or upright width direction across its axis that lies nearest to its

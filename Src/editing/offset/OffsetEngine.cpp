@@ -28,6 +28,7 @@ using ObjectModel::FlexibleSegment;
 using ObjectModel::MEPObject;
 using ObjectModel::RigidSegment;
 
+/// In metres: a longer offset is not accepted.
 constexpr double LongestOffset = 100.0;
 
 bool IsNegligible(const Vector3& offset)

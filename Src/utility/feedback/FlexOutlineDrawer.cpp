@@ -13,6 +13,7 @@ using Kelvra::Vector3;
 
 namespace {
 
+/// The outline follows the curve to within about 1 cm.
 constexpr double CurvePrecision = 100.0;
 
 using Quad = std::array<BasicPoint, 4>;
