@@ -57,8 +57,13 @@ const Swatch& SwatchOf(const Scene::Solid& solid)
 /// The light falls from over the viewer's left shoulder.
 Colour Shaded(Colour colour, Coord3 normal)
 {
+    // A face that takes this share of the light shows its own colour; one that takes more is paler.
+    constexpr double PlainLight = 0.7;
+    // How much darker a face turns for each part of the light that it lacks.
+    constexpr double Darkening = 0.3;
     const double light = Dot(normal, Unit({-0.35, 0.55, 0.75}));
-    return light > 0.7 ? colour.MixedWith(White, light - 0.7) : colour.MixedWith(Black, 0.3 * (0.7 - light));
+    return light > PlainLight ? colour.MixedWith(White, light - PlainLight)
+                              : colour.MixedWith(Black, Darkening * (PlainLight - light));
 }
 
 /// The smallest of 1, 2 and 5 times a power of ten that is at least so long.
@@ -73,6 +78,7 @@ double RoundLength(double atLeast)
 /// In view space.
 Box3 ExtentOf(const Scene& scene, const Projection& projection)
 {
+    constexpr double EmptyReach = 5.0;  // metres round the origin, when there is nothing to show
     Box3 extent = EmptyBox;
     const auto include = [&](Coord3 point) { Include(extent, projection.ToView(point)); };
     for (const Scene::Solid& solid : scene.solids)
@@ -80,7 +86,7 @@ Box3 ExtentOf(const Scene& scene, const Projection& projection)
             for (const ConvexCell::Face& face : cell.GetFaces()) std::ranges::for_each(face.corners, include);
     for (const Scene::FreePort& port : scene.freePorts) include(port.position);
     for (const Line& line : scene.feedback) std::ranges::for_each(std::array{line.start, line.end}, include);
-    return IsEmpty(extent) ? Grown({}, 5.0) : extent;
+    return IsEmpty(extent) ? Grown({}, EmptyReach) : extent;
 }
 
 /// Lays a scene out on a sheet.
@@ -156,6 +162,9 @@ private:
     {
         constexpr double LeastSpacing = 60;
         constexpr double LabelRoom = 24;
+        constexpr double ColumnLabelGap = 7;  // of a column's label above the top of its line
+        constexpr double RowLabelIndent = 6;
+        constexpr double RowLabelLift = 4;  // of a row's label above its line
         const double step = RoundLength(LeastSpacing / scale);
         const Coord3 corner{step * std::round(extent.xMin / step), step * std::round(extent.yMin / step), 0};
         const int reach = static_cast<int>(SheetWidth / LeastSpacing);
@@ -168,11 +177,11 @@ private:
             };
             if (at.x > 2 * LabelRoom && at.x < SheetWidth - LabelRoom) {
                 canvas.Draw({at.x, LabelRoom}, {at.x, footerTop}, {GridInk});
-                canvas.Write({at.x, LabelRoom - 7}, label(crossing.x), FaintInk, Align::Centre);
+                canvas.Write({at.x, LabelRoom - ColumnLabelGap}, label(crossing.x), FaintInk, Align::Centre);
             }
             if (at.y > 2 * LabelRoom && at.y < footerTop) {
                 canvas.Draw({0, at.y}, {SheetWidth, at.y}, {GridInk});
-                canvas.Write({6, at.y - 4}, label(crossing.y), FaintInk);
+                canvas.Write({RowLabelIndent, at.y - RowLabelLift}, label(crossing.y), FaintInk);
             }
         }
     }
@@ -180,12 +189,15 @@ private:
     void DrawAxes()
     {
         constexpr double ArmLength = 26;
-        const Coord2 origin{44, footerTop - 44};
+        constexpr double Inset = 44;    // of the axes from the lower left corner of the field
+        constexpr double NameGap = 9;   // from an arm's end to its name
+        constexpr double NameDrop = 4;  // of a name's baseline, so that the letter is centred on its place
+        const Coord2 origin{Inset, footerTop - Inset};
         canvas.BeginGroup("axes");
         for (const auto& [name, axis] :
              {std::pair{"x", Coord3{1, 0, 0}}, {"y", {0, 1, 0}}, {"z", {0, 0, 1}}}) {
             canvas.Draw(origin, Towards(origin, axis, ArmLength), {FaintInk});
-            canvas.Write(Towards({origin.x, origin.y + 4}, axis, ArmLength + 9), name, FaintInk,
+            canvas.Write(Towards({origin.x, origin.y + NameDrop}, axis, ArmLength + NameGap), name, FaintInk,
                          Align::Centre);
         }
     }
@@ -292,6 +304,8 @@ private:
         constexpr double SwatchTop = 10;  // above the baseline
         constexpr double WordsIndent = 17;
         constexpr double EntryGap = 17;
+        constexpr double MarkRight = 7;  // the free port's mark stands in a swatch's place
+        constexpr double MarkLift = 4;
         const auto name = [&](std::string_view words) {
             canvas.Write({at.x + WordsIndent, at.y}, words, Ink);
             at.x += WordsIndent + EntryGap + LetterWidth * static_cast<double>(words.size());
@@ -307,7 +321,7 @@ private:
             name(swatch->name);
         }
         if (scene.freePorts.empty()) return;
-        DrawPortMark({at.x + 7, at.y - 4}, {});
+        DrawPortMark({at.x + MarkRight, at.y - MarkLift}, {});
         name("Free port");
     }
 
@@ -315,13 +329,16 @@ private:
     {
         constexpr int Fields = 4;
         constexpr double LeastWidth = 60;
+        constexpr double BarTop = 7;  // above the baseline
+        constexpr double BarHeight = 5;
+        constexpr double LabelGap = 6;  // between the bar and each of its two labels
         const double metres = RoundLength(LeastWidth / scale);
         const double field = scale * metres / Fields;
         const double left = end.x - Fields * field;
         for (int i = 0; i < Fields; ++i)
-            canvas.FillRectangle({left + i * field, end.y - 7}, field, 5, i % 2 ? GridInk : Ink);
-        canvas.Write({left - 6, end.y}, "0", Ink, Align::Right);
-        canvas.Write({end.x + 6, end.y}, fmt::format("{:g} m", metres), Ink);
+            canvas.FillRectangle({left + i * field, end.y - BarTop}, field, BarHeight, i % 2 ? GridInk : Ink);
+        canvas.Write({left - LabelGap, end.y}, "0", Ink, Align::Right);
+        canvas.Write({end.x + LabelGap, end.y}, fmt::format("{:g} m", metres), Ink);
     }
 
     const Scene& scene;
