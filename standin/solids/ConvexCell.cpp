@@ -88,9 +88,11 @@ Coord3 AreaVector(const Polygon& polygon)
 Polygon Outline(Polygon points, Coord3 normal)
 {
     if (points.size() < 3) return {};
-    // The sweep runs askew, so that rounding cannot shuffle the points of an axis-parallel edge.
+    // The sweep runs askew, at a slope that no drawn edge is likely to have, so that rounding cannot shuffle
+    // the points of an axis-parallel edge.
+    constexpr double Askew = 0.3713907;
     const Coord3 first = AnyPerpendicular(normal);
-    const Coord3 sweep = first + 0.3713907 * Cross(normal, first);
+    const Coord3 sweep = first + Askew * Cross(normal, first);
     const Coord3 origin = points.front();
     std::ranges::sort(points, {}, [&](Coord3 point) { return Dot(point - origin, sweep); });
 
