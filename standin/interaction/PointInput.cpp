@@ -71,7 +71,7 @@ PointerPosition ReadPointerPosition(Action& action)
 
 bool IsWithinReach(const Coord3& point)
 {
-    constexpr double Reach = 1e6;
+    constexpr double Reach = 1e6;  // metres, in each direction
     return std::abs(point.x) <= Reach && std::abs(point.y) <= Reach && std::abs(point.z) <= Reach;
 }
 

@@ -10,6 +10,11 @@
 namespace {
 
 constexpr double MetresPerInch = 0.0254;
+constexpr double MillimetresPerMetre = 1000.0;
+constexpr double CentimetresPerMetre = 100.0;
+// A length shows at least its millimetres, in whatever unit it is given.
+constexpr std::size_t MetreDecimals = 3;
+constexpr std::size_t CentimetreDecimals = 1;
 constexpr long long InchDivisions = 64;
 constexpr std::size_t MostDecimals = 9;
 
@@ -43,7 +48,7 @@ std::string FormatInches(double inches)
 
 VM::UniString PankoDoubleToString(double value, Panko::NumberFormat format)
 {
-    return FormatDecimal(value, format == Panko::NumberFormat::Length ? 3 : 0);
+    return FormatDecimal(value, format == Panko::NumberFormat::Length ? MetreDecimals : 0);
 }
 
 double PankoStringToDouble(std::string_view text, Panko::NumberFormat)
@@ -55,8 +60,9 @@ VM::UniString PankoDoubleToStringUnit(double metres, Panko::LengthUnit unit)
 {
     switch (unit) {
     case Panko::LengthUnit::Inch: return FormatInches(metres / MetresPerInch);
-    case Panko::LengthUnit::Millimetre: return FormatDecimal(metres * 1000.0, 0);
-    case Panko::LengthUnit::Centimetre: return FormatDecimal(metres * 100.0, 1);
+    case Panko::LengthUnit::Millimetre: return FormatDecimal(metres * MillimetresPerMetre, 0);
+    case Panko::LengthUnit::Centimetre:
+        return FormatDecimal(metres * CentimetresPerMetre, CentimetreDecimals);
     case Panko::LengthUnit::Metre: break;
     }
     return PankoDoubleToString(metres, Panko::NumberFormat::Length);
