@@ -49,7 +49,8 @@ struct PortValues {
 
 double RoundToMillimetres(double size)
 {
-    return std::floor(size * 1000.0 + 0.5) / 1000.0;
+    constexpr double MillimetresPerMetre = 1000.0;
+    return std::floor(size * MillimetresPerMetre + 0.5) / MillimetresPerMetre;
 }
 
 /// False for an unknown shape.
