@@ -4,6 +4,7 @@
 #include "standin/elements/ElementIds.h"
 #include "standin/elements/ModelDatabase.h"
 #include "standin/elements/Stories.h"
+#include "standin/interaction/PointInput.h"
 #include "standin/script/Action.h"
 
 #include <fmt/core.h>
@@ -17,9 +18,17 @@ using BexelElem::BuildingElement;
 using BexelElem::BuildingElementData;
 using Elvo::ElementType;
 
+/// A coordinate or an elevation, within the model's reach.
+double Coordinate(Action& action)
+{
+    const double value = action.Number();
+    if (!IsWithinReach({value, 0.0, 0.0})) action.Fail("stay within 1,000 km of the origin");
+    return value;
+}
+
 double Size(Action& action)
 {
-    const double size = action.Number();
+    const double size = Coordinate(action);
     if (size <= 0.0) action.Fail("a size must be above 0");
     return size;
 }
@@ -28,16 +37,16 @@ double Size(Action& action)
 void ReadHeights(Action& action, Box3& extent, std::int16_t story = GetCurrentStory())
 {
     const double storyLevel = ModelDatabase::Get().GetFloorLevel(story);
-    extent.zMin = action.Number() - storyLevel;
-    extent.zMax = action.Number() - storyLevel;
+    extent.zMin = Coordinate(action) - storyLevel;
+    extent.zMax = Coordinate(action) - storyLevel;
     if (extent.zMax <= extent.zMin) action.Fail("TOP must lie above BOTTOM");
 }
 
 /// X1 Y1 X2 Y2 THICKNESS BOTTOM TOP
 BuildingElementData AlongCentreLine(Action& action, ElementType type)
 {
-    const Coord2 start{action.Number(), action.Number()};
-    const Coord2 run{action.Number() - start.x, action.Number() - start.y};
+    const Coord2 start{Coordinate(action), Coordinate(action)};
+    const Coord2 run{Coordinate(action) - start.x, Coordinate(action) - start.y};
     const double length = std::hypot(run.x, run.y);
     if (length == 0.0) action.Fail("the two ends must differ");
 
@@ -50,8 +59,8 @@ BuildingElementData AlongCentreLine(Action& action, ElementType type)
 /// X1 Y1 X2 Y2 BOTTOM TOP
 BuildingElementData BetweenCorners(Action& action, ElementType type)
 {
-    const Coord2 a{action.Number(), action.Number()};
-    const Coord2 b{action.Number(), action.Number()};
+    const Coord2 a{Coordinate(action), Coordinate(action)};
+    const Coord2 b{Coordinate(action), Coordinate(action)};
     if (a.x == b.x || a.y == b.y) action.Fail("the corners must differ in both x and y");
 
     BuildingElementData data{
@@ -63,7 +72,7 @@ BuildingElementData BetweenCorners(Action& action, ElementType type)
 /// X Y WIDTH DEPTH BOTTOM TOP
 BuildingElementData AboutCentre(Action& action, ElementType type)
 {
-    const Coord2 centre{action.Number(), action.Number()};
+    const Coord2 centre{Coordinate(action), Coordinate(action)};
     const Coord2 half{Size(action) / 2.0, Size(action) / 2.0};
     BuildingElementData data{type, {-half.x, -half.y, half.x, half.y}, centre};
     ReadHeights(action, data.extent);

@@ -189,6 +189,16 @@ TEST_F(Collisions, AnOpeningMustLieWithinItsWall)
     Run("opening door #1 3 1  1 4");
 }
 
+TEST_F(Collisions, ConstructionBeyondTheModelsReachIsRefused)
+{
+    for (const char* element : {"wall -1e308 0 1e308 0  0.2  0 3", "slab 0 0 1 1  0 1e7",
+                                "column 0 0 2e6 1  0 3", "curtain-wall 0 0 1e308 0  0.1  0 3  2"}) {
+        EXPECT_THAT(RunFailing(element), HasSubstr("stay within 1,000 km of the origin")) << element;
+    }
+    Run("wall -1e6 0 1e6 0  0.2  0 3\nsave far.cvp\nopen far.cvp");
+    EXPECT_EQ(Dump()["elements"].size(), 1u);
+}
+
 TEST_F(Collisions, AStopThatTheNextRunDoesNotReachIsAnErrorAndIsDropped)
 {
     Run("wall 0.5 -2 0.5 2  0.2  0 3");
