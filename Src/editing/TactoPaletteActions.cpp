@@ -26,28 +26,28 @@ std::unique_ptr<EditActionBase> Create(const NeigData& pick, const Kelvra::Basic
 }
 
 template <class Action>
-constexpr std::pair<Factory, TactoPaletteClass> Row(PaletteIcon icon, PaletteText text)
+constexpr std::pair<Factory, TactoPaletteClass> Row(PaletteEntry entry)
 {
-    return {&Create<Action>, {&FindTactoPaletteAction<Action>, icon, text}};
+    return {&Create<Action>, {&FindTactoPaletteAction<Action>, entry}};
 }
 
 /// The host receives the items in the reverse order.
 const std::array ActionClasses{
-    Row<MoveBendAction>(PaletteIcon::MoveNode, PaletteText::MoveNode),
-    Row<MoveFlexibleNodeAction>(PaletteIcon::MoveNode, PaletteText::MoveNode),
-    Row<MoveFreeEndAction>(PaletteIcon::Stretch, PaletteText::Stretch),
-    Row<MoveFlexibleEndAction>(PaletteIcon::Stretch, PaletteText::Stretch),
-    Row<ElevateBendAction>(PaletteIcon::ElevateNode, PaletteText::ElevateNode),
-    Row<ElevateFreeEndAction>(PaletteIcon::ElevateNode, PaletteText::ElevateNode),
-    Row<ElevateFlexibleNodeAction>(PaletteIcon::ElevateNode, PaletteText::ElevateNode),
-    Row<InsertBendAction>(PaletteIcon::InsertNode, PaletteText::InsertNode),
-    Row<InsertFlexibleNodeAction>(PaletteIcon::InsertNode, PaletteText::InsertNode),
-    Row<OffsetAction>(PaletteIcon::OffsetEdge, PaletteText::OffsetEdge),
-    Row<ElevateAction>(PaletteIcon::ElevateEdge, PaletteText::ElevateEdge),
-    Row<ResegmentAction>(PaletteIcon::MoveConnection, PaletteText::MoveConnection),
-    Row<MoveInlineAction>(PaletteIcon::MoveInline, PaletteText::MoveInline),
-    Row<MoveEndtypeAction>(PaletteIcon::MoveTerminal, PaletteText::MoveTerminal),
-    Row<ElevateEndtypeAction>(PaletteIcon::ElevateTerminal, PaletteText::ElevateTerminal),
+    Row<MoveBendAction>(PaletteEntry::MoveNode),
+    Row<MoveFlexibleNodeAction>(PaletteEntry::MoveNode),
+    Row<MoveFreeEndAction>(PaletteEntry::Stretch),
+    Row<MoveFlexibleEndAction>(PaletteEntry::Stretch),
+    Row<ElevateBendAction>(PaletteEntry::ElevateNode),
+    Row<ElevateFreeEndAction>(PaletteEntry::ElevateNode),
+    Row<ElevateFlexibleNodeAction>(PaletteEntry::ElevateNode),
+    Row<InsertBendAction>(PaletteEntry::InsertNode),
+    Row<InsertFlexibleNodeAction>(PaletteEntry::InsertNode),
+    Row<OffsetAction>(PaletteEntry::OffsetEdge),
+    Row<ElevateAction>(PaletteEntry::ElevateEdge),
+    Row<ResegmentAction>(PaletteEntry::MoveConnection),
+    Row<MoveInlineAction>(PaletteEntry::MoveInline),
+    Row<MoveEndtypeAction>(PaletteEntry::MoveTerminal),
+    Row<ElevateEndtypeAction>(PaletteEntry::ElevateTerminal),
 };
 
 const std::array<TactoPaletteClass, ActionClasses.size()> PaletteClasses = [] {

@@ -27,8 +27,7 @@ EditActionBase* FindTactoPaletteAction()
 /// How the palette shows the actions of one class.
 struct TactoPaletteClass {
     EditActionBase* (*find)();
-    PaletteIcon icon;
-    PaletteText text;
+    PaletteEntry entry;
 };
 
 /// In the order in which the candidates are made and their items collected.

@@ -8,23 +8,10 @@ namespace Editing {
 
 class EditActionBase;
 
-/// The items of the string lists of the palette's texts and tooltips.
-enum class PaletteText {
+/// The palette's entries, numbered as the items of the string lists of its texts and tooltips. The module's
+/// icon resources and the entries' command ids run in the same order.
+enum class PaletteEntry {
     InsertNode = 1,
-    MoveNode,
-    ElevateNode,
-    OffsetEdge,
-    ElevateEdge,
-    MoveTerminal,
-    ElevateTerminal,
-    MoveInline,
-    MoveConnection,
-    Stretch,
-};
-
-/// The module's icon resources.
-enum class PaletteIcon : std::int16_t {
-    InsertNode = 10000,
     MoveNode,
     ElevateNode,
     OffsetEdge,
@@ -39,13 +26,10 @@ enum class PaletteIcon : std::int16_t {
 /// Stands for an edit action in the host's palette. It must not be run once the actions have been cleared.
 class TactoPaletteItem : public EditingLayer::ITactoPaletteItemAdd {
 public:
-    TactoPaletteItem(PaletteIcon icon, PaletteText text, EditActionBase& action)
-        : icon(icon), text(text), action(action)
-    {
-    }
+    TactoPaletteItem(PaletteEntry entry, EditActionBase& action) : entry(entry), action(action) {}
 
     std::int32_t GetCommandId() const override;
-    std::int16_t GetIconId() const override { return static_cast<std::int16_t>(icon); }
+    std::int16_t GetIconId() const override;
     VM::UniString GetText() const override;
     VM::UniString GetTooltip() const override;
     bool IsEnabled() const override { return true; }
@@ -57,8 +41,7 @@ public:
     void MarkLast() { last = true; }
 
 private:
-    PaletteIcon icon;
-    PaletteText text;
+    PaletteEntry entry;
     EditActionBase& action;
     bool handedOver = false;
     bool last = false;

@@ -54,8 +54,7 @@ void TactoPaletteModifier::BuildItems(EditingLayer::TactoPaletteContent& content
     std::vector<std::unique_ptr<TactoPaletteItem>> items;
     for (const TactoPaletteClass& paletteClass : GetTactoPaletteClasses()) {
         if (EditActionBase* action = paletteClass.find())
-            items.push_back(
-                std::make_unique<TactoPaletteItem>(paletteClass.icon, paletteClass.text, *action));
+            items.push_back(std::make_unique<TactoPaletteItem>(paletteClass.entry, *action));
     }
     if (!items.empty()) items.back()->MarkLast();
     for (auto item = items.rbegin(); item != items.rend(); ++item) {
