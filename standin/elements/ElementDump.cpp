@@ -5,10 +5,10 @@
 #include "standin/elements/ElementIds.h"
 #include "standin/elements/ElementPorts.h"
 #include "standin/elements/ModelDatabase.h"
-#include "standin/elements/Parameters.h"
 #include "standin/elements/Selection.h"
 #include "standin/elements/SymbolShape.h"
 #include "standin/elements/Toolbox.h"
+#include "standin/elements/parameters/Parameters.h"
 #include "standin/library/PartParameters.h"
 #include "standin/script/Dump.h"
 

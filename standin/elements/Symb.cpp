@@ -3,8 +3,8 @@
 #include "host/core/Frame.h"
 #include "host/library/SymbDefault.h"
 #include "standin/elements/LoadedLibrary.h"
-#include "standin/elements/ParameterStream.h"
 #include "standin/elements/SymbolShape.h"
+#include "standin/elements/parameters/ParameterStream.h"
 #include "standin/library/PartLibrary.h"
 #include "standin/solids/Boxes.h"
 

@@ -3,7 +3,7 @@
 #include "standin/elements/AttributeSet.h"
 #include "standin/elements/ConnectionTypes.h"
 #include "standin/elements/LoadedLibrary.h"
-#include "standin/elements/Parameters.h"
+#include "standin/elements/parameters/Parameters.h"
 #include "standin/interaction/PointInput.h"
 #include "standin/library/PartLibrary.h"
 #include "standin/library/PartParameters.h"

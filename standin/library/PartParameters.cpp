@@ -1,6 +1,6 @@
 #include "standin/library/PartParameters.h"
 
-#include "standin/elements/Parameters.h"
+#include "standin/elements/parameters/Parameters.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,7 @@
 
 #include "host/core/AnsiText.h"
 #include "host/core/Channel.h"
-#include "standin/elements/ParameterStream.h"
+#include "standin/elements/parameters/ParameterStream.h"
 
 #include <filesystem>
 #include <span>

@@ -1,5 +1,5 @@
-#include "standin/elements/ParameterStream.h"
-#include "standin/elements/Parameters.h"
+#include "standin/elements/parameters/ParameterStream.h"
+#include "standin/elements/parameters/Parameters.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "standin/library/PartLibrary.h"
 
-#include "standin/elements/Parameters.h"
+#include "standin/elements/parameters/Parameters.h"
 #include "standin/library/PartParameters.h"
 #include "standin/solids/Body.h"
 #include "tests/support/Scenario.h"

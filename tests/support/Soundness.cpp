@@ -7,9 +7,9 @@
 #include "standin/elements/ElementIds.h"
 #include "standin/elements/ElementPorts.h"
 #include "standin/elements/ModelDatabase.h"
-#include "standin/elements/Parameters.h"
 #include "standin/elements/Stories.h"
 #include "standin/elements/SymbolShape.h"
+#include "standin/elements/parameters/Parameters.h"
 #include "standin/library/PartParameters.h"
 
 #include <fmt/format.h>

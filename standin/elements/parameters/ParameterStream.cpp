@@ -1,4 +1,4 @@
-#include "standin/elements/ParameterStream.h"
+#include "standin/elements/parameters/ParameterStream.h"
 
 #include <string>
 #include <vector>
