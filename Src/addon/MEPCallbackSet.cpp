@@ -27,6 +27,9 @@
 #include "utility/input/HighlightedElements.h"
 #include "utility/library/LibraryVersion.h"
 
+#include <algorithm>
+#include <array>
+
 namespace AddOn {
 namespace {
 
@@ -62,10 +65,13 @@ void ShowTopologyVerdict(bool passed)
         alert.SetTitle(UI::AlertTitle::Error).ShowError();
 }
 
-/// The host's conversions of the kinds 1 and 2 leave MEP parts as plain objects.
+/// The kinds of the host's conversions that leave MEP parts as plain objects.
+constexpr std::array<std::uint8_t, 2> PlainObjectConversions{1, 2};
+
 bool NeedsConversion(const ProjectConversionRecord& record)
 {
-    return !record.converted || record.kind == 1 || record.kind == 2;
+    return !record.converted ||
+           std::ranges::find(PlainObjectConversions, record.kind) != PlainObjectConversions.end();
 }
 
 }  // namespace
