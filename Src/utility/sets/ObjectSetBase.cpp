@@ -61,17 +61,23 @@ void ObjectSetBase<Reference>::Subtract(const ObjectSetBase& other)
 }
 
 template <typename Reference>
-void ObjectSetBase<Reference>::AddElementsOfDatabase(const Elvo::ElementDatabase* database)
+template <typename Elements>
+void ObjectSetBase<Reference>::AddObjectsOf(const Elements& elements)
 {
-    if (database == nullptr) database = Kelvra::GetModelDatabase();
-    if (database == nullptr) return;
-
-    const auto elements = database->GetElements(ObjectModel::GetSymbolTypeId());
     AnnounceBegin(elements.size());
     for (const auto& element : elements) {
         Add(ObjectOfElement(element));
         AnnounceStep();
     }
+}
+
+template <typename Reference>
+void ObjectSetBase<Reference>::AddElementsOfDatabase(const Elvo::ElementDatabase* database)
+{
+    if (database == nullptr) database = Kelvra::GetModelDatabase();
+    if (database == nullptr) return;
+
+    AddObjectsOf(database->GetElements(ObjectModel::GetSymbolTypeId()));
 }
 
 template <typename Reference>
@@ -81,12 +87,7 @@ void ObjectSetBase<Reference>::AddSelectedElements()
     if (HostApi::GetSelection(selection) != NoError || selection.kind != SelectionInfo::Kind::Elements)
         return;
 
-    const auto elements = HostApi::Services().GetSelectedElements();
-    AnnounceBegin(elements.size());
-    for (const auto& element : elements) {
-        Add(ObjectOfElement(element));
-        AnnounceStep();
-    }
+    AddObjectsOf(HostApi::Services().GetSelectedElements());
 }
 
 template <typename Reference>

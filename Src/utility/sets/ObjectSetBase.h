@@ -68,6 +68,9 @@ public:
     }
 
 private:
+    /// With progress; an element that is not a MEP element adds nothing.
+    template <typename Elements>
+    void AddObjectsOf(const Elements& elements);
     void AnnounceBegin(std::size_t steps) const;
     void AnnounceStep() const;
     void Select(bool replaceSelection) const;
