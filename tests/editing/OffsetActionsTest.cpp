@@ -99,7 +99,6 @@ TEST_F(OffsetEdge, NothingChangesWithoutAUsableOffset)
     RunWithoutChange("switch refuse-planes on\npick 2 4\naction \"Offset Edge\"");
 }
 
-/// An offset whose legs would vanish, and one that is free.
 TEST_F(OffsetEdge, TheLegsOfARunTurnedAHairKeepTheirBends)
 {
     // Turned a hair, within what still faces, the edge's legs laid along y would miss their bends.

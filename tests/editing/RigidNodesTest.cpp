@@ -295,6 +295,17 @@ TEST_F(RigidNodes, AFreeEndElevatedByAHairTiltsItsRunAndKeepsItsJoints)
     }
 }
 
+// With nothing at its far end to part from, a straight that the host turned a hair off an axis is laid along
+// it.
+TEST_F(RigidNodes, AStraightStretchedToAFreeEndLiesOnTheAxisItIsAHairOff)
+{
+    Run(Pipe({"0 0", "6 0"}) + "select all\nrotate 0 0 0.0004\nselect none\n" +
+        Drag("5.99999985 0.0000418879", "Stretch", "9 0.0000628"));
+    ASSERT_EQ(Elements().size(), 2);
+    EXPECT_EQ(Elements().back()["ports"][1]["direction"], Json({1.0, 0.0, 0.0}));
+    EXPECT_EQ(FreePortCount(), 2);
+}
+
 TEST_F(RigidNodes, ASlopedRectangularRunStaysInItsUprightPlane)
 {
     Run(Duct({"0 0", "4 0"}) + "tool DFT\nclick 0 0\nwindow 3d\n" + Drag("4 0 2.4", "Elevate Node", "4 0 4") +

@@ -213,10 +213,10 @@ bool OffsetEngine::RefitRun(const RigidSegmentRef& segment) const
 }
 
 /// An element slid along its own axis, which may lie a hair off its run's line, takes the run's end off that
-/// line, and the run turns to reach it: the shorter the run has become, the further it turns. And a run that
-/// lies a hair off an axis of the project is laid along it, so that its straights end beside each other. An
-/// offset that turns a run away from a neighbour that stays joined to it, or leaves its end or one of its
-/// straights apart, is refused.
+/// line, and the run turns to reach it: the shorter the run has become, the further it turns. And where ports
+/// already stood apart within the tolerance, a run laid again may leave its end or its straights further
+/// apart. An offset that turns a run away from a neighbour that stays joined to it, or leaves its end or one
+/// of its straights apart, is refused.
 bool OffsetEngine::FacesItsNeighbours(const PlumbManagerConst& run) const
 {
     const bool endsMeet = std::ranges::all_of(std::array{0, 1}, [&](int side) {

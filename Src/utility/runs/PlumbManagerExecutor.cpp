@@ -16,13 +16,17 @@ using namespace Kelvra;
 namespace {
 
 /// A run along an axis of the project lies exactly on it, whatever the frame's rounding. A straight that lies
-/// a hair off an axis keeps its direction where the snap would move its far end off its port. Its up vector
-/// is stood square to the direction that it gets: one that a former snap of the direction alone left leaning
-/// would otherwise lean further each time the run is laid again.
-void SetStraightAxes(ObjectModel::RigidSegment& segment, const Vector3& direction, Vector3 up, double length)
+/// a hair off an axis keeps its direction where the snap would move its far end off the points it must reach:
+/// the run's own point there, and the port beyond it that already meets that point. Its up vector is stood
+/// square to the direction that it gets, or a lean left by an earlier snap of the direction alone would grow
+/// each time the run is laid again.
+void SetStraightAxes(ObjectModel::RigidSegment& segment, const BasicPoint& start, const Vector3& direction,
+                     Vector3 up, double length, const std::vector<BasicPoint>& farEnds)
 {
     const Vector3 snapped = Vector3(direction).SnapToAxis();
-    const bool snaps = ((snapped - direction) * length).IsNotLongerThan(Tolerance);
+    const BasicPoint snappedEnd = start + snapped * length;
+    const bool snaps = std::ranges::all_of(
+        farEnds, [&](const BasicPoint& end) { return snappedEnd.DistanceTo(end) <= Tolerance; });
     const Vector3& along = snaps ? snapped : direction;
     if (const Vector3 square = up - along * up.Dot(along);
         !up.IsPerpendicular(along, FineTolerance) && !square.IsZero())
@@ -203,8 +207,9 @@ ConstRigidSegmentRef PlumbManagerExecutor::CloneStraight(const StraightData& mod
 void PlumbManagerExecutor::PlaceAndConnectStraights()
 {
     ConstPortRef previous = run.GetOuterPort(0);
-    for (const StraightData& straight : newStraights) {
-        PlaceStraight(straight);
+    for (std::size_t index = 0; index < newStraights.size(); ++index) {
+        const StraightData& straight = newStraights[index];
+        PlaceStraight(straight, FarEndTargets(index));
         Utility::ReconnectPortsToEachOtherConst(&changes, previous, straight.GetPortFacing(0));
         previous = straight.GetPortFacing(1);
         if (straight.segment->IsConnectionDataOutdated()) changes.reconnected.Add(straight.segment);
@@ -212,25 +217,58 @@ void PlumbManagerExecutor::PlaceAndConnectStraights()
     Utility::ReconnectPortsToEachOtherConst(&changes, previous, run.GetOuterPort(1));
 }
 
-void PlumbManagerExecutor::PlaceStraight(const StraightData& straight)
+PlumbManagerExecutor::StraightPlace PlumbManagerExecutor::PlaceOf(const StraightData& straight) const
 {
-    BasicPoint port0 = run.runFrame.ToGlobal({straight.start, 0.0, 0.0});
-    BasicPoint port1 = run.runFrame.ToGlobal({straight.end, 0.0, 0.0});
-    if (!straight.forward) std::swap(port0, port1);
-    Vector3 up = run.runFrame.VectorToGlobal(straight.axis);
+    StraightPlace place{run.runFrame.ToGlobal({straight.start, 0.0, 0.0}),
+                        run.runFrame.ToGlobal({straight.end, 0.0, 0.0}),
+                        run.runFrame.VectorToGlobal(straight.axis)};
+    if (!straight.forward) std::swap(place.port0, place.port1);
+    return place;
+}
+
+// A very short straight keeps its ends within the tolerance when the run turns, but not its direction.
+bool PlumbManagerExecutor::StaysInPlace(const StraightData& straight) const
+{
+    const StraightPlace place = PlaceOf(straight);
+    const BasicLine axis = straight.segment->GetAxis();
+    return axis.GetStart().IsCoincident(place.port0) && axis.GetEnd().IsCoincident(place.port1) &&
+           (axis.GetEnd() - axis.GetStart())
+               .Normalized()
+               .IsCodirectional((place.port1 - place.port0).Normalized()) &&
+           run.collectionFrame.VectorToGlobal(straight.axis).IsCodirectional(place.up);
+}
+
+/// The points that a straight's far end must reach: the run's point there, and the port that it is to be
+/// joined to where that already meets the point and stays where it is. A free end of the run asks for none.
+std::vector<BasicPoint> PlumbManagerExecutor::FarEndTargets(std::size_t index) const
+{
+    const StraightData& straight = newStraights[index];
+    const BasicPoint farEnd = PlaceOf(straight).port1;
+    // The far end of a straight laid backwards faces the run's first end.
+    const int side = straight.forward ? 1 : 0;
+    const bool atRunEnd = straight.forward ? index + 1 == newStraights.size() : index == 0;
+
+    ConstPortRef partner;
+    if (atRunEnd) {
+        partner = run.GetOuterPort(side);
+        if (!partner) return {};
+    } else {
+        const StraightData& neighbour = newStraights[straight.forward ? index + 1 : index - 1];
+        if (StaysInPlace(neighbour)) partner = neighbour.GetPortFacing(1 - side);
+    }
+    if (!partner || !partner->GetPosition().IsCoincident(farEnd)) return {farEnd};
+    return {farEnd, partner->GetPosition()};
+}
+
+void PlumbManagerExecutor::PlaceStraight(const StraightData& straight, const std::vector<BasicPoint>& farEnds)
+{
+    if (StaysInPlace(straight)) return;
+    const auto [port0, port1, up] = PlaceOf(straight);
 
     const RigidSegmentRef segment = Ledra::ConstCast(straight.segment);
-    const BasicLine axis = segment->GetAxis();
-    Vector3 direction = (port1 - port0).Normalized();
-    // A very short straight keeps its ends within the tolerance when the run turns, but not its direction.
-    if (axis.GetStart().IsCoincident(port0) && axis.GetEnd().IsCoincident(port1) &&
-        (axis.GetEnd() - axis.GetStart()).Normalized().IsCodirectional(direction) &&
-        run.collectionFrame.VectorToGlobal(straight.axis).IsCodirectional(up))
-        return;
-
     changes.modified.Add(segment);
     segment->ResetOrientation();
-    SetStraightAxes(*segment, direction, up, port0.DistanceTo(port1));
+    SetStraightAxes(*segment, port0, (port1 - port0).Normalized(), up, port0.DistanceTo(port1), farEnds);
     segment->SetPositionOrigin({});
     segment->SetLocation(port0);
     segment->SetStraightLength(std::abs(straight.end - straight.start));

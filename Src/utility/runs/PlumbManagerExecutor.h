@@ -40,7 +40,15 @@ private:
     void FitStraightsToLength(double length);
     void ExtendRun(int side, StraightData model, double length);
     ConstRigidSegmentRef CloneStraight(const StraightData& model) const;
-    void PlaceStraight(const StraightData& straight);
+    struct StraightPlace {
+        Kelvra::BasicPoint port0;
+        Kelvra::BasicPoint port1;
+        Kelvra::Vector3 up;
+    };
+    StraightPlace PlaceOf(const StraightData& straight) const;
+    bool StaysInPlace(const StraightData& straight) const;
+    std::vector<Kelvra::BasicPoint> FarEndTargets(std::size_t index) const;
+    void PlaceStraight(const StraightData& straight, const std::vector<Kelvra::BasicPoint>& farEnds);
     void PlaceAndConnectStraights();
     void RecordReplacedStraights();
     void PropagateConnections();
