@@ -552,6 +552,18 @@ TEST_F(Resize, StraightsLeftInPlaceBeforeABendThatGrewPastThemKeepUpWithTheirRes
     EXPECT_THAT(PortPosition(ElementWithId(Elements(), 4), 1), At(7.5, 0, 2.4));
 }
 
+TEST_F(Resize, BendsThatGrowToMeetWithinTheToleranceTakeTheStraightBetweenThemAway)
+{
+    // At 2.000004 wide the two bends reach 4 micrometres past each other over the 2.8 m straight between
+    // them.
+    Run(Duct({"0 0", "4 0", "4 4", "8 4"}) + ResizeBetween("0 0", "8 4", RectangleOf(2.000004, 0.2)) +
+        "check");
+
+    EXPECT_THAT(AlertTexts(), ElementsAre("MEP topology check success!"));
+    EXPECT_EQ(Elements().size(), 6);
+    EXPECT_EQ(FreePortCount(), 2);
+}
+
 // A rise of 1.0 taken by two bends, elements 3 and 4, joined directly, routed on another layer and system
 // than those the tool of a new straight would give it.
 constexpr std::string_view RiserOfTwoBends = R"(choose "MEP System:" Return

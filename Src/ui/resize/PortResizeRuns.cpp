@@ -47,10 +47,12 @@ ConstPortRef FindFoldedJoint(const PlumbManagerConst& run)
 
 /// The run's end points, once moved to the ports beyond them, lie the other way round than `along`, as when a
 /// fitting beyond one end grew past the run's other end. A re-fit lays the run from end 0 towards end 1, so
-/// it would turn its straights round, their ends facing the wrong way.
+/// it would turn its straights round, their ends facing the wrong way. Ends that meet within the tolerance
+/// are not turned round: the re-fit removes the run and joins what lies beyond it.
 bool IsTurnedRound(const PlumbManagerConst& run, const Kelvra::Vector3& along)
 {
-    return Kelvra::IsNegativeWithin((run.GetEndPoint(1) - run.GetEndPoint(0)).Dot(along));
+    const Kelvra::Vector3 span = run.GetEndPoint(1) - run.GetEndPoint(0);
+    return !span.IsZero() && !along.IsZero() && Kelvra::IsNegativeWithin(span.Dot(along.Normalized()));
 }
 
 /// The index of the last element from `first` on that is one of the run's straights.
