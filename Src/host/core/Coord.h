@@ -19,7 +19,7 @@ struct Coord3 {
     bool operator==(const Coord3&) const = default;
 };
 
-/// An axis-parallel rectangle in the plan.
+/// An axis-parallel rectangle in the plan, in metres.
 struct Box2 {
     double xMin = 0.0;
     double yMin = 0.0;
@@ -29,7 +29,7 @@ struct Box2 {
     bool operator==(const Box2&) const = default;
 };
 
-/// An axis-parallel box.
+/// An axis-parallel box in space, in metres.
 struct Box3 {
     double xMin = 0.0;
     double yMin = 0.0;
