@@ -235,6 +235,10 @@ private:
     void DrawClashes()
     {
         constexpr double RingRadius = 16;
+        // A name stands off the ring's upper right, this share of the radius across and up.
+        constexpr double NameCorner = 0.8;
+        constexpr double NameGap = 4;
+        constexpr double NameLift = 2;
         canvas.BeginGroup("overlaps", /*opacity=*/0.7);
         for (const Scene::Clash& clash : scene.clashes)
             for (const auto& patch : VisibleSurfaces({&clash.overlap}, projection).GetPatches())
@@ -248,7 +252,9 @@ private:
             const double radius =
                 std::clamp(scale * Length(HighCorner(box) - LowCorner(box)) / 2, RingRadius, 4 * RingRadius);
             canvas.DrawCircle(centre, radius, {ClashInk, 1.8}, /*filledWhite=*/false);
-            canvas.Write({centre.x + 0.8 * radius + 4, centre.y - 0.8 * radius - 2}, clash.name, ClashInk);
+            canvas.Write(
+                {centre.x + NameCorner * radius + NameGap, centre.y - NameCorner * radius - NameLift},
+                clash.name, ClashInk);
         }
     }
 
