@@ -422,6 +422,20 @@ TEST_F(RigidNodes, ANodeInsertedAskewInAFreeRectangularRiserGivesItsBendTheSecti
     }
 }
 
+TEST_F(RigidNodes, ABendBeforeABlockedStraightIsNotRolledOverToTurnTheOtherWay)
+{
+    // Turning the other way would turn the bend's width round where the blocked straight holds it.
+    for (const std::string block :
+         {"switch shared-project on\nreserve 7", "layer add Kept\nchange layer Kept\nlayer lock Kept"}) {
+        SCOPED_TRACE(block);
+        Run("new\n" + Duct({"0 0", "6 0", "6 4"}) + "select #3\n" + block + "\nselect none");
+        RunWithoutChange(Drag("6 2", "Insert Node", "8 -3"));
+        Run(Drag("6 2", "Insert Node", "8 2") + "check");
+        EXPECT_EQ(UndoNames().back(), "Insert Node");
+        EXPECT_EQ(AlertTexts().back(), "MEP topology check success!");
+    }
+}
+
 TEST_F(RigidNodes, EachRefusalSaysWhyAndChangesNothing)
 {
     Run(Pipe({"0 0", "4 0", "4 4", "8 4"}));

@@ -216,6 +216,7 @@ void NodeEditNeighbour::Finish(ErrorCode result, ObjectChangeSets& changes)
 bool NodeEditNeighbour::CommitFarSide(ObjectChangeSets& changes)
 {
     if (!bend || !farPartner) return true;
+    if (farObjectBlocked && !created && farPartner->IsConnectionDataOutdated()) return false;
 
     const ConstRigidSegmentRef segment = farStretchable ? GetStretchableOwner(farPartner) : nullptr;
     if (segment && !GetFarPort()->GetPosition().IsCoincident(farPartner->GetConnectionPoint()))

@@ -54,7 +54,9 @@ public:
     /// Ends the life of the working copy, after writing it into the bend if the edit succeeded. Only the
     /// first call counts.
     void Finish(ErrorCode result, Utility::ObjectChangeSets& changes);
-    /// Brings the run beyond to where the bend now ends. False when it cannot be re-fitted.
+    /// Brings the run beyond to where the bend now ends. False when it cannot be re-fitted, or when what lies
+    /// beyond may not be changed and no longer holds the bend's port as it is: a bend that rolls over to turn
+    /// the other way turns the width of its ports round.
     bool CommitFarSide(Utility::ObjectChangeSets& changes);
 
 private:
