@@ -81,6 +81,18 @@ TEST_F(Placing, OnAPortOfAnotherDomainAnElementStandsAlone)
     EXPECT_EQ(FreePortCount(), 7);
 }
 
+TEST_F(Placing, AnInLineDeviceOnAStraightOfAnotherDomainStandsAloneInItsOwnSize)
+{
+    Run("tool PRS\ndefault MEP_StraightLength 4\nclick 0 0\ntool DIL\nclick 2 0");
+    EXPECT_THAT(Tools(), ElementsAre("PRS", "DIL"));
+    EXPECT_THAT(StraightLengths(), ElementsAre(Near(4.0)));
+    for (const int port : {0, 1}) {
+        EXPECT_EQ(Port(2, port)["shape"], 1) << port;
+        EXPECT_EQ(Size(Port(2, port)), Json({0.5, 0.3})) << port;
+        EXPECT_NE(Port(2, port)["connectionType"], Port(1, 0)["connectionType"]) << port;
+    }
+}
+
 TEST_F(Placing, ATransitionKeepsItsFarSizeAndAnEndCapTakesIt)
 {
     Run(OneDuct + R"(tool DTF

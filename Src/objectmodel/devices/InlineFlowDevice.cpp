@@ -29,7 +29,11 @@ InlineFlowDevice::CollectInsertionCandidates(const Ledra::Ref<RigidSegment>& seg
                                              const Kelvra::BasicPoint& point,
                                              const std::optional<Kelvra::BasicPoint>& pointToAvoid)
 {
-    MatchEndsToPort(*this, segment->GetConstPort(0), /*swapSizes=*/false);
+    // A device of another domain fits no copy on the run, and is then placed on its own: in its own size.
+    const Topology::ConstPortRef run = segment->GetConstPort(0);
+    const Topology::ConstPortRef own = GetConstPort(0);
+    if (!run || !own || run->GetConnectorClass() != own->GetConnectorClass()) return {};
+    MatchEndsToPort(*this, run, /*swapSizes=*/false);
     return Utility::ChooseRollForSegmentInsertion(Self(), segment, point, /*offsetAngle=*/0.0, pointToAvoid);
 }
 
