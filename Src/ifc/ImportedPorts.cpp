@@ -2,6 +2,7 @@
 
 #include "customcontent/LumoCreatorGlobals.h"
 #include "geometry/HostCoords.h"
+#include "geometry/Tolerance.h"
 #include "ifc/RecordValues.h"
 #include "objectmodel/MEPObject.h"
 #include "topology/DuctConnector.h"
@@ -9,7 +10,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 namespace IFC {
 namespace {
@@ -49,8 +49,7 @@ struct PortValues {
 
 double RoundToMillimetres(double size)
 {
-    constexpr double MillimetresPerMetre = 1000.0;
-    return std::floor(size * MillimetresPerMetre + 0.5) / MillimetresPerMetre;
+    return Kelvra::RoundToDecimals(size, /*decimals=*/3);
 }
 
 /// False for an unknown shape.
