@@ -27,7 +27,8 @@ using Topology::PortAxes;
 
 namespace {
 
-/// The directions at the ends are read from a polyline within about 1 cm of the curve.
+/// The curve is laid out to within about 1 cm, and the width direction at its far end is carried along those
+/// points.
 constexpr double CurvePrecision = 100.0;
 
 /// A tilted section turned to the level or upright width direction across its axis that lies nearest to its
