@@ -55,7 +55,7 @@ bool IsTurnedRound(const PlumbManagerConst& run, const Kelvra::Vector3& along)
     return !span.IsZero() && !along.IsZero() && Kelvra::IsNegativeWithin(span.Dot(along.Normalized()));
 }
 
-/// The index of the last element from `first` on that is one of the run's straights.
+/// The index of the last of the run's straights that follow the one at `first` on the path without a break.
 std::size_t FindLastOfRun(const PortResize::Path& path, std::size_t first, const PlumbManagerConst& run)
 {
     std::unordered_set<ConstMEPObjectRef> straights;
