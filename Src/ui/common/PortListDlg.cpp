@@ -19,7 +19,7 @@ constexpr int ColumnTitles = 6015;
 enum Item { OKItem = 1, ListItem = 3, CancelItem = 4 };
 enum Column { ObjectColumn = 1, ConnectionColumn, ElevationColumn };
 constexpr Column Columns[] = {ObjectColumn, ConnectionColumn, ElevationColumn};
-/// In pixels. The object and connection columns start this wide, and the elevation takes the rest.
+// Widths in pixels. The object and connection columns start at the first, and the elevation takes the rest.
 constexpr int NameColumnWidth = 114;
 constexpr int MinimumColumnWidth = 10;
 
