@@ -60,6 +60,23 @@ TEST_F(Stretch, BesideAnotherUsersDuctTheMovedOneGivesWayWithinTheLengthLimit)
     EXPECT_THAT(Neighbours(1), ElementsAre(0, 3));
 }
 
+// A straight of duct may be 1.95 long and one of pipe 6, whichever domain the routing palette shows.
+TEST_F(Stretch, TheMovedStraightGivesWayWithinTheLengthLimitOfItsOwnDomain)
+{
+    const std::tuple<const char*, const char*, double, std::size_t> cases[] = {
+        {"DRS", "Pipework", 2.5, 4},
+        {"PRS", "Ductwork", 2.5, 2},
+        {"PRS", "Ductwork", 6.5, 4},
+    };
+    for (const auto& [tool, palette, newLength, freePorts] : cases) {
+        SCOPED_TRACE(fmt::format("{} with the palette on {}, to be {} long", tool, palette, newLength));
+        Edit(fmt::format("new\nchoose Domain {}\n", palette) + Straight(0, 0, 1, 0, tool) +
+             Straight(1, 0, 1, 0, tool) + "select #2\nreserve 7\n" +
+             fmt::format("stretch -1 -1 1.1 1 {} 0", 1 - newLength));
+        EXPECT_EQ(FreePortCount(), freePorts);
+    }
+}
+
 TEST_F(Stretch, ASidewaysStretchOnlyDisconnects)
 {
     Edit(TwoDucts() + "stretch 1.4 -1 3.1 1 0 0.3");

@@ -5,7 +5,6 @@
 #include "objectmodel/fittings/TakeOff.h"
 #include "objectmodel/parameters/DomainSpecific.h"
 #include "objectmodel/segments/RigidSegment.h"
-#include "routing/CurrentRoutingData.h"
 #include "topology/Port.h"
 #include "ui/common/AlertBuilder.h"
 #include "utility/UndoScope.h"
@@ -67,10 +66,10 @@ bool MayRefit(const ConstRigidSegmentRef& segment)
     return IsSound(segment) && UnitManager(segment).IsEditable();
 }
 
-double GetRoutingLengthLimit()
+/// The longest straight of the port's domain, whichever domain the routing palette shows.
+double GetLengthLimitOf(const ConstPortRef& port)
 {
-    return Utility::DomainSpecific::Create(Routing::CurrentRoutingData::Instance().GetDomain())
-        .GetPreferenceValue();
+    return Utility::DomainSpecific::Create(port->GetDomain()).GetPreferenceValue();
 }
 
 /// A take-off that stays behind is deleted, unless it carries a branch or may not be edited.
@@ -164,7 +163,7 @@ void MarqueeEditing::CloseGap(const PortRef& moved, const PortRef& fixed)
         Bridge(moved, fixed);
     } else if (MayRefit(SegmentOf(moved))) {
         const double length = fixed->GetPosition().DistanceTo(FarEndOf(moved)->GetPosition());
-        if (!IsGreaterWithin(length, GetRoutingLengthLimit())) CreatePlumb(moved, fixed);
+        if (!IsGreaterWithin(length, GetLengthLimitOf(moved))) CreatePlumb(moved, fixed);
     }
 }
 
