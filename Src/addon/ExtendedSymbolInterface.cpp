@@ -15,6 +15,7 @@
 #include "host/services/HostServices.h"
 #include "objectmodel/ExtendedDataWrapper.h"
 #include "objectmodel/Lookups.h"
+#include "objectmodel/fittings/TakeOff.h"
 #include "objectmodel/parameters/ParamNames.h"
 #include "objectmodel/segments/RigidSegment.h"
 #include "topology/Port.h"
@@ -59,9 +60,15 @@ Subtype GetCreatorSubtype(const BexelElem::Symb& element)
 
 void DiscardObject(const MEPObjectRef& object)
 {
+    ConnectionTracker& tracker = ConnectionTracker::Instance();
+    // The ports go one by one below, and the seat's index with them.
+    if (const auto takeOff = TakeOff::CastFrom(object)) {
+        if (const PortRef seat = Topology::Port::GetConnectedPortOf(takeOff->GetSecondPort()))
+            tracker.RecordVacatedSidePort(seat);
+    }
     for (const PortRef& port : object->GetPorts()) {
         if (const MEPObjectRef neighbour = port->GetConnectedOwner())
-            ConnectionTracker::Instance().RecordReplacedNeighbour(neighbour);
+            tracker.RecordReplacedNeighbour(neighbour);
         object->RemovePort(port);
         Ledra::Delete(port);
     }

@@ -76,6 +76,15 @@ TEST_F(Settings, AnotherPartGivesANewObjectThatConnectsWhereItFits)
     EXPECT_THAT(Neighbours(1), ElementsAre(0, 0));
 }
 
+TEST_F(Settings, ATakeOffGivenAnotherPartLeavesNoSeatBehindOnItsDuct)
+{
+    for (const std::string part : {"Pipe Take-off 13", "Plain Object"}) {
+        SCOPED_TRACE(part);
+        Edit("new\n" + Straight(0, 0, 3) + TakeOff(1) + Branch(1) + "select #2\nchange part " + part);
+        EXPECT_THAT(Neighbours(1), ElementsAre(0, 0));
+    }
+}
+
 TEST_F(Settings, PickedUpSettingsAreTransferredWithoutThePorts)
 {
     Edit(Straight(0, 0, 3) + TakeOff(1) + "tool DRS\ndefault width 0.2\n" + Straight(0, 5, 1, 90) +

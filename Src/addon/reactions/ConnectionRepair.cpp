@@ -244,4 +244,16 @@ void CloseUnusedSidePorts(TrackedObjects& objects)
     }
 }
 
+void CloseVacatedSidePorts(TrackedObjects& objects)
+{
+    for (const PortRef& sidePort : objects.vacatedSidePorts) {
+        if (!sidePort || sidePort->IsConnected()) continue;
+        const MEPObjectRef segment = sidePort->GetModifiableOwner();
+        if (IsBlocked(segment)) continue;
+        RemoveIfSidePort(sidePort);
+        objects.NoteChangeOf(segment);
+    }
+    objects.vacatedSidePorts.clear();
+}
+
 }  // namespace AddOn

@@ -19,6 +19,8 @@ struct TrackedObjects {
     Utility::OrderedSet<ObjectModel::ConstMEPObjectRef> sources;
     Set toRefresh;  ///< Their connection data is rewritten, and the host gets their elements back.
     Set toNotify;   ///< Untracked objects whose connections have changed.
+    /// The side ports of take-offs whose objects were made anew; a seat that none takes again is closed.
+    std::vector<Topology::PortRef> vacatedSidePorts;
 
     void NoteChangeOf(const ObjectModel::MEPObjectRef& object);
 };
@@ -33,5 +35,7 @@ void CheckTrackedConnections(TrackedObjects& objects, bool checkTrackedPairs);
 void ConnectFreePorts(TrackedObjects& objects);
 /// Removes the side ports that carry no take-off.
 void CloseUnusedSidePorts(TrackedObjects& objects);
+/// Removes the vacated side ports that are still free, unless their segments may not be edited.
+void CloseVacatedSidePorts(TrackedObjects& objects);
 
 }  // namespace AddOn

@@ -98,6 +98,11 @@ void ConnectionTracker::RecordReplacedNeighbour(const MEPObjectRef& neighbour)
     objects.toNotify.Add(neighbour);
 }
 
+void ConnectionTracker::RecordVacatedSidePort(const PortRef& sidePort)
+{
+    objects.vacatedSidePorts.push_back(sidePort);
+}
+
 void ConnectionTracker::TrackNewElements(Elvo::ElementDatabase& database, std::uint64_t lastIndexBefore)
 {
     if (state != State::Idle) Reset();
@@ -125,6 +130,7 @@ void ConnectionTracker::ConnectPossibleConnections(ConnectOptions options)
             CheckTrackedConnections(objects, options.checkTrackedPairs);
         if (options.connectFreePorts && MaySearchForFreePorts(objects.tracked.GetSize()))
             ConnectFreePorts(objects);
+        CloseVacatedSidePorts(objects);
         RefreshAndNotify(options.recomputeReferenceZ ? ReferenceLevels::Recompute : ReferenceLevels::Keep);
     });
     state = State::Repaired;
@@ -164,6 +170,7 @@ void ConnectionTracker::RefreshAndNotify(ReferenceLevels levels)
 void ConnectionTracker::RefreshNeighbours()
 {
     ResetAfterEndedCommand();
+    CloseVacatedSidePorts(objects);
     objects.toRefresh.RemoveIf(
         [this](const MEPObjectRef& object) { return objects.tracked.Contains(object); });
     for (const MEPObjectRef& object : objects.toRefresh) {

@@ -21,6 +21,8 @@ public:
     /// The object is about to be deleted.
     void RecordChange(const ObjectModel::MEPObjectRef& object);
     void RecordReplacedNeighbour(const ObjectModel::MEPObjectRef& neighbour);
+    /// A take-off that sat on this side port gets a new object, which may not take the seat again.
+    void RecordVacatedSidePort(const Topology::PortRef& sidePort);
 
     /// Ends a paste: connects the elements that were added after the one with this index.
     void TrackNewElements(Elvo::ElementDatabase& database, std::uint64_t lastIndexBefore);
