@@ -137,6 +137,16 @@ TEST_F(Adjust, AConnectedEndOrABranchMakesTheOtherEndMove)
     EXPECT_THAT(Tools(), ElementsAre("DRS", "DTOJ", "DRS"));
 }
 
+TEST_F(Adjust, ADuctTurnedAHairKeepsItsJointToABendThatStandsAHairApart)
+{
+    // The host turned both a hair off the y axis and then moved the bend a hair aside. Laid along the axis,
+    // the lengthened duct would end beside the bend's port, which stood apart from it within the tolerance.
+    Edit("tool DBF\nclick 0 0\n" + Straight(0.5, 1.5, 1, 270) +
+         "select all\nrotate 0 0 0.0004\nselect #1\nmove 0.000008 0\nselect #2\nadjust -1 1.8 1 1.8");
+    EXPECT_THAT(Port(2, 0).y, Near(1.8));
+    EXPECT_THAT(Neighbours(2), ElementsAre(0, 1));
+}
+
 TEST_F(Adjust, ADuctAlongYMeetsASlantingLine)
 {
     Edit(Straight(1, 0, 1, 90) + "select #1\nadjust 0 0.5 2 2.5");
