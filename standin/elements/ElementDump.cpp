@@ -122,6 +122,7 @@ Json DumpElements()
     Json elements = Json::array();
     for (const auto& [id, element] : byId) {
         Json entry{{"id", id},
+                   {"guid", "{" + element->GetGuid().ToUniString() + "}"},
                    {"type", VM::FourCCText(GetTypeCode(element->GetElemType()))},
                    {"tool", nullptr},
                    {"class", nullptr},

@@ -43,6 +43,15 @@ protected:
         return MarkedPairs();
     }
 
+    /// How the report names an element.
+    static std::string GuidOf(int id)
+    {
+        const Testing::Json dump = Dump();
+        for (const auto& element : dump["elements"])
+            if (element["id"] == id) return element["guid"];
+        return "no element #" + std::to_string(id);
+    }
+
     static Pairs MarkedPairs()
     {
         Pairs pairs;
@@ -343,26 +352,23 @@ TEST_F(Collisions, ARunWithoutATemporaryModelIsAbortedAndClosed)
 
 TEST_F(Collisions, AnElementTheModellerFailsOnIsReportedAndTheRunGoesOn)
 {
-    const std::string guid = "\\{[-0-9A-F]{36}\\}";
-    const std::string noBody = "^Could not generate 3D, skipped: " + guid + "$";
-    const std::string noCommon = "^Error getting intersection: " + guid + " <-> " + guid + "$";
     const std::string walls = "wall 2.6 -2 2.6 2  0.2  0 3\n wall 1 -2 1 2  0.2  0 3";
     const std::string curtainWall = "curtain-wall 1 -2 1 2  0.1  0 3  2";
     const struct {
         std::string building;
         const char* failure;
         Pairs clashes;
-        std::string line;
-        int lines;
+        /// The elements that each warning line names: one without a body, or a pair without a common volume.
+        Pairs named;
         Pairs clashesWithoutFailure;
     } rows[] = {
-        {walls, "3d #5", {{2, 4}}, noBody, 1, {{2, 4}, {1, 5}}},
+        {walls, "3d #5", {{2, 4}}, {{5}}, {{2, 4}, {1, 5}}},
         // Left out of the index, and then as a construction element of its own.
-        {walls, "3d #1", {{2, 4}}, noBody, 2, {{2, 4}, {1, 5}}},
-        {walls, "intersection #2", {{1, 5}}, noCommon, 1, {{2, 4}, {1, 5}}},
-        {curtainWall, "3d #4", {}, noBody, 1, {{1, 4}}},
-        {curtainWall, "intersection #4", {}, noCommon, 1, {{1, 4}}},
-        {curtainWall, "intersection #1", {}, noCommon, 1, {{1, 4}}},
+        {walls, "3d #1", {{2, 4}}, {{1}, {1}}, {{2, 4}, {1, 5}}},
+        {walls, "intersection #2", {{1, 5}}, {{2, 4}}, {{2, 4}, {1, 5}}},
+        {curtainWall, "3d #4", {}, {{4}}, {{1, 4}}},
+        {curtainWall, "intersection #4", {}, {{1, 4}}, {{1, 4}}},
+        {curtainWall, "intersection #1", {}, {{1, 4}}, {{1, 4}}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.building + " / " + row.failure);
@@ -371,11 +377,15 @@ TEST_F(Collisions, AnElementTheModellerFailsOnIsReportedAndTheRunGoesOn)
         Run(row.building + "\n modeller-failure " + row.failure);
         EXPECT_EQ(Detect(), row.clashes);
 
+        std::vector<std::string> expected{"Collision Detection started."};
+        for (const std::vector<int>& ids : row.named) {
+            expected.push_back(ids.size() == 1 ? "Could not generate 3D, skipped: " + GuidOf(ids[0])
+                                               : "Error getting intersection: " + GuidOf(ids[0]) + " <-> " +
+                                                     GuidOf(ids[1]));
+        }
+        expected.push_back("Collision Detection finished.");
         const std::vector<std::string> lines = ReportLines();
-        ASSERT_EQ(lines.size(), row.lines + 2);
-        EXPECT_EQ(lines.front(), "Collision Detection started.");
-        for (int line = 1; line <= row.lines; ++line) EXPECT_THAT(lines[line], ContainsRegex(row.line));
-        EXPECT_EQ(lines.back(), "Collision Detection finished.");
+        EXPECT_EQ(lines, expected);
         EXPECT_THAT(TranscriptText(), HasSubstr("notice: the report has warnings"));
 
         // The warnings belong to that run alone.
