@@ -4,6 +4,9 @@
 #include "standin/elements/ProjectObjects.h"
 #include "standin/script/picture/Scene.h"
 
+#include <map>
+#include <utility>
+
 namespace Standin {
 namespace {
 
@@ -31,13 +34,22 @@ Body Overlap(const Elvo::GeneralElem& service, const Elvo::GeneralElem& obstacle
     return overlap;
 }
 
-/// An entry whose elements have been moved apart or deleted since has nothing left to mark.
+/// An entry whose elements have been moved apart or deleted since has nothing left to mark. A pair that a
+/// later run marked again shares the one mark, which carries the names of all its entries.
 void AddClashes(Scene& scene)
 {
+    std::map<std::pair<Ledra::Id, Ledra::Id>, std::size_t> markOfPair;
     for (const MarkUp& markUp : GetMarkUps()) {
         if (markUp.elements.size() != 2 || !Scene::Shows(*markUp.elements[0])) continue;
-        if (Body overlap = Overlap(*markUp.elements[0], *markUp.elements[1]); !overlap.IsEmpty())
+        const std::pair pair{markUp.elements[0].GetId(), markUp.elements[1].GetId()};
+        if (const auto marked = markOfPair.find(pair); marked != markOfPair.end()) {
+            scene.clashes[marked->second].name += ", " + markUp.name;
+            continue;
+        }
+        if (Body overlap = Overlap(*markUp.elements[0], *markUp.elements[1]); !overlap.IsEmpty()) {
+            markOfPair.emplace(pair, scene.clashes.size());
             scene.clashes.push_back({markUp.name, std::move(overlap)});
+        }
     }
 }
 

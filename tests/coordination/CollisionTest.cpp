@@ -97,6 +97,10 @@ TEST_F(Collisions, EveryRunMarksItsClashesInTheOneCollisionStyle)
     ASSERT_TRUE(style);
     EXPECT_EQ(style->GetPaintedPen(), 60);
     EXPECT_EQ(style->GetOwnedPen(), 59);
+
+    // The pair has one mark in the picture, named after both entries.
+    Run("picture plan.svg");
+    EXPECT_THAT(ReadFile("plan.svg"), HasSubstr(">Clash 1, Clash 2<"));
 }
 
 TEST_F(Collisions, OnlyRealBodiesOfConstructionElementsClash)
