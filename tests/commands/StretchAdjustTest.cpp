@@ -137,6 +137,17 @@ TEST_F(Adjust, AConnectedEndOrABranchMakesTheOtherEndMove)
     EXPECT_THAT(Tools(), ElementsAre("DRS", "DTOJ", "DRS"));
 }
 
+TEST_F(Adjust, ATakeOffThatMayNotBeEditedMakesTheOtherEndMove)
+{
+    for (const std::string protect : {"lock", "switch shared-project on\nreserve 7"}) {
+        SCOPED_TRACE(protect);
+        Edit("new\n" + Straight(0, 0, 3) + TakeOff(0.5) + "select #2\n" + protect +
+             "\nselect #1\nadjust 1 0 1 1");
+        EXPECT_THAT(Port(1, 1), InPlan(1, 0));
+        EXPECT_THAT(Neighbours(2), ElementsAre(0, 1));
+    }
+}
+
 TEST_F(Adjust, ADuctTurnedAHairKeepsItsJointToABendThatStandsAHairApart)
 {
     // The host turned both a hair off the y axis and then moved the bend a hair aside. Laid along the axis,

@@ -37,7 +37,7 @@ ConstPortRef GetNearerEndPortInPlan(const RigidSegment& segment, const BasicPoin
 ConstPortRef ChooseTrimEnd(const ConstPortRef& nearEnd, const BasicPoint& point)
 {
     for (const ConstPortRef& end : {nearEnd, FarEndOf(nearEnd)}) {
-        if (!end->IsConnected() && HasNoConnectedTakeOffWithin(end, point.DistanceTo(end->GetPosition())))
+        if (!end->IsConnected() && HasNoFixedTakeOffWithin(end, point.DistanceTo(end->GetPosition())))
             return end;
     }
     return nullptr;

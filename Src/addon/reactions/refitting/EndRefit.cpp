@@ -3,6 +3,7 @@
 #include "objectmodel/segments/RigidSegment.h"
 #include "topology/Port.h"
 #include "utility/DatabaseContext.h"
+#include "utility/elements/Editability.h"
 #include "utility/ports/SidePorts.h"
 #include "utility/runs/PlumbManager.h"
 
@@ -74,14 +75,15 @@ std::vector<ConstPortRef> FindTakeOffSeatsWithin(const ConstPortRef& end, double
     return found;
 }
 
-bool HasNoConnectedTakeOffWithin(const ConstPortRef& end, double length)
+bool HasNoFixedTakeOffWithin(const ConstPortRef& end, double length)
 {
     const auto carriesTakeOff = [](const PortRef& sidePort) { return SeatOn(sidePort).ObjectExists(); };
-    const auto carriesBranch = [](const ConstPortRef& sidePort) {
-        return sidePort->GetConnectedOwnerConst()->GetConstPort(0)->IsConnected();
+    const auto staysFixed = [](const ConstPortRef& sidePort) {
+        const ConstMEPObjectRef takeOff = sidePort->GetConnectedOwnerConst();
+        return takeOff->GetConstPort(0)->IsConnected() || !Utility::IsElementEditable(takeOff);
     };
     return std::ranges::all_of(Utility::GetSidePorts(SegmentOf(end)), carriesTakeOff) &&
-           std::ranges::none_of(FindTakeOffSeatsWithin(end, length), carriesBranch);
+           std::ranges::none_of(FindTakeOffSeatsWithin(end, length), staysFixed);
 }
 
 bool IsPointOnSegment(const ConstRigidSegmentRef& segment, const BasicPoint& point)

@@ -41,9 +41,9 @@ bool RefitEnd(const ConstPortRef& end, const EndTarget& target, RefitRecord& rec
 
 /// The side ports whose take-offs lie within `length` of this end of the segment, the last one first.
 std::vector<ConstPortRef> FindTakeOffSeatsWithin(const ConstPortRef& end, double length);
-/// Whether that much can be cut off at this end without tearing off a branch. A side port without a take-off
-/// forbids any cut.
-bool HasNoConnectedTakeOffWithin(const ConstPortRef& end, double length);
+/// Whether that much can be cut off at this end without tearing off a branch, or a take-off that the user may
+/// not edit. A side port without a take-off forbids any cut.
+bool HasNoFixedTakeOffWithin(const ConstPortRef& end, double length);
 
 bool IsPointOnSegment(const ConstRigidSegmentRef& segment, const Kelvra::BasicPoint& point);
 

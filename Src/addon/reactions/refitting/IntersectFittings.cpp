@@ -153,13 +153,13 @@ bool Intersect::CanShortenSegment(const ConstPortRef& end, double length)
 {
     const RigidSegmentRef segment = SegmentOf(end);
     return UnitManager(segment).IsEditable() && LeavesAStraight(segment, length) &&
-           HasNoConnectedTakeOffWithin(end, length);
+           HasNoFixedTakeOffWithin(end, length);
 }
 
 bool Intersect::ShortenSegment(const ConstPortRef& end, double length)
 {
     const RigidSegmentRef segment = SegmentOf(end);
-    if (!LeavesAStraight(segment, length) || !HasNoConnectedTakeOffWithin(end, length)) return false;
+    if (!LeavesAStraight(segment, length) || !HasNoFixedTakeOffWithin(end, length)) return false;
 
     for (const ConstPortRef& sidePort : FindTakeOffSeatsWithin(end, length)) {
         MEPObject::DeleteElement(Ledra::ConstCast(sidePort->GetConnectedOwnerConst()));
