@@ -31,6 +31,12 @@ TEST_F(Stretch, StraightsThatAreRunOverGo)
     Edit(ThreeDucts() + "stretch -1 -1 1.1 1 1.5 0");
     EXPECT_THAT(StraightLengths(), ElementsAre(Near(1), Near(0.5)));
     EXPECT_THAT(Neighbours(1), ElementsAre(0, 3));
+
+    // Pushed past the free end of a run, the moved duct leaves nothing of it uncovered.
+    Edit("new\n" + ThreeDucts() + "stretch 0.9 -1 2.1 1 -1.5 0");
+    EXPECT_TRUE(Element(1).is_null());
+    EXPECT_THAT(Port(2, 0), InPlan(-0.5, 0));
+    EXPECT_EQ(FreePortCount(), 2);
 }
 
 TEST_F(Stretch, AGapAtAFittingIsBridgedUnlessItIsTooShort)

@@ -199,7 +199,11 @@ void MarqueeEditing::ResolveOverrun(const ConstPortRef& moved, const ConstPortRe
             return;
         }
         ahead = farEnd->GetConnectedPortConst();
-        if (!ahead) return;
+        // The moved element has passed the free end of the run, which it now covers.
+        if (!ahead) {
+            DeletePlumb(fixed, nullptr);
+            return;
+        }
     }
 
     const RigidSegmentRef own = SegmentOf(moved);
@@ -222,7 +226,7 @@ bool MarqueeEditing::CreatePlumb(const ConstPortRef& end, const ConstPortRef& ou
 
 void MarqueeEditing::DeletePlumb(const ConstPortRef& start, const ConstPortRef& stop)
 {
-    const StopAtEither filter(start->GetConnectedOwnerConst(), stop->GetOwner());
+    const StopAtEither filter(start->GetConnectedOwnerConst(), stop ? stop->GetOwner() : nullptr);
     Utility::DatabaseContext database;
     database.SwitchToFloorPlan();
     PlumbManager(SegmentOf(start), &filter).RemoveRun(/*commit=*/true);

@@ -33,7 +33,8 @@ private:
     bool LiesBeyond(const ConstPortRef& port, const ConstPortRef& mark) const;
     /// Re-fits the straights from `end` onwards so that they meet `outerPort`.
     bool CreatePlumb(const ConstPortRef& end, const ConstPortRef& outerPort);
-    /// Removes the straights from `start` up to the owner of `stop`, which stays.
+    /// Removes the straights from `start` up to the owner of `stop`, which stays, or without `stop` up to the
+    /// free end of the run.
     static void DeletePlumb(const ConstPortRef& start, const ConstPortRef& stop);
 
     Kelvra::Vector3 direction;
