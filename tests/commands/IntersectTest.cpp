@@ -124,6 +124,21 @@ TEST_F(Intersect, AConnectedEndOrABranchHasTheOtherEndCut)
     EXPECT_EQ(FreePortCount(), 2);
 }
 
+// The corner at (2, 0) lies on #1, so #2 ends at the bend, 0.5 from the corner, and loses the piece beyond.
+TEST_F(Intersect, TheOtherStraightLosesOnlyATakeOffThatMayGoWithThePieceBeyondTheBend)
+{
+    const std::string crossing = Straight(2, -2, 4, 90) + Straight(0, 0, 4) + TakeOff(3);
+    Edit(crossing + JoinAll);
+    EXPECT_THAT(Tools(), ElementsAre("DRS", "DRS", "DBF"));
+    EXPECT_THAT(Port(2, 1), InPlan(1.5, 0));
+
+    for (const std::string& keep : {Branch(3), std::string("select #3\nlock\n")}) {
+        SCOPED_TRACE(keep);
+        Edit("new\n" + crossing + keep);
+        ExpectNoEffect(JoinAll);
+    }
+}
+
 TEST_F(Intersect, ARefusalLeavesNothingBehind)
 {
     const std::string duct = Straight(0, 0, 3);

@@ -37,6 +37,9 @@ private:
     PortRef ChooseCutEnd(const PortRef& nearEnd, const ConstPortRef& otherFarEnd);
     bool CanCutAt(const ConstPortRef& end) const;
     bool KeepsAStraightBehindFittings(const ConstPortRef& joinPort) const;
+    /// Where the join port, moved to the fittings, cuts its segment back, it leaves behind no take-off that
+    /// carries a branch or may not be edited.
+    bool KeepsFixedTakeOffsOf(const ConstPortRef& joinPort) const;
     void Meet(const PortRef& end, const PortRef& fittingPort);
 
     /// The corner lies on neither segment.

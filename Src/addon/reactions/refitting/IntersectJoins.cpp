@@ -41,7 +41,7 @@ bool Intersect::JoinAtSegment(const PortRef& nearEnd, const PortRef& otherNearEn
     if (needsTransition && !(CreateTransition(nearEnd, joinPort) &&
                              HasRoomFor(joinPort, GetFittingsLength()) && DoSidesLineUp(joinPort, nearEnd)))
         return false;
-    if (!KeepsAStraightBehindFittings(joinPort)) return false;
+    if (!KeepsAStraightBehindFittings(joinPort) || !KeepsFixedTakeOffsOf(joinPort)) return false;
     if (!ShortenSegment(cutEnd, DistanceToCorner(cutEnd) + GetLegLength())) return false;
 
     PlaceBendAtPort(cutEnd, FarEndOf(joinPort)->GetPosition());
@@ -84,6 +84,13 @@ bool Intersect::KeepsAStraightBehindFittings(const ConstPortRef& joinPort) const
     const SingleSegmentFilter filter(joinPort->GetOwner());
     const double minimum = PlumbManagerConst(SegmentOf(joinPort), &filter).GetStretchLimit();
     return HasRoomFor(FarEndOf(joinPort), GetFittingsLength() + minimum);
+}
+
+bool Intersect::KeepsFixedTakeOffsOf(const ConstPortRef& joinPort) const
+{
+    const Vector3 alongKeptPart = (FarEndOf(joinPort)->GetPosition() - corner).Normalized();
+    const double cut = GetFittingsLength() - (joinPort->GetPosition() - corner).Dot(alongKeptPart);
+    return !IsGreaterWithin(cut, 0.0) || HasNoFixedTakeOffWithin(joinPort, cut);
 }
 
 void Intersect::Meet(const PortRef& end, const PortRef& fittingPort)
