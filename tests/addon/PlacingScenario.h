@@ -10,7 +10,7 @@ protected:
     void TearDown() override
     {
         Run("check");
-        EXPECT_EQ(AlertTexts().back(), "MEP topology check success!");
+        EXPECT_EQ(LastAlert(), "MEP topology check success!");
         ModelScenario::TearDown();
     }
 };

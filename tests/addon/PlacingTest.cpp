@@ -218,7 +218,7 @@ TEST_F(Placing, AValveOverAJointLeavesTheFarEndOfTheStraightBeyondItAsItWas)
     EXPECT_EQ(Port(4, 0)["connectionType"], "Flanged");
     EXPECT_EQ(Port(4, 1)["connectionType"], "Welded");
     EXPECT_EQ(Port(5, 0)["partner"], Json({4, 1}));
-    EXPECT_EQ(AlertTexts().back(), "MEP topology check success!");
+    EXPECT_EQ(LastAlert(), "MEP topology check success!");
 }
 
 TEST_F(Placing, In3DATeeCanPointUpAndTheWindowStays)

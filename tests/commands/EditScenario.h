@@ -50,7 +50,7 @@ protected:
     std::string RunCheck()
     {
         RunUnchecked("check");
-        return AlertTexts().back();
+        return LastAlert();
     }
 
     /// The script must leave the elements and the undo list as they are.

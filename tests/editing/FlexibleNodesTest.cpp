@@ -126,7 +126,7 @@ TEST_F(FlexibleNodes, ARectangularDuctKeepsItsFreeEndUntiltedOnACurveInSpace)
     Run("select #1\nchange shape rectangle\nselect none\nwindow 3d\n" +
         Drag("4 0 2.4", "Elevate Node", "4 0 3.5") + "window plan\n" + Drag("4 0", "Stretch", "5 2") +
         "check");
-    EXPECT_EQ(AlertTexts().back(), "MEP topology check success!");
+    EXPECT_EQ(LastAlert(), "MEP topology check success!");
     EXPECT_THAT(UndoNames(), ElementsAre("Routing", "Change Settings", "Elevate Node", "Move Node"));
 }
 

@@ -56,7 +56,7 @@ TEST_F(MoveConnection, ATakeOffHandedOverOnATurnedRunIsJoinedAsItStands)
     RouteDuctWithTakeOff();
     Run("select all\nrotate 0 0 30\n" + Grab(turned(1.95) + " #1") + "click " + turned(3.5) + "\ncheck");
     EXPECT_EQ(Elements("DTOJ").at(0)["ports"][1]["partner"][0], 1);
-    EXPECT_EQ(AlertTexts().back(), "MEP topology check success!");
+    EXPECT_EQ(LastAlert(), "MEP topology check success!");
 }
 
 TEST_F(MoveConnection, AStraightThatLiesAHairOffTheRunKeepsItsJoint)

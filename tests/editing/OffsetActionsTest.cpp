@@ -106,7 +106,7 @@ TEST_F(OffsetEdge, TheLegsOfARunTurnedAHairKeepTheirBends)
     Run("select all\nrotate 0 0 0.0005\npick 2 4\naction \"Offset Edge\"\nclick 2 6\ncheck");
     EXPECT_THAT(UndoNames(), ElementsAre("Routing", "Rotate", "Move Edge"));
     EXPECT_EQ(FreePortCount(), 2);
-    EXPECT_EQ(AlertTexts().back(), "MEP topology check success!");
+    EXPECT_EQ(LastAlert(), "MEP topology check success!");
 }
 
 TEST_F(OffsetEdge, TheStraightsOfARunTurnedAHairStayJoined)
@@ -137,7 +137,7 @@ TEST_F(OffsetEdge, TheStraightsOfARunTurnedAHairStayJoined)
            check)");
     EXPECT_THAT(UndoNames(), ElementsAre("Routing", "Create Duct Take-off", "Routing", "Rotate", "Move Edge",
                                          "Move Edge"));
-    EXPECT_EQ(AlertTexts().back(), "MEP topology check success!");
+    EXPECT_EQ(LastAlert(), "MEP topology check success!");
 }
 
 TEST_F(OffsetEdge, ATakeOffStillFacesAStraightThatIsStretchedOnATurnedRun)
@@ -155,7 +155,7 @@ TEST_F(OffsetEdge, ATakeOffStillFacesAStraightThatIsStretchedOnATurnedRun)
            click 2.5 5.6
            check)");
     EXPECT_EQ(UndoNames().back(), "Move Edge");
-    EXPECT_EQ(AlertTexts().back(), "MEP topology check success!");
+    EXPECT_EQ(LastAlert(), "MEP topology check success!");
 }
 
 TEST_F(OffsetEdge, TheCursorConstraintDecidesHowAnOffsetLeavesTheForbiddenBand)
@@ -426,7 +426,7 @@ TEST_F(MoveInline, TheStraightsOfATrayTurnedAHairKeepTheirSectionsSquare)
     EXPECT_THAT(UndoNames(),
                 ElementsAre("Routing", "Create Cable Carrier Tee", "Create Cable Carrier Reducer", "Rotate",
                             "Move Inline", "Move Inline"));
-    EXPECT_EQ(AlertTexts().back(), "MEP topology check success!");
+    EXPECT_EQ(LastAlert(), "MEP topology check success!");
 }
 
 TEST_F(MoveInline, ATeeTakesItsBranchAlong)

@@ -432,7 +432,7 @@ TEST_F(RigidNodes, ABendBeforeABlockedStraightIsNotRolledOverToTurnTheOtherWay)
         RunWithoutChange(Drag("6 2", "Insert Node", "8 -3"));
         Run(Drag("6 2", "Insert Node", "8 2") + "check");
         EXPECT_EQ(UndoNames().back(), "Insert Node");
-        EXPECT_EQ(AlertTexts().back(), "MEP topology check success!");
+        EXPECT_EQ(LastAlert(), "MEP topology check success!");
     }
 }
 

@@ -188,7 +188,7 @@ TEST_F(Import, SegmentsComeOnTheirLayerAndAreJoinedAsTheFileSays)
     EXPECT_EQ(Dump()["alerts"][0]["title"], "IFC Import Result");
     EXPECT_EQ(elements[2]["ports"][1]["widthDirection"], Point(-1, 0, 0));
     Run("check");
-    EXPECT_EQ(AlertTexts().back(), "MEP topology check success!");
+    EXPECT_EQ(LastAlert(), "MEP topology check success!");
 
     Run("undo");
     EXPECT_THAT(Elements(), IsEmpty());
@@ -297,7 +297,7 @@ TEST_F(Import, AnObjectKeepsThePortsOfItsPart)
     EXPECT_EQ(element["ports"].size(), 2u);
     EXPECT_EQ(element["ports"][1]["width"], 0.35);
     Run("check");
-    EXPECT_EQ(AlertTexts().back(), "MEP topology check success!");
+    EXPECT_EQ(LastAlert(), "MEP topology check success!");
 }
 
 TEST_F(Import, AnObjectTakesThePartsParametersThatTheRecordGives)
@@ -448,7 +448,7 @@ TEST_F(Import, ATakeOffIsJudgedAsItIsSeatedAndNotAsItsRecordHasIt)
     EXPECT_THAT(AlertTexts(),
                 ElementsAre("2 Distribution Elements converted to MEP Objects out of 3 imported."));
     Run("check");
-    EXPECT_EQ(AlertTexts().back(), "MEP topology check success!");
+    EXPECT_EQ(LastAlert(), "MEP topology check success!");
 }
 
 TEST_F(Import, ATakeOffThatWouldLeanBothWaysIsNotSeated)
@@ -490,7 +490,7 @@ TEST_F(Import, ATakeOffThatWouldLeanBothWaysIsNotSeated)
     EXPECT_THAT(AlertTexts(),
                 ElementsAre("2 Distribution Elements converted to MEP Objects out of 3 imported."));
     Run("check");
-    EXPECT_EQ(AlertTexts().back(), "MEP topology check success!");
+    EXPECT_EQ(LastAlert(), "MEP topology check success!");
 }
 
 TEST_F(Import, AdaptersAreMergedIntoThePipesOnTheirPlainSide)
@@ -605,7 +605,7 @@ TEST_F(Import, AProxysPortAxesBecomeUnitAndSquare)
     // Its ports face away from each other along the line between them.
     EXPECT_EQ(elements[2]["class"], "DuctInlineFlowDevice");
     Run("check");
-    EXPECT_EQ(AlertTexts().back(), "MEP topology check success!");
+    EXPECT_EQ(LastAlert(), "MEP topology check success!");
 }
 
 TEST_F(Import, APortThatFacesNearlyAlongYAndGivesNoWidthHasItAlongX)
@@ -629,7 +629,7 @@ TEST_F(Import, APortThatFacesNearlyAlongYAndGivesNoWidthHasItAlongX)
     for (std::size_t terminal = 1; terminal < elements.size(); ++terminal)
         EXPECT_NEAR(elements[terminal]["ports"][0]["widthDirection"][0].get<double>(), 1.0, 1e-5) << terminal;
     Run("check");
-    EXPECT_EQ(AlertTexts().back(), "MEP topology check success!");
+    EXPECT_EQ(LastAlert(), "MEP topology check success!");
 }
 
 TEST_F(Import, APortThatGivesNoWidthAndFacesSlopedAndDiagonallyHasALevelOne)
@@ -646,7 +646,7 @@ TEST_F(Import, APortThatGivesNoWidthAndFacesSlopedAndDiagonallyHasALevelOne)
     EXPECT_NEAR(width[1].get<double>(), 0.866047, 1e-6);
     EXPECT_EQ(width[2], 0);
     Run("check");
-    EXPECT_EQ(AlertTexts().back(), "MEP topology check success!");
+    EXPECT_EQ(LastAlert(), "MEP topology check success!");
 }
 
 TEST_F(Import, APortThatGivesNoWidthAndFacesJustOffAnUprightPlaneHasALevelOne)
@@ -670,7 +670,7 @@ TEST_F(Import, APortThatGivesNoWidthAndFacesJustOffAnUprightPlaneHasALevelOne)
         EXPECT_EQ(width[2], 0) << i;
     }
     Run("check");
-    EXPECT_EQ(AlertTexts().back(), "MEP topology check success!");
+    EXPECT_EQ(LastAlert(), "MEP topology check success!");
 }
 
 TEST_F(Import, FlangedEquipmentMeetsAPipeThatAnAdapterGaveAFlange)

@@ -115,6 +115,12 @@ std::vector<std::string> Scenario::AlertTexts()
     return texts;
 }
 
+std::string Scenario::LastAlert()
+{
+    const auto& alerts = RunState<Transcript>().GetAlerts();
+    return alerts.empty() ? std::string() : alerts.back().text;
+}
+
 std::vector<std::string> Scenario::ReportLines()
 {
     return RunState<Transcript>().GetReport();

@@ -43,6 +43,8 @@ protected:
     static Json Dump();
     static std::vector<std::string> UndoNames();
     static std::vector<std::string> AlertTexts();
+    /// The text of the last alert, or nothing where a script ended before it showed one.
+    static std::string LastAlert();
     static std::vector<std::string> ReportLines();
     static std::string Status();
     std::string TranscriptText() const { return transcript.str(); }
