@@ -5,8 +5,10 @@
 #include "standin/core/Host.h"
 #include "standin/database/Journal.h"
 #include "standin/elements/PlanIndex.h"
+#include "standin/elements/Stories.h"
 #include "standin/elements/SymbolShape.h"
 #include "standin/interaction/Module.h"
+#include "standin/interaction/Views.h"
 #include "standin/library/PartParameters.h"
 #include "standin/script/Action.h"
 #include "standin/script/Transcript.h"
@@ -38,11 +40,13 @@ bool Encloses(const VM::Box2& outer, const VM::Box2& inner)
            inner.yMax <= outer.yMax;
 }
 
-/// A group moves only when all of it lies inside.
+/// A group moves only when all of it lies inside. The floor plan shows, and so stretches, only what reaches
+/// its story.
 Elements FindElementsInside(const VM::Box2& marquee)
 {
+    const bool inFloorPlan = Views::Get().window == DatabaseType::FloorPlan;
     const auto staysBehind = [&](const ElementRef& element) {
-        return !Encloses(marquee, element->GetPlanBox());
+        return !Encloses(marquee, element->GetPlanBox()) || (inFloorPlan && !ReachesCurrentStory(*element));
     };
     Elements elements = WithGroupMates(FindElementsInPlan(marquee));
 

@@ -83,6 +83,16 @@ TEST_F(Stretch, TheMovedStraightGivesWayWithinTheLengthLimitOfItsOwnDomain)
     }
 }
 
+TEST_F(Stretch, ThePlanStretchesOnlyWhatItShowsOfTheStories)
+{
+    Edit("story add 3\nstory go 1\n" + ThreeDucts() + "story go 0\nstretch 0.9 -1 2.1 1 0.4 0");
+    EXPECT_THAT(StraightLengths(), ElementsAre(Near(1), Near(1), Near(1)));
+    EXPECT_THAT(UndoNames().back(), testing::StartsWith("Create"));
+
+    Edit("window 3d\nstretch 0.9 -1 2.1 1 0.4 0");
+    EXPECT_THAT(StraightLengths(), ElementsAre(Near(1.4), Near(1), Near(0.6)));
+}
+
 TEST_F(Stretch, ASidewaysStretchOnlyDisconnects)
 {
     Edit(TwoDucts() + "stretch 1.4 -1 3.1 1 0 0.3");
