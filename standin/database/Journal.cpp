@@ -332,6 +332,11 @@ void Command::Complete()
     CurrentJournal().Commit(level);
 }
 
+std::vector<Change> Command::GetChanges() const
+{
+    return CurrentJournal().GetChanges(level);
+}
+
 Ledra::RefList<Ledra::Object> GetObjectsOutsideProject()
 {
     return Ledra::Record::GetOutsideProject();

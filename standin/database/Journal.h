@@ -77,6 +77,8 @@ public:
     ~Command();
 
     void Complete();
+    /// What the command has done so far.
+    std::vector<Change> GetChanges() const;
 
 private:
     Journal::Level level;

@@ -1,13 +1,19 @@
 #include "host/core/FourCC.h"
 #include "host/database/Id.h"
+#include "host/elements/Symb.h"
 #include "standin/core/Host.h"
+#include "standin/core/ScriptError.h"
+#include "standin/database/Journal.h"
 #include "standin/elements/Stories.h"
+#include "standin/elements/SymbolShape.h"
 #include "standin/import/RecordFile.h"
 #include "standin/interaction/Module.h"
+#include "standin/interaction/PointInput.h"
 #include "standin/interaction/Views.h"
 #include "standin/script/Action.h"
 #include "standin/script/Dump.h"
 #include "standin/script/Transcript.h"
+#include "standin/solids/Boxes.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -51,9 +57,29 @@ ErrorCode Feed(const IFC::ConnectionRecord& connection)
     return Module::Get().CallService(VM::FourCC("IMCL"), ServiceVersion, &connection);
 }
 
+bool LiesWithinReach(const BexelElem::Symb& element)
+{
+    const Box3 box = element.GetBox3D();
+    return IsWithinReach(PlacementOf(element).location) &&
+           (IsEmpty(box) || (IsWithinReach(LowCorner(box)) && IsWithinReach(HighCorner(box))));
+}
+
+/// The host keeps its elements within its reach, as its other commands do, so an import that would bring one
+/// beyond it is refused whole. The module cannot know the reach: it makes what the records say.
+void RequireWithinReach(const Command& command, const std::string& file)
+{
+    for (const Change& change : command.GetChanges()) {
+        const auto element = Ledra::DynamicCast<BexelElem::Symb>(change.object);
+        if (change.kind != Change::Kind::Created || !element || LiesWithinReach(*element)) continue;
+        throw ScriptError(fmt::format(
+            "cannot import \"{}\": an element would lie more than 1,000 km from the origin", file));
+    }
+}
+
 void Import(Action& action)
 {
-    ImportRecords records = ReadRecordFile(action.Word());
+    const std::string file = action.Word();
+    ImportRecords records = ReadRecordFile(file);
     std::vector<ErrorCode>& answers = RunState<ImportAnswers>().codes;
     answers.clear();
 
@@ -72,6 +98,7 @@ void Import(Action& action)
         }
     }
     Module::Get().CallService(VM::FourCC("IMIE"), ServiceVersion);
+    RequireWithinReach(command, file);
     command.Complete();
 }
 

@@ -746,4 +746,25 @@ TEST_F(Import, AMalformedFileIsRefusedWithItsPositionBeforeAnythingChanges)
     }
 }
 
+TEST_F(Import, AFileThatWouldPlaceAnElementBeyondTheModelsReachIsRefusedWhole)
+{
+    // Such an element could be neither moved nor copied, as no command takes one beyond the reach.
+    const Json near = Duct(Point(0, 0, 3), 2, TwoEnded("n0", "n1", 0, 2));
+    const Json beyond[] = {
+        Duct(Point(2e6, 0, 3), 2, TwoEnded("a0", "a1", 2e6, 2e6 + 2)),
+        Duct(Point(0, 2, 3), 2e6, TwoEnded("b0", "b1", 0, 2e6)),
+        Straight(Point(0, 4, 3), 2, TwoEnded("c0", "c1", 0, 2),
+                 {Json::array({"Pset_DuctSegmentTypeCommon.NominalDiameterOrWidth", 3e6})}),
+    };
+    for (const Json& element : beyond) {
+        SCOPED_TRACE(element.dump());
+        WriteFile("far.json", Json::array({near, element, Connect("n1", "a0")}).dump());
+        EXPECT_THAT(RunFailing("import far.json"),
+                    HasSubstr("cannot import \"far.json\": an element would lie more than 1,000 km"));
+        EXPECT_THAT(UndoNames(), IsEmpty());
+        EXPECT_THAT(Elements(), IsEmpty());
+        EXPECT_EQ(Dump()["loose"], 0);
+    }
+}
+
 }  // namespace
