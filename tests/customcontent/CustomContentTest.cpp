@@ -67,6 +67,18 @@ TEST_F(CustomContent, OnlyKindsThatSuitTheMarkersAreOffered)
     EXPECT_THAT(RunFailing("custom-content Valve pipe-in-line 1 2 0"), HasSubstr("is not offered"));
 }
 
+TEST_F(CustomContent, EighteenMarkersAtMostBecomePorts)
+{
+    std::string markers = "slab 0 0 2 2 0.5 0.6";
+    for (int i = 0; i < 20; ++i) markers += "\nmarker duct " + std::to_string(0.1 * i) + " 0 1 0 -1 0";
+    Run(markers + "\nselect all\ncustom-content Manifold equipment 0 0 0");
+    // The two markers that are left over stay in the selection, and so in the part's body.
+    EXPECT_EQ(Dump()["selection"], Testing::Json::array({1, 20, 21}));
+
+    Run("tool FE\npart Manifold\nclick 5 5");
+    EXPECT_EQ(Elements().back()["ports"].size(), 18u);
+}
+
 TEST_F(CustomContent, ThePartsNameMustNotLeaveItsFolder)
 {
     Run(Valve);
