@@ -62,9 +62,13 @@ ConstPortRef PortSelector::PickPort(UI::PickerPrompt promptIndex, bool highlight
     const ConstPortRef port = ClickSelectablePort(*this, promptIndex);
     // The last drawing listed the elements of the network of `highlightedPort`; the highlight ends, and they
     // are kept. A pick with no drawing since the last one has no list, and the network is walked when asked.
+    // The next highlight starts with room for as many: the next network lit up is mostly this one again, and
+    // a large network's list would otherwise grow from nothing, moving what it holds at each step, into
+    // memory that is not at hand.
     if (highlight) {
         highlightedElements.swap(HighlightedElements());
         HighlightedElements().clear();
+        HighlightedElements().reserve(highlightedElements.size());
         if (highlightedElements.empty()) highlightedPort = nullptr;
     }
     return port;
