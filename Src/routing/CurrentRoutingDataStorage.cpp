@@ -1,5 +1,6 @@
 #include "routing/CurrentRoutingData.h"
 
+#include "geometry/Tolerance.h"
 #include "host/core/Channel.h"
 #include "ui/preferences/StoredValues.h"
 
@@ -86,9 +87,14 @@ void CurrentRoutingData::ReplaceUnusableValues()
     if (domain != Domain::Duct && domain != Domain::Pipe && domain != Domain::CableCarrier)
         domain = factory.domain;
     if (!IsBetween(section.shape, Shape::Rectangle, Shape::Oval)) section.shape = factory.section.shape;
-    // A damaged file would otherwise route with a section of no size, or one turned inside out.
-    if (section.width < SmallestSize) section.width = factory.section.width;
-    if (section.height < SmallestSize) section.height = factory.section.height;
+    // A damaged file would otherwise route with a section of no size, one turned inside out, or one beyond
+    // the model's reach, which makes an unsound run; and at a height beyond it no route can be drawn.
+    const auto isUsableSize = [](double size) {
+        return size >= SmallestSize && Kelvra::IsUsableCoordinate(size);
+    };
+    if (!isUsableSize(section.width)) section.width = factory.section.width;
+    if (!isUsableSize(section.height)) section.height = factory.section.height;
+    if (!Kelvra::IsUsableCoordinate(elevation)) elevation = factory.elevation;
     if (!IsBetween(alignment, 0, AlignmentCount - 1)) alignment = factory.alignment;
     if (!IsBetween(constructionMethod, ConstructionMethod::ConstantElevation,
                    ConstructionMethod::VerticalRise))

@@ -25,6 +25,7 @@ constexpr std::size_t AlignmentAt = 8;
 constexpr std::size_t WidthAt = 16;
 constexpr std::size_t HeightAt = 24;
 constexpr std::size_t TransitionRuleAt = 41;
+constexpr std::size_t ElevationAt = 53;
 constexpr std::size_t ElevationReferenceAt = 80;
 constexpr std::size_t SlopeUnitAt = 100;
 constexpr std::size_t DuctLimitAt = 104;
@@ -104,6 +105,21 @@ TEST_F(StoredPreferences, EachUnusableValueTakesItsOwnDefault)
 
     EXPECT_EQ(ReadOverDefaults(damaged), NoError);
     EXPECT_EQ(Write(), expected);
+}
+
+TEST_F(StoredPreferences, ARouteSizeOrElevationBeyondTheModelsReachTakesItsDefault)
+{
+    const VM::Bytes factory = Write();
+    const struct {
+        std::size_t offset;
+        double value;
+    } rows[] = {{WidthAt, 1e300}, {HeightAt, 2e6}, {ElevationAt, -2e6}};
+    for (const auto& row : rows) {
+        VM::Bytes damaged = factory;
+        Patch(damaged, row.offset, row.value);
+        EXPECT_EQ(ReadOverDefaults(damaged), NoError) << row.offset;
+        EXPECT_EQ(Write(), factory) << row.offset;
+    }
 }
 
 TEST_F(StoredPreferences, APredefinedSizeThatNoDialogCouldGiveIsLeftOut)
