@@ -306,6 +306,18 @@ TEST_F(RigidNodes, AStraightStretchedToAFreeEndLiesOnTheAxisItIsAHairOff)
     EXPECT_EQ(FreePortCount(), 2);
 }
 
+// The host turned the tray a little more than a hair off the y axis, and the stretch turns it back by less,
+// so that the straight it adds lies a hair off the axis and the old ones stay where they are. Laid along the
+// axis, the new straight would no longer face the old one that it joins.
+TEST_F(RigidNodes, AStraightAddedToARunTurnedAHairFacesTheStraightThatItJoins)
+{
+    Run("choose Domain Cabling\nset Elevation 2.4\n" + Route({"0 0", "0 6", "-7.5 6"}) +
+        "select all\nrotate 0 0 0.0006\nselect none\n" +
+        Drag("0 0", "Stretch", "4.719755118e-07 -0.9999999999") + "check");
+    EXPECT_EQ(UndoNames().back(), "Move Node");
+    EXPECT_EQ(AlertTexts().back(), "MEP topology check success!");
+}
+
 TEST_F(RigidNodes, ASlopedRectangularRunStaysInItsUprightPlane)
 {
     Run(Duct({"0 0", "4 0"}) + "tool DFT\nclick 0 0\nwindow 3d\n" + Drag("4 0 2.4", "Elevate Node", "4 0 4") +

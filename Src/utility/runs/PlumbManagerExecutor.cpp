@@ -16,17 +16,19 @@ using namespace Kelvra;
 namespace {
 
 /// A run along an axis of the project lies exactly on it, whatever the frame's rounding. A straight that lies
-/// a hair off an axis keeps its direction where the snap would move its far end off the points it must reach:
-/// the run's own point there, and the port beyond it that already meets that point. Its up vector is stood
-/// square to the direction that it gets, or a lean left by an earlier snap of the direction alone would grow
-/// each time the run is laid again.
+/// a hair off an axis keeps its direction where the snap would part it from what it must meet: the points
+/// that its far end must reach, or a port that it joins and that lies a hair further off the axis. Its up
+/// vector is stood square to the direction that it gets, or a lean left by an earlier snap of the direction
+/// alone would grow each time the run is laid again.
 void SetStraightAxes(ObjectModel::RigidSegment& segment, const BasicPoint& start, const Vector3& direction,
-                     Vector3 up, double length, const std::vector<BasicPoint>& farEnds)
+                     Vector3 up, double length, const PlumbManagerExecutor::SnapTargets& targets)
 {
     const Vector3 snapped = Vector3(direction).SnapToAxis();
     const BasicPoint snappedEnd = start + snapped * length;
-    const bool snaps = std::ranges::all_of(
-        farEnds, [&](const BasicPoint& end) { return snappedEnd.DistanceTo(end) <= Tolerance; });
+    const bool snaps =
+        std::ranges::all_of(targets.farEnds,
+                            [&](const BasicPoint& end) { return snappedEnd.DistanceTo(end) <= Tolerance; }) &&
+        std::ranges::all_of(targets.directions, [&](const Vector3& along) { return snapped.IsEqual(along); });
     const Vector3& along = snaps ? snapped : direction;
     if (const Vector3 square = up - along * up.Dot(along);
         !up.IsPerpendicular(along, FineTolerance) && !square.IsZero())
@@ -209,7 +211,7 @@ void PlumbManagerExecutor::PlaceAndConnectStraights()
     ConstPortRef previous = run.GetOuterPort(0);
     for (std::size_t index = 0; index < newStraights.size(); ++index) {
         const StraightData& straight = newStraights[index];
-        PlaceStraight(straight, FarEndTargets(index));
+        PlaceStraight(straight, SnapTargetsOf(index));
         Utility::ReconnectPortsToEachOtherConst(&changes, previous, straight.GetPortFacing(0));
         previous = straight.GetPortFacing(1);
         if (straight.segment->IsConnectionDataOutdated()) changes.reconnected.Add(straight.segment);
@@ -238,29 +240,45 @@ bool PlumbManagerExecutor::StaysInPlace(const StraightData& straight) const
            run.collectionFrame.VectorToGlobal(straight.axis).IsCodirectional(place.up);
 }
 
-/// The points that a straight's far end must reach: the run's point there, and the port that it is to be
-/// joined to where that already meets the point and stays where it is. A free end of the run asks for none.
-std::vector<BasicPoint> PlumbManagerExecutor::FarEndTargets(std::size_t index) const
+bool PlumbManagerExecutor::IsRunEnd(std::size_t index, int side) const
 {
-    const StraightData& straight = newStraights[index];
-    const BasicPoint farEnd = PlaceOf(straight).port1;
-    // The far end of a straight laid backwards faces the run's first end.
-    const int side = straight.forward ? 1 : 0;
-    const bool atRunEnd = straight.forward ? index + 1 == newStraights.size() : index == 0;
-
-    ConstPortRef partner;
-    if (atRunEnd) {
-        partner = run.GetOuterPort(side);
-        if (!partner) return {};
-    } else {
-        const StraightData& neighbour = newStraights[straight.forward ? index + 1 : index - 1];
-        if (StaysInPlace(neighbour)) partner = neighbour.GetPortFacing(1 - side);
-    }
-    if (!partner || !partner->GetPosition().IsCoincident(farEnd)) return {farEnd};
-    return {farEnd, partner->GetPosition()};
+    return side == 0 ? index == 0 : index + 1 == newStraights.size();
 }
 
-void PlumbManagerExecutor::PlaceStraight(const StraightData& straight, const std::vector<BasicPoint>& farEnds)
+/// The port that a straight is joined to on one side of the run, where that already has its final place: the
+/// run's outer port, or a neighbour that was laid before the straight or stays where it is.
+ConstPortRef PlumbManagerExecutor::SettledNeighbour(std::size_t index, int side) const
+{
+    if (IsRunEnd(index, side)) return run.GetOuterPort(side);
+    const std::size_t other = side == 0 ? index - 1 : index + 1;
+    const StraightData& neighbour = newStraights[other];
+    return other < index || StaysInPlace(neighbour) ? neighbour.GetPortFacing(1 - side) : nullptr;
+}
+
+/// The far end must reach the run's point there, unless the run ends freely there, and the settled port
+/// beyond it that already meets that point. The straight must go on facing each settled port that meets one
+/// of its ends.
+PlumbManagerExecutor::SnapTargets PlumbManagerExecutor::SnapTargetsOf(std::size_t index) const
+{
+    const StraightData& straight = newStraights[index];
+    const StraightPlace place = PlaceOf(straight);
+    // The far end of a straight laid backwards faces the run's first end.
+    const int farSide = straight.forward ? 1 : 0;
+
+    SnapTargets targets;
+    if (!IsRunEnd(index, farSide) || run.GetOuterPort(farSide)) targets.farEnds.push_back(place.port1);
+    for (const int side : {0, 1}) {
+        const bool far = side == farSide;
+        const ConstPortRef neighbour = SettledNeighbour(index, side);
+        if (!neighbour || !neighbour->GetPosition().IsCoincident(far ? place.port1 : place.port0)) continue;
+        if (far) targets.farEnds.push_back(neighbour->GetPosition());
+        // Ports that meet face each other: the one beyond the far end points back along the straight.
+        targets.directions.push_back(far ? -neighbour->GetDirection() : neighbour->GetDirection());
+    }
+    return targets;
+}
+
+void PlumbManagerExecutor::PlaceStraight(const StraightData& straight, const SnapTargets& targets)
 {
     if (StaysInPlace(straight)) return;
     const auto [port0, port1, up] = PlaceOf(straight);
@@ -268,7 +286,7 @@ void PlumbManagerExecutor::PlaceStraight(const StraightData& straight, const std
     const RigidSegmentRef segment = Ledra::ConstCast(straight.segment);
     changes.modified.Add(segment);
     segment->ResetOrientation();
-    SetStraightAxes(*segment, port0, (port1 - port0).Normalized(), up, port0.DistanceTo(port1), farEnds);
+    SetStraightAxes(*segment, port0, (port1 - port0).Normalized(), up, port0.DistanceTo(port1), targets);
     segment->SetPositionOrigin({});
     segment->SetLocation(port0);
     segment->SetStraightLength(std::abs(straight.end - straight.start));

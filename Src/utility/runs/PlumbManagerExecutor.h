@@ -29,6 +29,13 @@ public:
     /// What the last call did.
     Utility::ObjectChangeSets changes;
 
+    /// What a straight that lies a hair off an axis must still meet when it is laid along that axis: the
+    /// points that its far end must reach, and the directions that it must keep within the tolerance.
+    struct SnapTargets {
+        std::vector<Kelvra::BasicPoint> farEnds;
+        std::vector<Kelvra::Vector3> directions;
+    };
+
 private:
     using StraightData = PlumbManagerConst::StraightData;
     using TakeOffData = PlumbManagerConst::TakeOffData;
@@ -47,8 +54,10 @@ private:
     };
     StraightPlace PlaceOf(const StraightData& straight) const;
     bool StaysInPlace(const StraightData& straight) const;
-    std::vector<Kelvra::BasicPoint> FarEndTargets(std::size_t index) const;
-    void PlaceStraight(const StraightData& straight, const std::vector<Kelvra::BasicPoint>& farEnds);
+    bool IsRunEnd(std::size_t index, int side) const;
+    ConstPortRef SettledNeighbour(std::size_t index, int side) const;
+    SnapTargets SnapTargetsOf(std::size_t index) const;
+    void PlaceStraight(const StraightData& straight, const SnapTargets& targets);
     void PlaceAndConnectStraights();
     void RecordReplacedStraights();
     void PropagateConnections();
