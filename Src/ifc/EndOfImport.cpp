@@ -8,6 +8,7 @@
 #include "topology/PortSize.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace IFC {
 namespace {
@@ -114,18 +115,24 @@ void LeaveOut(const Ledra::Ref<TakeOff>& takeOff, PortPairQueue& queue)
 /// section may lean both ways, as the record had it; the model holds no such section, so it is left out.
 void IFCImporter::PlaceTakeOffs()
 {
+    std::unordered_set<PortRef> seats;
     for (const auto& [takeOff, record] : tables.takeOffs) {
-        if (takeOff && PlaceTakeOff(takeOff, record) == NoError) continue;
+        if (takeOff && PlaceTakeOff(takeOff, record, seats) == NoError) continue;
         --convertedCount;
         if (takeOff && !takeOff->HasNoVerticalProfiledPort()) LeaveOut(takeOff, tables.portPairs);
     }
 }
 
-ErrorCode IFCImporter::PlaceTakeOff(const Ledra::Ref<TakeOff>& takeOff, const IFCMEPElement& record)
+/// A side port takes one take-off. Were a file to join it to a second one as well, that one would carry it
+/// off and leave the first one on the duct unjoined, so the second one is not seated.
+ErrorCode IFCImporter::PlaceTakeOff(const Ledra::Ref<TakeOff>& takeOff, const IFCMEPElement& record,
+                                    std::unordered_set<PortRef>& seats)
 {
     std::optional<PartIdentity> identity;
     if (IdentifyObject(record, identity) != NoError || !identity) return ErrBadData;
-    if (!SeatOnSidePort(*takeOff, tables.portPairs.FindPartner(takeOff->GetSecondPort()))) return ErrBadData;
+    const PortRef seat = tables.portPairs.FindPartner(takeOff->GetSecondPort());
+    if (seats.contains(seat) || !SeatOnSidePort(*takeOff, seat)) return ErrBadData;
+    seats.insert(seat);
 
     PortTable registeredAlready;
     return ApplyRecord(record, *identity, takeOff, registeredAlready);

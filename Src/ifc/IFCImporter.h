@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -89,7 +90,9 @@ private:
 
     // EndOfImport.cpp
     void PlaceTakeOffs();
-    ErrorCode PlaceTakeOff(const Ledra::Ref<ObjectModel::TakeOff>& takeOff, const IFCMEPElement& record);
+    /// `seats` holds the side ports that earlier take-offs of the import stand on.
+    ErrorCode PlaceTakeOff(const Ledra::Ref<ObjectModel::TakeOff>& takeOff, const IFCMEPElement& record,
+                           std::unordered_set<Topology::PortRef>& seats);
     void AbsorbAdapters();
     void ConnectQueuedPorts();
     void RemoveUnusedSidePorts() const;

@@ -420,6 +420,32 @@ TEST_F(Import, ATakeOffIsSeatedOnTheSidePortThatTheFileJoinsItTo)
                 ElementsAre("2 Distribution Elements converted to MEP Objects out of 3 imported."));
 }
 
+TEST_F(Import, ASidePortThatTheFileJoinsToTwoTakeOffsSeatsTheFirst)
+{
+    const Json main = Duct(Point(0, 0, 3), 4,
+                           Json::array({SegmentPort("d0", Point(0, 0, 3), Point(-1, 0, 0)),
+                                        SegmentPort("d1", Point(4, 0, 3), Point(1, 0, 0)),
+                                        SegmentPort("seat", Point(2, 0.1, 3), Point(0, 1, 0))}));
+    const auto takeOff = [](const std::string& name, double x) {
+        return Json{
+            {"at", Point(x, 0.2, 3)},
+            {"x", Point(0, 1, 0)},
+            {"params", Json::array({Json::array({"Obj.LumoObjectName", "Duct Take-off 13"})})},
+            {"ports", Json::array({DuctPort(1, name + "0", Point(x, 0.3, 3), Point(0, 1, 0), 0.2),
+                                   DuctPort(2, name + "1", Point(x, 0.2, 3), Point(0, -1, 0), 0.2)})}};
+    };
+    EXPECT_THAT(Feed(Json::array(
+                    {main, takeOff("f", 2), takeOff("s", 3), Connect("seat", "f1"), Connect("seat", "s1")})),
+                ElementsAre(0, 0, 0, 0, 0));
+    const std::vector<Json> elements = Elements();
+    ASSERT_EQ(elements.size(), 3u);
+    EXPECT_THAT(PortPosition(elements[0], 2), At(2, 0.2, 3));
+    EXPECT_EQ(Partner(elements[0], 2), Json::array({2, 1}));
+    EXPECT_TRUE(Partner(elements[2], 1).is_null());
+    EXPECT_THAT(AlertTexts(),
+                ElementsAre("2 Distribution Elements converted to MEP Objects out of 3 imported."));
+}
+
 TEST_F(Import, ATakeOffIsJudgedAsItIsSeatedAndNotAsItsRecordHasIt)
 {
     const Json main = Duct(Point(0, 0, 3), 4,
