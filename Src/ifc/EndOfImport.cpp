@@ -25,12 +25,14 @@ bool WouldTilt(const TakeOff& takeOff, const PortAxes& seated)
 }
 
 /// A take-off is imported at the point of its host's surface where its port 1 belongs. The side port is
-/// brought there, and the take-off is then stood on it.
+/// brought there, and the take-off is then stood on it. One of another domain could never join it.
 bool SeatOnSidePort(TakeOff& takeOff, const PortRef& sidePort)
 {
     const PortRef seat = takeOff.GetSecondPort();
     const auto host = RigidSegment::CastFrom(Port::GetOwnerOf(sidePort));
-    if (!seat || !host || !host->IsBranchPort(sidePort)) return false;
+    if (!seat || !host || !host->IsBranchPort(sidePort) ||
+        seat->GetConnectorClass() != sidePort->GetConnectorClass())
+        return false;
 
     const Kelvra::Vector3 inward = seat->GetDirection();
     host->SetProgramFlag();

@@ -446,6 +446,32 @@ TEST_F(Import, ASidePortThatTheFileJoinsToTwoTakeOffsSeatsTheFirst)
                 ElementsAre("2 Distribution Elements converted to MEP Objects out of 3 imported."));
 }
 
+TEST_F(Import, ATakeOffIsNotSeatedOnAStraightOfAnotherDomain)
+{
+    const Json pipe = {
+        {"at", Point(0, 0, 3)},
+        {"params", Json::array({Json::array({"Type", "IFCPipeSegmentType"}),
+                                Json::array({"IFCPipeSegmentType.PredefinedType", "RigidSegment"}),
+                                Json::array({"Pset_FlowSegmentPipeSegment.Length", 4}),
+                                Json::array({"Pset_PipeSegmentTypeCommon.OuterDiameter", 0.4})})},
+        {"ports", Json::array({SegmentPort("p0", Point(0, 0, 3), Point(-1, 0, 0)),
+                               SegmentPort("p1", Point(4, 0, 3), Point(1, 0, 0)),
+                               SegmentPort("seat", Point(2, 0.2, 3), Point(0, 1, 0))})}};
+    const Json takeOff = {
+        {"at", Point(2, 0.2, 3)},
+        {"x", Point(0, 1, 0)},
+        {"params", Json::array({Json::array({"Obj.LumoObjectName", "Duct Take-off 13"})})},
+        {"ports", Json::array({DuctPort(1, "t0", Point(2, 0.3, 3), Point(0, 1, 0), 0.2),
+                               DuctPort(2, "t1", Point(2, 0.2, 3), Point(0, -1, 0), 0.2)})}};
+    EXPECT_THAT(Feed(Json::array({pipe, takeOff, Connect("seat", "t1")})), ElementsAre(0, 0, 0));
+    const std::vector<Json> elements = Elements();
+    ASSERT_EQ(elements.size(), 2u);
+    EXPECT_EQ(elements[0]["ports"].size(), 2u);
+    EXPECT_TRUE(Partner(elements[1], 1).is_null());
+    EXPECT_THAT(AlertTexts(),
+                ElementsAre("1 Distribution Elements converted to MEP Objects out of 2 imported."));
+}
+
 TEST_F(Import, ATakeOffIsJudgedAsItIsSeatedAndNotAsItsRecordHasIt)
 {
     const Json main = Duct(Point(0, 0, 3), 4,
