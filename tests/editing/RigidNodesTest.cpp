@@ -307,8 +307,9 @@ TEST_F(RigidNodes, AStraightStretchedToAFreeEndLiesOnTheAxisItIsAHairOff)
 }
 
 // The host turned the tray a little more than a hair off the y axis, and the stretch turns it back by less,
-// so that the straight it adds lies a hair off the axis and the old ones stay where they are. Laid along the
-// axis, the new straight would no longer face the old one that it joins.
+// so that the straight it adds and the bend lie a hair off the axis and the old straights stay where they
+// are. Laid along the axis, the new straight would no longer face the old one that it joins, nor the bend the
+// one before it.
 TEST_F(RigidNodes, AStraightAddedToARunTurnedAHairFacesTheStraightThatItJoins)
 {
     Run("choose Domain Cabling\nset Elevation 2.4\n" + Route({"0 0", "0 6", "-7.5 6"}) +
@@ -316,6 +317,7 @@ TEST_F(RigidNodes, AStraightAddedToARunTurnedAHairFacesTheStraightThatItJoins)
         Drag("0 0", "Stretch", "4.719755118e-07 -0.9999999999") + "check");
     EXPECT_EQ(UndoNames().back(), "Move Node");
     EXPECT_EQ(AlertTexts().back(), "MEP topology check success!");
+    EXPECT_EQ(FreePortCount(), 2);
 }
 
 TEST_F(RigidNodes, ASlopedRectangularRunStaysInItsUprightPlane)

@@ -3,6 +3,8 @@
 #include "geometry/BasicPoint.h"
 #include "utility/References.h"
 
+#include <initializer_list>
+
 namespace ObjectModel {
 class Bend;
 }
@@ -32,8 +34,10 @@ BendRef CreateBendAtPort(const ConstPortRef& port, bool swapSection);
 void SwapBendSection(const BendRef& bend);
 
 /// Puts the corner of the bend at a point, with its first leg along `direction` and turning towards
-/// `towards`, and regenerates it.
+/// `towards`, and regenerates it. Axes a hair off those of the project are laid along them, unless that would
+/// turn a port of the bend away from one of the `joined` ports that it meets.
 void PlaceBendAtCorner(const BendRef& bend, const Kelvra::BasicPoint& corner,
-                       const Kelvra::Vector3& direction, const Kelvra::BasicPoint& towards);
+                       const Kelvra::Vector3& direction, const Kelvra::BasicPoint& towards,
+                       std::initializer_list<ConstPortRef> joined = {});
 
 }  // namespace Editing

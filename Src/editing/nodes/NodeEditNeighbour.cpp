@@ -36,6 +36,7 @@ ConstRigidSegmentRef GetStretchableOwner(const ConstPortRef& port)
 }  // namespace
 
 NodeEditNeighbour::NodeEditNeighbour(const NodeEditChain& chain, int farEnd, bool elevate)
+    : chainEnd(chain.GetEndPort(farEnd))
 {
     state.corner = chain.GetEndPoint(farEnd);
     if (const ConstPortRef outerPort = chain.GetOuterPort(farEnd)) {
@@ -176,9 +177,10 @@ bool NodeEditNeighbour::PlaceCreatedBend(const BasicPoint& node)
     if (leg.IsZero() || IsZeroWithin(angle) || IsEqualWithin(angle, Pi)) return false;
 
     if (nearPortIndex == 1)
-        PlaceBendAtCorner(workingCopy, state.corner, -farDirection, node);
+        PlaceBendAtCorner(workingCopy, state.corner, -farDirection, node, {chainEnd, farPartner});
     else
-        PlaceBendAtCorner(workingCopy, state.corner, -leg.Normalized(), state.corner + farDirection);
+        PlaceBendAtCorner(workingCopy, state.corner, -leg.Normalized(), state.corner + farDirection,
+                          {chainEnd, farPartner});
     return true;
 }
 
@@ -203,7 +205,10 @@ void NodeEditNeighbour::Finish(ErrorCode result, ObjectChangeSets& changes)
     } else if (result == NoError && !created && HasChanged()) {
         bend->ResetOrientation();
         bend->SetLocation(workingCopy->GetLocation());
-        bend->SetPositionFrame(workingCopy->GetPositionFrame());
+        // The working copy's axes were laid along the project's where that kept its joints.
+        const ObjectModel::PositionFrame frame = workingCopy->GetPositionFrame();
+        bend->SetExactPositionAxes(frame.axes);
+        bend->SetPositionOrigin(frame.origin);
         bend->SetBendAngle(state.angle);
         bend->Regenerate();
         changes.modified.Add(bend);

@@ -76,6 +76,8 @@ private:
     bool RefitFarRun(const ConstRigidSegmentRef& segment, Utility::ObjectChangeSets& changes);
     void JoinFarPartner(Utility::ObjectChangeSets& changes) const;
 
+    /// The chain's port that the bend's near port meets.
+    ConstPortRef chainEnd;
     BendRef bend;
     /// Follows the drag: a clone of the bend, or the bend itself if it is new.
     BendRef workingCopy;
