@@ -8,6 +8,7 @@
 #include "standin/elements/Stories.h"
 #include "standin/elements/Toolbox.h"
 #include "standin/elements/UserSettings.h"
+#include "standin/interaction/PointInput.h"
 #include "standin/script/Action.h"
 
 namespace Standin {
@@ -57,7 +58,7 @@ void ChangeDefault(Action& action)
 
 void PlaceObject(Action& action)
 {
-    const VM::Coord3 point{action.Number(), action.Number(), action.Number()};
+    const VM::Coord3 point = ReadPoint(action);
     BexelElem::SymbDefault settings = Toolbox::Get().GetToolDefault(Toolbox::ObjectTool);
     if (action.HasMore()) ChoosePart(settings, RequirePart(action.Rest()));
     settings.SetLevel(point.z - ModelDatabase::Get().GetFloorLevel(GetCurrentStory()));

@@ -82,6 +82,13 @@ double ReadLevel(Action& action)
     return level;
 }
 
+Coord3 ReadPoint(Action& action)
+{
+    const Coord3 point{action.Number(), action.Number(), action.Number()};
+    if (!IsWithinReach(point)) action.Fail("the point must lie within 1,000 km of the origin");
+    return point;
+}
+
 PointInput& PointInput::Get()
 {
     return RunState<PointInput>();

@@ -15,6 +15,8 @@ namespace Standin {
 PointerPosition ReadPointerPosition(Action& action);
 /// Reads a height that lies within reach.
 double ReadLevel(Action& action);
+/// Reads "X Y Z", a point that lies within reach.
+Coord3 ReadPoint(Action& action);
 /// No window reaches further than 1,000 km from the origin.
 bool IsWithinReach(const Coord3& point);
 

@@ -13,6 +13,7 @@
 #include "standin/elements/UserSettings.h"
 #include "standin/elements/parameters/Parameters.h"
 #include "standin/interaction/Module.h"
+#include "standin/interaction/PointInput.h"
 #include "standin/interaction/Switches.h"
 #include "standin/library/PartLibrary.h"
 #include "standin/library/PartParameters.h"
@@ -84,7 +85,7 @@ void ApplyNextSetting(SymbDefault& settings, Action& action)
 void PlaceMarker(Action& action)
 {
     const auto domain = static_cast<PartDomain>(action.Choice({"duct", "pipe", "tray"}) + 1);
-    const Coord3 port{action.Number(), action.Number(), action.Number()};
+    const Coord3 port = ReadPoint(action);
     const Coord3 direction{action.Number(), action.Number(), action.Number()};
     if (!std::isnormal(Length(direction))) action.Fail("the direction must have a length");
 
@@ -187,7 +188,7 @@ void SaveCustomContent(Action& action)
     if (Selection::Get().GetElements().empty()) action.Fail("nothing is selected; `select` elements first");
     const Ferro::Location location = ReadNewPartLocation(action);
     const Part& base = ReadBasePart(action);
-    const Coord3 origin{action.Number(), action.Number(), action.Number()};
+    const Coord3 origin = ReadPoint(action);
 
     RequireModuleSuccess([&](MEPCallbackInterface& module) {
         return module.SelectTargetKind(Selection::Get(), base.GetId());

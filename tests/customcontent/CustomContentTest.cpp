@@ -79,6 +79,20 @@ TEST_F(CustomContent, EighteenMarkersAtMostBecomePorts)
     EXPECT_EQ(Elements().back()["ports"].size(), 18u);
 }
 
+TEST_F(CustomContent, APointBeyondTheModelsReachIsRefused)
+{
+    // A part whose origin lay so far off would put its ports as far off from wherever it is placed.
+    for (const char* line :
+         {"object 2e6 0 1", "marker pipe 0 0 1e300 0 0 1", "custom-content Far equipment 0 -2e6 0"}) {
+        SCOPED_TRACE(line);
+        Restart();
+        Run(Valve);
+        EXPECT_THAT(RunFailing(line), HasSubstr("within 1,000 km"));
+        EXPECT_EQ(UndoNames().size(), 3u);
+        EXPECT_FALSE(std::filesystem::exists("Imported Parts/Far.vmo"));
+    }
+}
+
 TEST_F(CustomContent, ThePartsNameMustNotLeaveItsFolder)
 {
     Run(Valve);
