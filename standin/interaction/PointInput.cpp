@@ -27,8 +27,9 @@ constexpr double EdgeOn = 1e-5;
 /// How often a pointer position is offered again to a module that interrupts its input whenever it tracks it.
 constexpr int MaxPointerRepeats = 8;
 
-/// How far on the release of a highlight asks for the next records.
-constexpr std::size_t ReleaseAhead = 16;
+/// How far on the release of a highlight asks for the next records: far enough that the many it waits for
+/// at once cover the time one takes to arrive from memory, as the module's passes over the list do.
+constexpr std::size_t ReleaseAhead = 48;
 
 /// Empties the list of highlighted elements, letting go of each a little after asking for one further on:
 /// a large network's elements then need not be waited for one after another.

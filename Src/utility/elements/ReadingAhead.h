@@ -11,7 +11,9 @@ namespace Utility {
 template <class List, class Visit>
 void ForEachReadingAhead(List& list, Visit visit)
 {
-    constexpr std::size_t Ahead = 16;
+    // Each element costs such a pass a few nanoseconds, and a record that is not in a cache takes well over a
+    // hundred to arrive: asked for only 16 places on, a large network's records came too few at a time.
+    constexpr std::size_t Ahead = 48;
     const std::size_t count = list.size();
     for (std::size_t index = 0; index < count; ++index) {
         if (index + Ahead < count) __builtin_prefetch(list[index + Ahead].GetRecord().get());
