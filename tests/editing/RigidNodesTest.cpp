@@ -320,6 +320,17 @@ TEST_F(RigidNodes, AStraightAddedToARunTurnedAHairFacesTheStraightThatItJoins)
     EXPECT_EQ(FreePortCount(), 2);
 }
 
+// Routed along the axes, the bend recorded the straight as lying along x; the host turned both a hair, and
+// the stretch turns the straight a hair further, beyond the tolerance of that record, while the bend stays.
+TEST_F(RigidNodes, ABendKeepsASoundRecordOfAStraightThatAStretchTurnsAHairFurther)
+{
+    Run("choose Domain Cabling\nset Elevation 2.4\n" + Route({"0 0", "-1.3 0", "-1.3 3", "-4.3 3"}) +
+        "select all\nrotate 0 0 0.0004\nselect none\n" + Drag("0 0", "Stretch", "2.5 2.745329252e-05") +
+        "check");
+    EXPECT_EQ(UndoNames().back(), "Move Node");
+    EXPECT_EQ(AlertTexts().back(), "MEP topology check success!");
+}
+
 TEST_F(RigidNodes, ASlopedRectangularRunStaysInItsUprightPlane)
 {
     Run(Duct({"0 0", "4 0"}) + "tool DFT\nclick 0 0\nwindow 3d\n" + Drag("4 0 2.4", "Elevate Node", "4 0 4") +

@@ -214,9 +214,22 @@ void PlumbManagerExecutor::PlaceAndConnectStraights()
         PlaceStraight(straight, SnapTargetsOf(index));
         Utility::ReconnectPortsToEachOtherConst(&changes, previous, straight.GetPortFacing(0));
         previous = straight.GetPortFacing(1);
-        if (straight.segment->IsConnectionDataOutdated()) changes.reconnected.Add(straight.segment);
     }
     Utility::ReconnectPortsToEachOtherConst(&changes, previous, run.GetOuterPort(1));
+    NoteOutdatedConnectionData();
+}
+
+/// A straight turned within the tolerance stays joined to its neighbours, but what they recorded of it when
+/// they were joined may now lie beyond the tolerance, on a run that was a hair off its axis already.
+void PlumbManagerExecutor::NoteOutdatedConnectionData()
+{
+    for (const StraightData& straight : newStraights) {
+        if (straight.segment->IsConnectionDataOutdated()) changes.reconnected.Add(straight.segment);
+    }
+    for (const int side : {0, 1}) {
+        if (const ConstPortRef outer = run.GetOuterPort(side); outer && outer->IsConnectionDataOutdated())
+            changes.reconnected.Add(outer->GetOwner());
+    }
 }
 
 PlumbManagerExecutor::StraightPlace PlumbManagerExecutor::PlaceOf(const StraightData& straight) const

@@ -59,6 +59,7 @@ private:
     SnapTargets SnapTargetsOf(std::size_t index) const;
     void PlaceStraight(const StraightData& straight, const SnapTargets& targets);
     void PlaceAndConnectStraights();
+    void NoteOutdatedConnectionData();
     void RecordReplacedStraights();
     void PropagateConnections();
     void TransferToCollector();
