@@ -4,7 +4,9 @@
 #include "host/core/Channel.h"
 #include "ui/preferences/StoredValues.h"
 
+#include <algorithm>
 #include <type_traits>
+#include <vector>
 
 namespace Routing {
 
@@ -101,6 +103,14 @@ void CurrentRoutingData::ReplaceUnusableValues()
         constructionMethod = factory.constructionMethod;
     if (!IsBetween(section.transitionRule, TransitionRule::BeforeBend, TransitionRule::AfterBend))
         section.transitionRule = factory.section.transitionRule;
+    // A type that the section cannot have would show as no type at all. It takes the one that a new project
+    // remembers for the section, since the factory type need not suit it.
+    const std::vector<ObjectModel::BendType> allowed = GetAllowedBendTypes();
+    if (!allowed.empty() && std::ranges::find(allowed, section.bendType) == allowed.end()) {
+        const auto remembered = factory.bendTypeByDomainAndShape.find({domain, section.shape});
+        section.bendType =
+            remembered != factory.bendTypeByDomainAndShape.end() ? remembered->second : allowed.front();
+    }
     if (!IsBetween(elevationReference, LevelReference::ProjectZero, LevelReference::PreviousSegment))
         elevationReference = factory.elevationReference;
 }

@@ -25,6 +25,7 @@ constexpr std::size_t AlignmentAt = 8;
 constexpr std::size_t WidthAt = 16;
 constexpr std::size_t HeightAt = 24;
 constexpr std::size_t TransitionRuleAt = 41;
+constexpr std::size_t BendTypeAt = 45;
 constexpr std::size_t ElevationAt = 53;
 constexpr std::size_t ElevationReferenceAt = 80;
 constexpr std::size_t SlopeUnitAt = 100;
@@ -119,6 +120,26 @@ TEST_F(StoredPreferences, ARouteSizeOrElevationBeyondTheModelsReachTakesItsDefau
         Patch(damaged, row.offset, row.value);
         EXPECT_EQ(ReadOverDefaults(damaged), NoError) << row.offset;
         EXPECT_EQ(Write(), factory) << row.offset;
+    }
+}
+
+TEST_F(StoredPreferences, ABendTypeThatTheSectionCannotHaveTakesTheSectionsFirstOne)
+{
+    const struct {
+        Topology::Domain domain;
+        std::int32_t stored;
+        BendType read;
+    } rows[] = {
+        {Topology::Domain::Duct, 77, BendType::Radius},
+        {Topology::Domain::Pipe, static_cast<std::int32_t>(BendType::Mitered), BendType::Pleated},
+        {Topology::Domain::CableCarrier, static_cast<std::int32_t>(BendType::Pleated), BendType::Radius},
+    };
+    for (const auto& row : rows) {
+        routing.SetDomain(row.domain);
+        VM::Bytes bytes = Write();
+        Patch(bytes, BendTypeAt, row.stored);
+        EXPECT_EQ(ReadOverDefaults(bytes), NoError) << row.stored;
+        EXPECT_EQ(routing.GetBendType(), row.read) << row.stored;
     }
 }
 
