@@ -331,6 +331,19 @@ TEST_F(RigidNodes, ABendKeepsASoundRecordOfAStraightThatAStretchTurnsAHairFurthe
     EXPECT_EQ(AlertTexts().back(), "MEP topology check success!");
 }
 
+// The host turned the duct a hair off the axes and moved the bend a hair aside, and the stretch turns the
+// first straight by a little more than a hair. The bend's own turn towards the new end lies within the
+// tolerance, but left as it was, the bend would no longer face the straight.
+TEST_F(RigidNodes, ABendThatAStretchTurnsWithinTheToleranceStillFacesTheStraight)
+{
+    Run(Duct({"0 0", "0 -2", "-7.5 -2"}) +
+        "select all\nrotate 0 0 -0.0006\nselect #2\nmove 0.000008 0\nselect none\n" +
+        Drag("0 0", "Stretch", "3.314159265e-05 0.3") + "check");
+    EXPECT_EQ(UndoNames().back(), "Move Node");
+    EXPECT_EQ(AlertTexts().back(), "MEP topology check success!");
+    EXPECT_EQ(FreePortCount(), 2);
+}
+
 TEST_F(RigidNodes, ASlopedRectangularRunStaysInItsUprightPlane)
 {
     Run(Duct({"0 0", "4 0"}) + "tool DFT\nclick 0 0\nwindow 3d\n" + Drag("4 0 2.4", "Elevate Node", "4 0 4") +

@@ -175,6 +175,7 @@ bool NodeEditNeighbour::PlaceCreatedBend(const BasicPoint& node)
     const Vector3 leg = node - state.corner;
     const double angle = leg.AngleTo(-farDirection);
     if (leg.IsZero() || IsZeroWithin(angle) || IsEqualWithin(angle, Pi)) return false;
+    placedTowards = node;
 
     if (nearPortIndex == 1)
         PlaceBendAtCorner(workingCopy, state.corner, -farDirection, node, {chainEnd, farPartner});
@@ -189,7 +190,17 @@ bool NodeEditNeighbour::HasChanged() const
     const ObjectModel::PositionAxes axes = workingCopy->GetWorldPositionAxes();
     return !workingCopy->GetControlPoint().IsCoincident(initial.corner) ||
            !IsEqualWithin(state.angle, initial.angle) || !axes.first.IsCodirectional(initialAxes.first) ||
-           !axes.second.IsCodirectional(initialAxes.second);
+           !axes.second.IsCodirectional(initialAxes.second) || !FacesWherePlaced(*bend);
+}
+
+/// A turn within the tolerance leaves the bend as it was, unless the chain that it was turned towards would
+/// then leave it beyond the tolerance.
+bool NodeEditNeighbour::FacesWherePlaced(const Bend& original) const
+{
+    if (!placedTowards) return true;
+    const ConstPortRef port = original.GetConstPort(nearPortIndex);
+    const Vector3 leg = *placedTowards - port->GetPosition();
+    return leg.IsZero() || port->GetDirection().IsEqual(leg.Normalized());
 }
 
 void NodeEditNeighbour::Finish(ErrorCode result, ObjectChangeSets& changes)

@@ -4,6 +4,8 @@
 #include "host/core/Errors.h"
 #include "objectmodel/MEPObject.h"
 
+#include <optional>
+
 namespace Utility {
 struct ObjectChangeSets;
 }
@@ -73,6 +75,7 @@ private:
 
     void SetState(const State& newState);
     bool HasChanged() const;
+    bool FacesWherePlaced(const ObjectModel::Bend& original) const;
     bool RefitFarRun(const ConstRigidSegmentRef& segment, Utility::ObjectChangeSets& changes);
     void JoinFarPartner(Utility::ObjectChangeSets& changes) const;
 
@@ -92,6 +95,8 @@ private:
     bool farStretchable = false;
     bool farObjectBlocked = false;
 
+    /// The node that the working copy was last placed to turn towards.
+    std::optional<Kelvra::BasicPoint> placedTowards;
     State state;
     State snapshot;
     State initial;
