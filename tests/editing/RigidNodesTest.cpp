@@ -344,6 +344,18 @@ TEST_F(RigidNodes, ABendThatAStretchTurnsWithinTheToleranceStillFacesTheStraight
     EXPECT_EQ(FreePortCount(), 2);
 }
 
+// The host turned the tray a hair off the axes. Turned from the y axis, the bend beyond the moved one would
+// leave its far port where the last straight, laid again from its free end, no longer faces it.
+TEST_F(RigidNodes, ABendTurnedTowardsAMovedNodeStaysJoinedToTheRunBeyond)
+{
+    Run("choose Domain Cabling\nset Elevation 2.4\n" + Route({"0 0", "0 2", "-6 2", "-6 3.3"}) +
+        "select all\nrotate 0 0 0.0004\nselect none\n" +
+        Drag("-1.396263402e-05 2", "Move Node", "-0.600010472 1.499995811") + "check");
+    EXPECT_EQ(UndoNames().back(), "Move Node");
+    EXPECT_EQ(AlertTexts().back(), "MEP topology check success!");
+    EXPECT_EQ(FreePortCount(), 2);
+}
+
 TEST_F(RigidNodes, ASlopedRectangularRunStaysInItsUprightPlane)
 {
     Run(Duct({"0 0", "4 0"}) + "tool DFT\nclick 0 0\nwindow 3d\n" + Drag("4 0 2.4", "Elevate Node", "4 0 4") +

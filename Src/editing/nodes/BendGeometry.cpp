@@ -72,7 +72,8 @@ void SwapBendSection(const BendRef& bend)
 }
 
 void PlaceBendAtCorner(const BendRef& bend, const Kelvra::BasicPoint& corner, const Vector3& direction,
-                       const Kelvra::BasicPoint& towards, std::initializer_list<ConstPortRef> joined)
+                       const Kelvra::BasicPoint& towards, std::initializer_list<ConstPortRef> joined,
+                       bool keepDirection)
 {
     const Vector3 turn = Routing::GetDirectionInPlane(corner, direction, towards);
     const auto place = [&](bool exact) {
@@ -85,8 +86,8 @@ void PlaceBendAtCorner(const BendRef& bend, const Kelvra::BasicPoint& corner, co
         bend->SetLocation(corner - direction * bend->GetLegLength(0));
         bend->Regenerate();
     };
-    place(/*exact=*/false);
-    if (!FacesWhatItMeets(*bend, joined)) place(/*exact=*/true);
+    place(/*exact=*/keepDirection);
+    if (!keepDirection && !FacesWhatItMeets(*bend, joined)) place(/*exact=*/true);
 }
 
 }  // namespace Editing

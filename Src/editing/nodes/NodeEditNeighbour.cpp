@@ -95,6 +95,7 @@ void NodeEditNeighbour::FindFarLimit()
     double room = run.GetTakeOffMargin(side);
     if (IsLessWithin(run.GetRunLength() - room, run.GetStretchLimit())) room = run.GetStretchLimit();
     farLimit = run.GetEndPoint(side) + farDirection * room;
+    farFixedEnd = run.GetEndPoint(OtherEnd(side));
     farStretchable = true;
 }
 
@@ -129,11 +130,18 @@ bool NodeEditNeighbour::AdjustToNode(const BasicPoint& node)
         return !turnsBack;
     }
 
-    const Vector3 arrival = (-farDirection).SnapToAxis();
     const int farPortIndex = OtherEnd(nearPortIndex);
     const State before = state;
-    SetState(
-        {initial.corner, arrival.AngleTo(node - initial.corner), /*dropped=*/false, state.sectionSwapped});
+    const auto turnFrom = [&](const Vector3& arrival, bool alongAxis) {
+        SetState({initial.corner, arrival.AngleTo(node - initial.corner), /*dropped=*/false,
+                  state.sectionSwapped, alongAxis});
+    };
+    Vector3 arrival = (-farDirection).SnapToAxis();
+    turnFrom(arrival, /*alongAxis=*/true);
+    if (!FarRunFaces(arrival)) {
+        arrival = -farDirection;
+        turnFrom(arrival, /*alongAxis=*/false);
+    }
     if (!farPartner) return true;
     if (farStretchable &&
         IsLessOrEqualWithin(workingCopy->GetLegLength(farPortIndex), state.corner.DistanceTo(farLimit)))
@@ -150,6 +158,15 @@ bool NodeEditNeighbour::AdjustToNode(const BasicPoint& node)
     workingCopy->SetBendAngle(angle);
     state.corner = farLimit + arrival * workingCopy->GetLegLength(farPortIndex);
     return true;
+}
+
+/// A run beyond that lies a hair off an axis is laid again from its fixed end to the bend's far port.
+/// Arriving along the axis, the bend could leave that port where the run would turn away from it.
+bool NodeEditNeighbour::FarRunFaces(const Vector3& arrival) const
+{
+    if (!farStretchable) return true;
+    const BasicPoint farPort = state.corner - arrival * workingCopy->GetLegLength(OtherEnd(nearPortIndex));
+    return (farPort - farFixedEnd).Normalized().IsEqual(arrival);
 }
 
 void NodeEditNeighbour::AlignSection(const Vector3& leg)
@@ -178,7 +195,8 @@ bool NodeEditNeighbour::PlaceCreatedBend(const BasicPoint& node)
     placedTowards = node;
 
     if (nearPortIndex == 1)
-        PlaceBendAtCorner(workingCopy, state.corner, -farDirection, node, {chainEnd, farPartner});
+        PlaceBendAtCorner(workingCopy, state.corner, -farDirection, node, {chainEnd, farPartner},
+                          /*keepDirection=*/!state.arrivesAlongAxis);
     else
         PlaceBendAtCorner(workingCopy, state.corner, -leg.Normalized(), state.corner + farDirection,
                           {chainEnd, farPartner});

@@ -67,6 +67,9 @@ private:
         double angle = 0.0;
         bool dropped = false;
         bool sectionSwapped = false;
+        /// Whether the turn counts from the axis that the run beyond lies a hair off, or from that run
+        /// itself.
+        bool arrivesAlongAxis = true;
     };
 
     void TakeBend(const ConstPortRef& outerPort);
@@ -75,6 +78,7 @@ private:
 
     void SetState(const State& newState);
     bool HasChanged() const;
+    bool FarRunFaces(const Kelvra::Vector3& arrival) const;
     bool FacesWherePlaced(const ObjectModel::Bend& original) const;
     bool RefitFarRun(const ConstRigidSegmentRef& segment, Utility::ObjectChangeSets& changes);
     void JoinFarPartner(Utility::ObjectChangeSets& changes) const;
@@ -92,6 +96,8 @@ private:
     Kelvra::Vector3 farDirection;
     /// How far the run beyond may be pushed back.
     Kelvra::BasicPoint farLimit;
+    /// The end of the run beyond that stays where it is.
+    Kelvra::BasicPoint farFixedEnd;
     bool farStretchable = false;
     bool farObjectBlocked = false;
 
