@@ -108,6 +108,27 @@ Json FlangedPipePort(int number, const char* id, Json at, Json direction, double
     return port;
 }
 
+/// A rigid pipe of the outer diameter given.
+Json PipeStraight(Json at, double length, double diameter, Json ports)
+{
+    return {{"at", std::move(at)},
+            {"params", Json::array({Json::array({"Type", "IFCPipeSegmentType"}),
+                                    Json::array({"IFCPipeSegmentType.PredefinedType", "RigidSegment"}),
+                                    Json::array({"Pset_FlowSegmentPipeSegment.Length", length}),
+                                    Json::array({"Pset_PipeSegmentTypeCommon.OuterDiameter", diameter})})},
+            {"ports", std::move(ports)}};
+}
+
+/// A duct take-off with the ports NAME0 and NAME1, standing at (x, 0.2, 3) on the side of a duct along x.
+Json DuctTakeOff(const std::string& name, double x)
+{
+    return {{"at", Point(x, 0.2, 3)},
+            {"x", Point(0, 1, 0)},
+            {"params", Json::array({Json::array({"Obj.LumoObjectName", "Duct Take-off 13"})})},
+            {"ports", Json::array({DuctPort(1, name + "0", Point(x, 0.3, 3), Point(0, 1, 0), 0.2),
+                                   DuctPort(2, name + "1", Point(x, 0.2, 3), Point(0, -1, 0), 0.2)})}};
+}
+
 Json Proxy(const char* kind, Json at, Json ports)
 {
     return {{"at", std::move(at)},
@@ -397,12 +418,7 @@ TEST_F(Import, ATakeOffIsSeatedOnTheSidePortThatTheFileJoinsItTo)
                                         SegmentPort("d1", Point(4, 0, 3), Point(1, 0, 0)),
                                         SegmentPort("seat", Point(2, 0.1, 3), Point(0, 1, 0)),
                                         SegmentPort("unused", Point(3, 0.1, 3), Point(0, 1, 0))}));
-    const Json takeOff = {
-        {"at", Point(2, 0.2, 3)},
-        {"x", Point(0, 1, 0)},
-        {"params", Json::array({Json::array({"Obj.LumoObjectName", "Duct Take-off 13"})})},
-        {"ports", Json::array({DuctPort(1, "t0", Point(2, 0.3, 3), Point(0, 1, 0), 0.2),
-                               DuctPort(2, "t1", Point(2, 0.2, 3), Point(0, -1, 0), 0.2)})}};
+    const Json takeOff = DuctTakeOff("t", 2);
     Json lost = takeOff;
     lost["at"] = Point(1, 0.2, 3);
     lost["ports"][0]["id"] = "l0";
@@ -426,16 +442,8 @@ TEST_F(Import, ASidePortThatTheFileJoinsToTwoTakeOffsSeatsTheFirst)
                            Json::array({SegmentPort("d0", Point(0, 0, 3), Point(-1, 0, 0)),
                                         SegmentPort("d1", Point(4, 0, 3), Point(1, 0, 0)),
                                         SegmentPort("seat", Point(2, 0.1, 3), Point(0, 1, 0))}));
-    const auto takeOff = [](const std::string& name, double x) {
-        return Json{
-            {"at", Point(x, 0.2, 3)},
-            {"x", Point(0, 1, 0)},
-            {"params", Json::array({Json::array({"Obj.LumoObjectName", "Duct Take-off 13"})})},
-            {"ports", Json::array({DuctPort(1, name + "0", Point(x, 0.3, 3), Point(0, 1, 0), 0.2),
-                                   DuctPort(2, name + "1", Point(x, 0.2, 3), Point(0, -1, 0), 0.2)})}};
-    };
-    EXPECT_THAT(Feed(Json::array(
-                    {main, takeOff("f", 2), takeOff("s", 3), Connect("seat", "f1"), Connect("seat", "s1")})),
+    EXPECT_THAT(Feed(Json::array({main, DuctTakeOff("f", 2), DuctTakeOff("s", 3), Connect("seat", "f1"),
+                                  Connect("seat", "s1")})),
                 ElementsAre(0, 0, 0, 0, 0));
     const std::vector<Json> elements = Elements();
     ASSERT_EQ(elements.size(), 3u);
@@ -448,21 +456,11 @@ TEST_F(Import, ASidePortThatTheFileJoinsToTwoTakeOffsSeatsTheFirst)
 
 TEST_F(Import, ATakeOffIsNotSeatedOnAStraightOfAnotherDomain)
 {
-    const Json pipe = {
-        {"at", Point(0, 0, 3)},
-        {"params", Json::array({Json::array({"Type", "IFCPipeSegmentType"}),
-                                Json::array({"IFCPipeSegmentType.PredefinedType", "RigidSegment"}),
-                                Json::array({"Pset_FlowSegmentPipeSegment.Length", 4}),
-                                Json::array({"Pset_PipeSegmentTypeCommon.OuterDiameter", 0.4})})},
-        {"ports", Json::array({SegmentPort("p0", Point(0, 0, 3), Point(-1, 0, 0)),
-                               SegmentPort("p1", Point(4, 0, 3), Point(1, 0, 0)),
-                               SegmentPort("seat", Point(2, 0.2, 3), Point(0, 1, 0))})}};
-    const Json takeOff = {
-        {"at", Point(2, 0.2, 3)},
-        {"x", Point(0, 1, 0)},
-        {"params", Json::array({Json::array({"Obj.LumoObjectName", "Duct Take-off 13"})})},
-        {"ports", Json::array({DuctPort(1, "t0", Point(2, 0.3, 3), Point(0, 1, 0), 0.2),
-                               DuctPort(2, "t1", Point(2, 0.2, 3), Point(0, -1, 0), 0.2)})}};
+    const Json pipe = PipeStraight(Point(0, 0, 3), 4, 0.4,
+                                   Json::array({SegmentPort("p0", Point(0, 0, 3), Point(-1, 0, 0)),
+                                                SegmentPort("p1", Point(4, 0, 3), Point(1, 0, 0)),
+                                                SegmentPort("seat", Point(2, 0.2, 3), Point(0, 1, 0))}));
+    const Json takeOff = DuctTakeOff("t", 2);
     EXPECT_THAT(Feed(Json::array({pipe, takeOff, Connect("seat", "t1")})), ElementsAre(0, 0, 0));
     const std::vector<Json> elements = Elements();
     ASSERT_EQ(elements.size(), 2u);
@@ -739,15 +737,10 @@ TEST_F(Import, FlangedEquipmentMeetsAPipeThatAnAdapterGaveAFlange)
         {"ports", Json::array({PipePort(1, "a0", Point(1.1, 0.5, 1.5), Point(1, 0, 0), "Welded", 0.05),
                                FlangedPipePort(2, "a1", Point(1.02, 0.5, 1.5), Point(-1, 0, 0), 0.03)})}};
     // The pipe meets the adapter with its port 0, so it moves, but its side port stays under the take-off.
-    const Json pipe = {
-        {"at", Point(1.1, 0.5, 1.5)},
-        {"params", Json::array({Json::array({"Type", "IFCPipeSegmentType"}),
-                                Json::array({"IFCPipeSegmentType.PredefinedType", "RigidSegment"}),
-                                Json::array({"Pset_FlowSegmentPipeSegment.Length", 2}),
-                                Json::array({"Pset_PipeSegmentTypeCommon.OuterDiameter", 0.05})})},
-        {"ports", Json::array({SegmentPort("p0", Point(1.1, 0.5, 1.5), Point(-1, 0, 0)),
-                               SegmentPort("p1", Point(3.1, 0.5, 1.5), Point(1, 0, 0)),
-                               SegmentPort("side", Point(2, 0.5, 1.5), Point(0, 1, 0))})}};
+    const Json pipe = PipeStraight(Point(1.1, 0.5, 1.5), 2, 0.05,
+                                   Json::array({SegmentPort("p0", Point(1.1, 0.5, 1.5), Point(-1, 0, 0)),
+                                                SegmentPort("p1", Point(3.1, 0.5, 1.5), Point(1, 0, 0)),
+                                                SegmentPort("side", Point(2, 0.5, 1.5), Point(0, 1, 0))}));
     Json takeOff = {
         {"at", Point(2, 0.525, 1.5)},
         {"x", Point(0, 1, 0)},
