@@ -217,6 +217,12 @@ TEST_F(Assembly, APolygonThatDoublesBackMakesNothing)
     DrawPolygon({"0 0", "4 0", "4 4", "2 0", "0 0"});
     EXPECT_THAT(Elements(), IsEmpty());
 
+    // So nearly back that the bend would lie up to 40 km off, or reach past the start of the line.
+    DrawPolygon({"0 0", "4 0", "0 0.0001"});
+    DrawPolygon({"0 0", "4 0", "0 1"});
+    DrawPolygon({"0 0", "4 0", "4 0.3", "8 0.3"});
+    EXPECT_THAT(Elements(), IsEmpty());
+
     PolygonDetails point;
     point.vertices.insert(point.vertices.end(), 2, {1.0, 1.0});
     EXPECT_THAT(Routing::PolygonRoute().Route(point), IsEmpty());

@@ -161,7 +161,15 @@ MEPObjectRef PolygonRoute::CreateCornerBend(const BasicPoint& previous, const Ba
     params.direction = (corner - previous).Normalized();
     params.widthDirection = GetDirectionInPlane(previous, params.direction, next);
     params.bendAngle = params.direction.AngleTo((next - corner).Normalized());
-    return CreateBendAtCorner(routingData.GetDomain(), params, corner);
+    const Ledra::Ref<ObjectModel::Bend> bend = CreateBendAtCorner(routingData.GetDomain(), params, corner);
+
+    // The legs of a bend that nearly turns back grow without bound, and would reach far past the drawing.
+    if (bend && (Kelvra::IsGreaterWithin(bend->GetLegLength(0), corner.DistanceTo(previous)) ||
+                 Kelvra::IsGreaterWithin(bend->GetLegLength(1), corner.DistanceTo(next)))) {
+        ObjectModel::MEPObject::DeleteElement(bend);
+        return nullptr;
+    }
+    return bend;
 }
 
 /// A side between two bends that follows an even bend is laid against the drawing direction.
