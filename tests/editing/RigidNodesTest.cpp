@@ -295,6 +295,20 @@ TEST_F(RigidNodes, AFreeEndElevatedByAHairTiltsItsRunAndKeepsItsJoints)
     }
 }
 
+// Raised by a little more than what counts as level over the straight, but by less over the bend's leg as
+// well, the round bend laid along the axes would keep its leg level, apart from the straight.
+TEST_F(RigidNodes, ARoundBendTiltsWithAFreeEndElevatedByLittleMoreThanAHair)
+{
+    const std::vector<std::string> route{"0 0", "0 -4.5", "-2 -4.5"};
+    for (const std::string& network :
+         {Pipe(route), "choose Domain Ductwork\nset Elevation 2.4\npress Circular\n" + Route(route)}) {
+        SCOPED_TRACE(network);
+        Run("new\n" + network + "window 3d\npick -2 -4.5 2.4\naction Elevate Node\ntype 1 2.40002\nenter");
+        EXPECT_EQ(UndoNames().back(), "Elevate Node");
+        EXPECT_EQ(FreePortCount(), 2);
+    }
+}
+
 // With nothing at its far end to part from, a straight that the host turned a hair off an axis is laid along
 // it.
 TEST_F(RigidNodes, AStraightStretchedToAFreeEndLiesOnTheAxisItIsAHairOff)

@@ -75,13 +75,15 @@ void PlaceBendAtCorner(const BendRef& bend, const Kelvra::BasicPoint& corner, co
                        const Kelvra::BasicPoint& towards, std::initializer_list<ConstPortRef> joined,
                        bool keepDirection)
 {
-    const Vector3 turn = Routing::GetDirectionInPlane(corner, direction, towards);
     const auto place = [&](bool exact) {
         bend->ResetOrientation();
-        if (exact)
-            bend->SetExactPositionAxes({direction, (turn - direction * turn.Dot(direction)).Normalized()});
-        else
-            bend->SetPositionAxes({direction, turn});
+        if (exact) {
+            const Vector3 across = towards - corner;
+            bend->SetExactPositionAxes(
+                {direction, (across - direction * across.Dot(direction)).Normalized()});
+        } else {
+            bend->SetPositionAxes({direction, Routing::GetDirectionInPlane(corner, direction, towards)});
+        }
         bend->SetPositionOrigin({});
         bend->SetLocation(corner - direction * bend->GetLegLength(0));
         bend->Regenerate();

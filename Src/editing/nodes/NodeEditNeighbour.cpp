@@ -194,12 +194,17 @@ bool NodeEditNeighbour::PlaceCreatedBend(const BasicPoint& node)
     if (leg.IsZero() || IsZeroWithin(angle) || IsEqualWithin(angle, Pi)) return false;
     placedTowards = node;
 
-    if (nearPortIndex == 1)
-        PlaceBendAtCorner(workingCopy, state.corner, -farDirection, node, {chainEnd, farPartner},
-                          /*keepDirection=*/!state.arrivesAlongAxis);
-    else
-        PlaceBendAtCorner(workingCopy, state.corner, -leg.Normalized(), state.corner + farDirection,
-                          {chainEnd, farPartner});
+    const auto place = [&](bool keepDirection) {
+        if (nearPortIndex == 1)
+            PlaceBendAtCorner(workingCopy, state.corner, -farDirection, node, {chainEnd, farPartner},
+                              keepDirection);
+        else
+            PlaceBendAtCorner(workingCopy, state.corner, -leg.Normalized(), state.corner + farDirection,
+                              {chainEnd, farPartner}, keepDirection);
+    };
+    place(/*keepDirection=*/!state.arrivesAlongAxis);
+    // The chain is laid again towards the node: snapped, the near leg could turn away from it.
+    if (!FacesWherePlaced(*workingCopy)) place(/*keepDirection=*/true);
     return true;
 }
 
