@@ -55,6 +55,7 @@ TEST_F(FlexibleEnd, ARigidRouteThatLeavesInAnotherSizeBeginsWithATransitionIfThe
 
     Run(Click({"0 0"}) + resize + "click -0.2 0\nclick -0.2 0");
     EXPECT_EQ(FreePortCount(), 4U);
+    EXPECT_THAT(AlertTexts(), ElementsAre(HasSubstr("transition segment is too long")));
 }
 
 TEST_F(FlexibleEnd, ARigidRouteClosesARingWithOneFlexibleDuct)

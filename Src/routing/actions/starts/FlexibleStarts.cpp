@@ -7,6 +7,7 @@
 #include "routing/path/FlexRouteSegments.h"
 #include "routing/run/PlacementContext.h"
 #include "utility/network/UnitManager.h"
+#include "utility/ports/ConnectionError.h"
 
 #include <algorithm>
 
@@ -33,6 +34,8 @@ void PreRoutingRigidFromFlexAction::Finish(Utility::MepPortPair& route)
 {
     if (!IsStartToBeConnected() || !route.first) return;
     if (route.first->GetSize() != startPort->GetSize() && !AddTransition(route)) {
+        // The route is kept, but the user must learn that it does not begin at the duct.
+        Utility::ConnectionError(Utility::ConnectionMessage::FlexibleTransitionTooLong).Show();
         ConcludeStart(StartResult::Free);
         return;
     }
