@@ -469,6 +469,18 @@ TEST_F(MoveInline, ATakeOffSlidesOntoTheNextStraight)
     EXPECT_THAT(StraightLengths(), ElementsAre(Near(1.95), Near(1.95), Near(1.1)));
 }
 
+TEST_F(MoveInline, ATakeOffIsNotSlidOntoAJointThatNoStraightCanCarry)
+{
+    // The second and the third straight meet at x = 3.9.
+    RouteDuctWithTakeOff();
+    const std::string slideOntoJoint =
+        "pick 3 0.351\naction \"Move Inline\"\nhover 4 1\ntype Distance 0.9\nenter";
+    RunWithoutChange(slideOntoJoint);
+    Run("tool Duct\nclick 3 0.351");
+    RunWithoutChange(slideOntoJoint);
+    EXPECT_EQ(Elements("DTOJ").at(0)["ports"][1]["partner"], Json({2, 2}));
+}
+
 TEST_F(MoveInline, ATakeOffOnATurnedPipeKeepsItsSidePort)
 {
     Run(Pipe({"0 0", "6 0"}) + R"(tool PTOJ

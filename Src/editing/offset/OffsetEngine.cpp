@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <optional>
 #include <ranges>
 
@@ -209,7 +210,28 @@ bool OffsetEngine::RefitRun(const RigidSegmentRef& segment) const
     for (const int side : {0, 1})
         if (targets[side]) run.SetEndPoint(side, *targets[side]);
     run.SetSecondStretchLimit(anchor);
-    return run.Execute(/*commit=*/true) && FacesItsNeighbours(run);
+    const std::vector<ConstTakeOffRef> carried = CollectMovedTakeOffs(run);
+    return run.Execute(/*commit=*/true) && KeepsTakeOffs(run, carried) && FacesItsNeighbours(run);
+}
+
+std::vector<ConstTakeOffRef> OffsetEngine::CollectMovedTakeOffs(const PlumbManagerConst& run) const
+{
+    std::vector<ConstTakeOffRef> moved;
+    std::ranges::copy_if(
+        run.CollectTakeOffs(), std::back_inserter(moved),
+        [&](const ConstTakeOffRef& takeOff) { return moveTransforms.contains(takeOff.GetId()); });
+    return moved;
+}
+
+/// A take-off that the offset carries to a joint between two straights, where none of them can hold it, would
+/// be let go of by the run: deleted, or left beside it with its branch. Such an offset is refused.
+bool OffsetEngine::KeepsTakeOffs(const PlumbManagerConst& run, const std::vector<ConstTakeOffRef>& carried)
+{
+    const std::vector<ConstTakeOffRef> following = run.CollectTakeOffs();
+    return std::ranges::all_of(carried, [&](const ConstTakeOffRef& takeOff) {
+        return std::ranges::any_of(
+            following, [&](const ConstTakeOffRef& kept) { return kept.GetId() == takeOff.GetId(); });
+    });
 }
 
 /// An element slid along its own axis, which may lie a hair off its run's line, takes the run's end off that

@@ -5,6 +5,8 @@
 #include "utility/References.h"
 #include "utility/UndoName.h"
 
+#include <vector>
+
 namespace ObjectModel {
 class FlexibleSegment;
 }
@@ -40,6 +42,8 @@ private:
     bool MoveFlexibleEnds(ObjectModel::FlexibleSegment& duct, const Kelvra::Vector3& offset) const;
     bool RefitRun(const RigidSegmentRef& segment) const;
     bool FacesItsNeighbours(const PlumbManagerConst& run) const;
+    std::vector<ConstTakeOffRef> CollectMovedTakeOffs(const PlumbManagerConst& run) const;
+    static bool KeepsTakeOffs(const PlumbManagerConst& run, const std::vector<ConstTakeOffRef>& carried);
     /// Zero for an object that does not move.
     Kelvra::Vector3 GetDisplacement(const ConstMEPObjectRef& object, const Kelvra::Vector3& offset) const;
     bool IsHandled(const ConstPortRef& port) const { return handledPorts.contains(port.GetId()); }
