@@ -115,6 +115,20 @@ TEST_F(FlexibleEnd, ARouteJoinsADuctThatMayNotBeEditedAndLeavesIt)
     }
 }
 
+TEST_F(FlexibleEnd, ARouteStartsJoinedToADuctThatMayNotBeEditedAndLeavesIt)
+{
+    for (const std::string protection : {"lock", "group"}) {
+        SCOPED_TRACE(protection);
+        Restart();
+        Run("tool FD\nclick 4 0\nselect #1\n" + protection + "\nselect none\n" + flexible +
+            Route({"5 0", "6 2"}));
+
+        EXPECT_THAT(Tools(), ElementsAre("FD", "FD"));
+        EXPECT_THAT(PortPosition(Elements()[0], 1), At(5, 0, 2.4));
+        EXPECT_THAT(FreePorts(), ElementsAre(At(4, 0, 2.4), At(6, 2, 2.4)));
+    }
+}
+
 TEST_F(FlexibleEnd, ATeeAtTheFirstClickTakesTheFlexibleDuctsSize)
 {
     Run("press Circular\n" + SimpleBody + Route({"0 0", "1.9 0"}) + flexible + Click({"1 0"}) +

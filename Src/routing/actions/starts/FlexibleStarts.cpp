@@ -72,7 +72,7 @@ StartResult PreRoutingFlexAction::PrepareStart()
         startPort->GetConnectionType() != routingData.GetConnectionType())
         return StartResult::Abort;
     const ObjectModel::MEPObjectRef owner = startPort->GetModifiableOwner();
-    if (!Editing::UnitManager(owner).IsEditable() || startPort->GetShape() != routingData.GetShape())
+    if (Editing::UnitManager(owner).HasBlockedMember() || startPort->GetShape() != routingData.GetShape())
         return StartResult::Free;
 
     routingData.SetLayerIndex(owner->GetLayer());
@@ -88,7 +88,7 @@ void PreRoutingFlexAction::PrepareRouteSegments(RouteSegments& path)
     auto* curve = dynamic_cast<FlexRouteSegments*>(&path);
     if (!IsStartToBeConnected() || curve == nullptr) return;
 
-    if (const FlexibleRef existing = FlexibleSegment::CastFrom(startPort->GetModifiableOwner())) {
+    if (const FlexibleRef existing = FindDuctToLengthen()) {
         curve->SetInitialPoints(existing->GetControlPointsEndingAt(startPort));
         const PortRef otherEnd = existing->GetOtherEndPort(startPort);
         if (otherEnd->IsConnected()) curve->SetStartAxes(otherEnd->GetDirections());
@@ -103,10 +103,17 @@ void PreRoutingFlexAction::Finish(Utility::MepPortPair& route)
     if (!IsStartToBeConnected() || !route.first) return;
 
     const FlexibleRef routed = FlexibleSegment::CastFrom(route.first->GetModifiableOwner());
-    if (const FlexibleRef existing = FlexibleSegment::CastFrom(startPort->GetModifiableOwner()))
+    if (const FlexibleRef existing = FindDuctToLengthen())
         TakeOverCurve(existing, routed);
     else
         FaceStartPort(routed);
+}
+
+/// A duct that may not be edited, being locked or grouped, is met like the port of any other element.
+PreRoutingFlexAction::FlexibleRef PreRoutingFlexAction::FindDuctToLengthen() const
+{
+    const FlexibleRef existing = FlexibleSegment::CastFrom(startPort->GetModifiableOwner());
+    return existing && Editing::UnitManager(existing).IsEditable() ? existing : nullptr;
 }
 
 /// The routed duct runs through the existing one and on. That keeps its identity and the order of its ports.

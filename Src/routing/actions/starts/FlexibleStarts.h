@@ -22,7 +22,8 @@ private:
     bool AddTransition(Utility::MepPortPair& route);
 };
 
-/// A flexible route from a round duct port. When that is the end of a flexible duct, the route lengthens it.
+/// A flexible route from a round duct port. When that is the end of a flexible duct that may be edited, the
+/// route lengthens it.
 class PreRoutingFlexAction : public PreRoutingAction {
 public:
     using PreRoutingAction::PreRoutingAction;
@@ -35,6 +36,7 @@ private:
     using FlexibleRef = Ledra::Ref<ObjectModel::FlexibleSegment>;
 
     StartResult PrepareStart();
+    FlexibleRef FindDuctToLengthen() const;
     void TakeOverCurve(const FlexibleRef& existing, const FlexibleRef& routed);
     void FaceStartPort(const FlexibleRef& routed) const;
 };
