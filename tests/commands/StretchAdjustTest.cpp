@@ -37,6 +37,10 @@ TEST_F(Stretch, StraightsThatAreRunOverGo)
     EXPECT_TRUE(Element(1).is_null());
     EXPECT_THAT(Port(2, 0), InPlan(-0.5, 0));
     EXPECT_EQ(FreePortCount(), 2);
+
+    // A branch on that run keeps it, rather than hang on a take-off that has lost its duct.
+    Edit("new\n" + ThreeDucts() + TakeOff(0.5) + Branch(0.5) + "stretch 0.9 -1 2.1 1 -1.5 0");
+    EXPECT_THAT(Neighbours(4), ElementsAre(5, 1));
 }
 
 TEST_F(Stretch, AGapAtAFittingIsBridgedUnlessItIsTooShort)

@@ -72,6 +72,15 @@ double GetLengthLimitOf(const ConstPortRef& port)
     return Utility::DomainSpecific::Create(port->GetDomain()).GetPreferenceValue();
 }
 
+/// Whether a take-off on the segment carries a branch, which would be left hanging if the segment went.
+bool CarriesBranch(const RigidSegmentRef& segment)
+{
+    return std::ranges::any_of(Utility::GetSidePorts(segment), [](const PortRef& sidePort) {
+        const ConstMEPObjectRef takeOff = sidePort->GetConnectedOwnerConst();
+        return takeOff && takeOff->GetConstPort(0)->IsConnected();
+    });
+}
+
 /// A take-off that stays behind is deleted, unless it carries a branch or may not be edited.
 void DetachMovedSidePorts(const RigidSegmentRef& segment)
 {
@@ -192,16 +201,19 @@ void MarqueeEditing::Bridge(const PortRef& moved, const PortRef& fixed)
 void MarqueeEditing::ResolveOverrun(const ConstPortRef& moved, const ConstPortRef& fixed)
 {
     ConstPortRef ahead = fixed;
+    bool passedBranch = false;
     while (MayRefit(SegmentOf(ahead))) {
         const ConstPortRef farEnd = FarEndOf(ahead);
         if (!LiesBeyond(moved, farEnd)) {
             CreatePlumb(ahead, moved);
             return;
         }
+        passedBranch = passedBranch || CarriesBranch(SegmentOf(ahead));
         ahead = farEnd->GetConnectedPortConst();
-        // The moved element has passed the free end of the run, which it now covers.
+        // The moved element has passed the free end of the run, which it now covers; the run stays where a
+        // branch hangs on it.
         if (!ahead) {
-            DeletePlumb(fixed, nullptr);
+            if (!passedBranch) DeletePlumb(fixed, nullptr);
             return;
         }
     }
