@@ -200,6 +200,7 @@ TEST_F(Assembly, EverySideOfAPolygonThatHasRoomGetsItsStraights)
         {"a triangle", {"0 0", "8 0", "4 6", "0 0"}, 3, 0},
         {"bends that touch", {"0 0", "4 0", "4 1", "8 1"}, 2, 2},
         {"bends that overlap", {"0 0", "4 0", "4 0.6", "8 0.6"}, 2, 4},
+        {"bends longer than the side between them", {"0 0", "4 0", "4 0.3", "8 0.3"}, 2, 4},
     };
     for (const auto& [name, vertices, bends, freePorts] : cases) {
         SCOPED_TRACE(name);
@@ -217,10 +218,9 @@ TEST_F(Assembly, APolygonThatDoublesBackMakesNothing)
     DrawPolygon({"0 0", "4 0", "4 4", "2 0", "0 0"});
     EXPECT_THAT(Elements(), IsEmpty());
 
-    // So nearly back that the bend would lie up to 40 km off, or reach past the start of the line.
+    // So nearly back that the bend would reach past both its sides, up to 40 km off.
     DrawPolygon({"0 0", "4 0", "0 0.0001"});
-    DrawPolygon({"0 0", "4 0", "0 1"});
-    DrawPolygon({"0 0", "4 0", "4 0.3", "8 0.3"});
+    DrawPolygon({"0 0", "4 0", "0 0.00002"});
     EXPECT_THAT(Elements(), IsEmpty());
 
     PolygonDetails point;

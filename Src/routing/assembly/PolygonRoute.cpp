@@ -163,9 +163,10 @@ MEPObjectRef PolygonRoute::CreateCornerBend(const BasicPoint& previous, const Ba
     params.bendAngle = params.direction.AngleTo((next - corner).Normalized());
     const Ledra::Ref<ObjectModel::Bend> bend = CreateBendAtCorner(routingData.GetDomain(), params, corner);
 
-    // The legs of a bend that nearly turns back grow without bound, and would reach far past the drawing.
-    if (bend && (Kelvra::IsGreaterWithin(bend->GetLegLength(0), corner.DistanceTo(previous)) ||
-                 Kelvra::IsGreaterWithin(bend->GetLegLength(1), corner.DistanceTo(next)))) {
+    // The legs of a bend that nearly turns back grow without bound, and would reach far past the drawing. A
+    // bend that reaches past one of its sides only leaves that side open.
+    if (bend && Kelvra::IsGreaterWithin(bend->GetLegLength(0), corner.DistanceTo(previous)) &&
+        Kelvra::IsGreaterWithin(bend->GetLegLength(1), corner.DistanceTo(next))) {
         ObjectModel::MEPObject::DeleteElement(bend);
         return nullptr;
     }

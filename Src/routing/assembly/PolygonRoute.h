@@ -17,8 +17,8 @@ public:
     PolygonRoute();
 
     /// The new elements, outside the project: the straights, then the bends. None when the polyline doubles
-    /// back on itself, or when a bend would reach past the end of a side that it lies on. A side that holds
-    /// each of its bends but not both is left open.
+    /// back on itself, or when a bend would reach past the ends of both sides that it lies on. A side that is
+    /// too short for its bends is left open.
     std::vector<Utility::MEPObjectRef> Route(const PolygonDetails& polygon);
 
 private:
