@@ -11,8 +11,8 @@ namespace Utility {
 template <class List, class Visit>
 void ForEachReadingAhead(List& list, Visit visit)
 {
-    // Each element costs such a pass a few nanoseconds, and a record that is not in a cache takes well over a
-    // hundred to arrive: asked for only 16 places on, a large network's records came too few at a time.
+    // Each element costs such a pass a few nanoseconds, and a record that is in no cache takes well over a
+    // hundred to arrive, so that a large network needs some dozens of them on their way at once.
     constexpr std::size_t Ahead = 48;
     const std::size_t count = list.size();
     for (std::size_t index = 0; index < count; ++index) {
