@@ -6,29 +6,10 @@
 #include "topology/Port.h"
 #include "utility/elements/Editability.h"
 
-#include <algorithm>
-#include <array>
-
 namespace Editing {
 
 using Kelvra::Vector3;
 using ObjectModel::Bend;
-
-namespace {
-
-/// Whether each port of the bend that meets one of the others faces it.
-bool FacesWhatItMeets(const Bend& bend, std::initializer_list<ConstPortRef> others)
-{
-    return std::ranges::all_of(others, [&](const ConstPortRef& other) {
-        return !other || std::ranges::all_of(std::array{0, 1}, [&](int index) {
-            const ConstPortRef port = bend.GetConstPort(index);
-            return !port->GetPosition().IsCoincident(other->GetPosition()) ||
-                   port->GetDirection().IsEqual(-other->GetDirection());
-        });
-    });
-}
-
-}  // namespace
 
 Vector3 GetBendPlaneNormal(const ConstBendRef& bend)
 {
@@ -72,24 +53,18 @@ void SwapBendSection(const BendRef& bend)
 }
 
 void PlaceBendAtCorner(const BendRef& bend, const Kelvra::BasicPoint& corner, const Vector3& direction,
-                       const Kelvra::BasicPoint& towards, std::initializer_list<ConstPortRef> joined,
-                       bool keepDirection)
+                       const Kelvra::BasicPoint& towards, bool exact)
 {
-    const auto place = [&](bool exact) {
-        bend->ResetOrientation();
-        if (exact) {
-            const Vector3 across = towards - corner;
-            bend->SetExactPositionAxes(
-                {direction, (across - direction * across.Dot(direction)).Normalized()});
-        } else {
-            bend->SetPositionAxes({direction, Routing::GetDirectionInPlane(corner, direction, towards)});
-        }
-        bend->SetPositionOrigin({});
-        bend->SetLocation(corner - direction * bend->GetLegLength(0));
-        bend->Regenerate();
-    };
-    place(/*exact=*/keepDirection);
-    if (!keepDirection && !FacesWhatItMeets(*bend, joined)) place(/*exact=*/true);
+    bend->ResetOrientation();
+    if (exact) {
+        const Vector3 across = towards - corner;
+        bend->SetExactPositionAxes({direction, (across - direction * across.Dot(direction)).Normalized()});
+    } else {
+        bend->SetPositionAxes({direction, Routing::GetDirectionInPlane(corner, direction, towards)});
+    }
+    bend->SetPositionOrigin({});
+    bend->SetLocation(corner - direction * bend->GetLegLength(0));
+    bend->Regenerate();
 }
 
 }  // namespace Editing

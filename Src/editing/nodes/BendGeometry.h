@@ -3,8 +3,6 @@
 #include "geometry/BasicPoint.h"
 #include "utility/References.h"
 
-#include <initializer_list>
-
 namespace ObjectModel {
 class Bend;
 }
@@ -34,11 +32,9 @@ BendRef CreateBendAtPort(const ConstPortRef& port, bool swapSection);
 void SwapBendSection(const BendRef& bend);
 
 /// Puts the corner of the bend at a point, with its first leg along `direction` and turning towards
-/// `towards`, and regenerates it. Axes a hair off those of the project are laid along them, unless the caller
-/// keeps the direction or that would turn a port of the bend away from one of the `joined` ports that it
-/// meets.
+/// `towards`, and regenerates it. Axes a hair off those of the project are laid along them, unless `exact`.
 void PlaceBendAtCorner(const BendRef& bend, const Kelvra::BasicPoint& corner,
                        const Kelvra::Vector3& direction, const Kelvra::BasicPoint& towards,
-                       std::initializer_list<ConstPortRef> joined = {}, bool keepDirection = false);
+                       bool exact = false);
 
 }  // namespace Editing

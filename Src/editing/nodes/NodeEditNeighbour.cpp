@@ -17,6 +17,9 @@
 #include "utility/sets/MemberOperations.h"
 #include "utility/sets/ObjectChangeSets.h"
 
+#include <algorithm>
+#include <array>
+
 namespace Editing {
 
 using namespace Kelvra;
@@ -194,18 +197,31 @@ bool NodeEditNeighbour::PlaceCreatedBend(const BasicPoint& node)
     if (leg.IsZero() || IsZeroWithin(angle) || IsEqualWithin(angle, Pi)) return false;
     placedTowards = node;
 
-    const auto place = [&](bool keepDirection) {
+    const auto place = [&](bool exact) {
         if (nearPortIndex == 1)
-            PlaceBendAtCorner(workingCopy, state.corner, -farDirection, node, {chainEnd, farPartner},
-                              keepDirection);
+            PlaceBendAtCorner(workingCopy, state.corner, -farDirection, node, exact);
         else
             PlaceBendAtCorner(workingCopy, state.corner, -leg.Normalized(), state.corner + farDirection,
-                              {chainEnd, farPartner}, keepDirection);
+                              exact);
     };
-    place(/*keepDirection=*/!state.arrivesAlongAxis);
-    // The chain is laid again towards the node: snapped, the near leg could turn away from it.
-    if (!FacesWherePlaced(*workingCopy)) place(/*keepDirection=*/true);
+    place(/*exact=*/!state.arrivesAlongAxis);
+    if (!state.arrivesAlongAxis || KeepsJoints(*workingCopy)) return true;
+    place(/*exact=*/true);
     return true;
+}
+
+/// Laid along the axes that it lies a hair off, a bend could turn a port away from the port that it meets, or
+/// its near leg away from the chain that is laid again towards the node.
+bool NodeEditNeighbour::KeepsJoints(const Bend& placed) const
+{
+    return FacesWherePlaced(placed) &&
+           std::ranges::all_of(std::array{chainEnd, farPartner}, [&](const ConstPortRef& other) {
+               return !other || std::ranges::all_of(std::array{0, 1}, [&](int index) {
+                   const ConstPortRef port = placed.GetConstPort(index);
+                   return !port->GetPosition().IsCoincident(other->GetPosition()) ||
+                          port->GetDirection().IsEqual(-other->GetDirection());
+               });
+           });
 }
 
 bool NodeEditNeighbour::HasChanged() const

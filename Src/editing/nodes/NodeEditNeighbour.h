@@ -79,6 +79,7 @@ private:
     void SetState(const State& newState);
     bool HasChanged() const;
     bool FarRunFaces(const Kelvra::Vector3& arrival) const;
+    bool KeepsJoints(const ObjectModel::Bend& placed) const;
     bool FacesWherePlaced(const ObjectModel::Bend& original) const;
     bool RefitFarRun(const ConstRigidSegmentRef& segment, Utility::ObjectChangeSets& changes);
     void JoinFarPartner(Utility::ObjectChangeSets& changes) const;
