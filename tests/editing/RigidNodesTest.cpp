@@ -309,6 +309,18 @@ TEST_F(RigidNodes, ARoundBendTiltsWithAFreeEndElevatedByLittleMoreThanAHair)
     }
 }
 
+// The host turned the duct a hair off the axes. Laid along the run beyond rather than the axis, the bend must
+// also turn from that run, or its near leg ends up beside the raised straight.
+TEST_F(RigidNodes, ARoundBendRaisedOnARunTurnedAHairTurnsFromThatRun)
+{
+    Run("choose Domain Ductwork\nset Elevation 2.4\npress Circular\n" + Route({"0 0", "3 0", "3 1.3"}) +
+        "select all\nrotate 0 0 0.0004\nselect none\nwindow 3d\npick 2.999990924 1.300020944 2.4\n"
+        "action Elevate Node\ntype 1 2.5\nenter\ncheck");
+    EXPECT_EQ(UndoNames().back(), "Elevate Node");
+    EXPECT_EQ(AlertTexts().back(), "MEP topology check success!");
+    EXPECT_EQ(FreePortCount(), 2);
+}
+
 // With nothing at its far end to part from, a straight that the host turned a hair off an axis is laid along
 // it.
 TEST_F(RigidNodes, AStraightStretchedToAFreeEndLiesOnTheAxisItIsAHairOff)

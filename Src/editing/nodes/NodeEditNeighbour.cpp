@@ -206,6 +206,8 @@ bool NodeEditNeighbour::PlaceCreatedBend(const BasicPoint& node)
     };
     place(/*exact=*/!state.arrivesAlongAxis);
     if (!state.arrivesAlongAxis || KeepsJoints(*workingCopy)) return true;
+    // Laid along the run beyond, not the axis that it lies a hair off, the bend turns from that run.
+    SetState({state.corner, angle, state.dropped, state.sectionSwapped, /*arrivesAlongAxis=*/false});
     place(/*exact=*/true);
     return true;
 }
