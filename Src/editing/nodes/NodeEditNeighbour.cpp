@@ -234,12 +234,13 @@ bool NodeEditNeighbour::HasChanged() const
            !axes.second.IsCodirectional(initialAxes.second) || !FacesWherePlaced(*bend);
 }
 
-/// A turn within the tolerance leaves the bend as it was, unless the chain that it was turned towards would
-/// then leave it beyond the tolerance.
-bool NodeEditNeighbour::FacesWherePlaced(const Bend& original) const
+/// Whether the near leg of a bend, the real one or the working copy, points at the node that the working copy
+/// was last turned towards, where the chain is laid again. A turn within the tolerance leaves the real bend
+/// as it was only where it does.
+bool NodeEditNeighbour::FacesWherePlaced(const Bend& laid) const
 {
     if (!placedTowards) return true;
-    const ConstPortRef port = original.GetConstPort(nearPortIndex);
+    const ConstPortRef port = laid.GetConstPort(nearPortIndex);
     const Vector3 leg = *placedTowards - port->GetPosition();
     return leg.IsZero() || port->GetDirection().IsEqual(leg.Normalized());
 }

@@ -80,7 +80,7 @@ private:
     bool HasChanged() const;
     bool FarRunFaces(const Kelvra::Vector3& arrival) const;
     bool KeepsJoints(const ObjectModel::Bend& placed) const;
-    bool FacesWherePlaced(const ObjectModel::Bend& original) const;
+    bool FacesWherePlaced(const ObjectModel::Bend& laid) const;
     bool RefitFarRun(const ConstRigidSegmentRef& segment, Utility::ObjectChangeSets& changes);
     void JoinFarPartner(Utility::ObjectChangeSets& changes) const;
 
