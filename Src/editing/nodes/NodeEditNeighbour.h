@@ -17,6 +17,11 @@ class NodeEditChain;
 /// The node at the far end of a dragged node's chain, which must turn as the chain swings. It is the bend
 /// that stands there, a new one where anything else does, or no bend at a free end. "Near" is its side
 /// towards the chain, "far" the other.
+///
+/// Where the network lies a hair off the axes of the project, the bend turns from the axis and is laid along
+/// the axes, unless that would part a joint by more than the tolerance: where the run beyond, laid again from
+/// its fixed end, would no longer face the bend, or the bend would no longer face a port that it meets or the
+/// chain laid again towards the node. There the bend is laid along the run beyond and turns from it.
 class NodeEditNeighbour {
 public:
     NodeEditNeighbour(const NodeEditChain& chain, int farEnd, bool elevate);
