@@ -51,7 +51,8 @@ public:
     bool AdjustToNode(const Kelvra::BasicPoint& node);
     /// Lets a new bend on a riser turn by its width or its height, whichever lies along the leg.
     void AlignSection(const Kelvra::Vector3& leg);
-    /// Places the working copy, new or not, with its present angle. False when the node is in line with it.
+    /// Places the working copy, new or not, with its present angle, or with the turn from the run beyond
+    /// where it is laid along that run instead of the axes. False when the node is in line with it.
     bool PlaceCreatedBend(const Kelvra::BasicPoint& node);
 
     void RecordSnapshot() { snapshot = state; }
