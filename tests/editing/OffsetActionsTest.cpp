@@ -71,6 +71,14 @@ TEST_F(OffsetEdge, CarriesTakeOffsAndStretchesTheirBranchesWithinTheLengthLimit)
                 UnorderedElementsAre(Near(1.95), Near(1.95), Near(1.1), Near(1.95), Near(0.55)));
 }
 
+TEST_F(OffsetEdge, ALegCutBackPastATakeOffLetsItGo)
+{
+    Run(Route({"0 0", "6 0", "6 4"}) + "tool DTOJ\nclick 5 0\nclick 5 2");
+    Run("pick 6 2\naction \"Offset Edge\"\nclick 4.8 2");
+    EXPECT_EQ(UndoNames().back(), "Move Edge");
+    EXPECT_THAT(Elements("DTOJ"), IsEmpty());
+}
+
 TEST_F(OffsetEdge, AFlexibleDuctFollowsWithOneEndOnly)
 {
     Run("press Circular\n" + Route({"0 0", "1 0"}) +

@@ -2,6 +2,7 @@
 
 #include "editing/offset/OffsetTokens.h"
 #include "objectmodel/EndPorts.h"
+#include "objectmodel/fittings/TakeOff.h"
 #include "objectmodel/segments/FlexibleSegment.h"
 #include "objectmodel/segments/RigidSegment.h"
 #include "topology/Port.h"
@@ -136,7 +137,8 @@ bool OffsetEngine::ApplyOffset(const Vector3& offset)
 
     return std::ranges::all_of(stretchedSegments, [&](Ledra::Id id) {
         const RigidSegmentRef segment = Ledra::DynamicCast<RigidSegment>(stableSpace.Find(id));
-        return segment && segment->GetConstPort(0) && moveTransforms.contains(id) && RefitRun(segment);
+        return segment && segment->GetConstPort(0) && moveTransforms.contains(id) &&
+               RefitRun(segment, offset);
     });
 }
 
@@ -186,7 +188,7 @@ Vector3 OffsetEngine::GetDisplacement(const ConstMEPObjectRef& object, const Vec
 }
 
 /// Takes the ends of the segment's run to wherever their partners have gone.
-bool OffsetEngine::RefitRun(const RigidSegmentRef& segment) const
+bool OffsetEngine::RefitRun(const RigidSegmentRef& segment, const Vector3& offset) const
 {
     const ActionSegmentFilter filter(moveTransforms);
     PlumbManager run(segment, &filter, {.inSandbox = true, .takeOffPositions = true});
@@ -210,16 +212,18 @@ bool OffsetEngine::RefitRun(const RigidSegmentRef& segment) const
     for (const int side : {0, 1})
         if (targets[side]) run.SetEndPoint(side, *targets[side]);
     run.SetSecondStretchLimit(anchor);
-    const std::vector<ConstTakeOffRef> carried = CollectMovedTakeOffs(run);
+    const std::vector<ConstTakeOffRef> carried = CollectMovedTakeOffs(run, offset);
     return run.Execute(/*commit=*/true) && KeepsTakeOffs(run, carried) && FacesItsNeighbours(run);
 }
 
-std::vector<ConstTakeOffRef> OffsetEngine::CollectMovedTakeOffs(const PlumbManagerConst& run) const
+/// A take-off that stays where it is may still be cut away with the end of a shortened run, and is let go of.
+std::vector<ConstTakeOffRef> OffsetEngine::CollectMovedTakeOffs(const PlumbManagerConst& run,
+                                                                const Vector3& offset) const
 {
     std::vector<ConstTakeOffRef> moved;
     std::ranges::copy_if(
         run.CollectTakeOffs(), std::back_inserter(moved),
-        [&](const ConstTakeOffRef& takeOff) { return moveTransforms.contains(takeOff.GetId()); });
+        [&](const ConstTakeOffRef& takeOff) { return !IsNegligible(GetDisplacement(takeOff, offset)); });
     return moved;
 }
 

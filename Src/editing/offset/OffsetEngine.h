@@ -40,9 +40,10 @@ private:
     bool ApplyOffset(const Kelvra::Vector3& offset);
     bool MoveObjects(const Kelvra::Vector3& offset);
     bool MoveFlexibleEnds(ObjectModel::FlexibleSegment& duct, const Kelvra::Vector3& offset) const;
-    bool RefitRun(const RigidSegmentRef& segment) const;
+    bool RefitRun(const RigidSegmentRef& segment, const Kelvra::Vector3& offset) const;
     bool FacesItsNeighbours(const PlumbManagerConst& run) const;
-    std::vector<ConstTakeOffRef> CollectMovedTakeOffs(const PlumbManagerConst& run) const;
+    std::vector<ConstTakeOffRef> CollectMovedTakeOffs(const PlumbManagerConst& run,
+                                                      const Kelvra::Vector3& offset) const;
     static bool KeepsTakeOffs(const PlumbManagerConst& run, const std::vector<ConstTakeOffRef>& carried);
     /// Zero for an object that does not move.
     Kelvra::Vector3 GetDisplacement(const ConstMEPObjectRef& object, const Kelvra::Vector3& offset) const;
