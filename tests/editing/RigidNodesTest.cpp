@@ -309,6 +309,16 @@ TEST_F(RigidNodes, ARoundBendTiltsWithAFreeEndElevatedByLittleMoreThanAHair)
     }
 }
 
+// Raised by just what counts as level over the leg, the short last straight laid between its rounded ends
+// would come out steeper than the rest of the run by a rounding, and beyond the tolerance of the level bend.
+TEST_F(RigidNodes, AShortStraightOfARaisedRunLiesAlongTheRun)
+{
+    Run("choose Domain Ductwork\nset Elevation 2.4\npress Circular\n" + Route({"0 0", "0 4.5", "-7.5 4.5"}) +
+        "window 3d\npick 0 0 2.4\naction Elevate Node\ntype 1 2.40004\nenter");
+    EXPECT_EQ(UndoNames().back(), "Elevate Node");
+    EXPECT_EQ(FreePortCount(), 2);
+}
+
 // The host turned the duct a hair off the axes. Laid along the run beyond rather than the axis, the bend must
 // also turn from that run, or its near leg ends up beside the raised straight.
 TEST_F(RigidNodes, ARoundBendRaisedOnARunTurnedAHairTurnsFromThatRun)

@@ -299,7 +299,10 @@ void PlumbManagerExecutor::PlaceStraight(const StraightData& straight, const Sna
     const RigidSegmentRef segment = Ledra::ConstCast(straight.segment);
     changes.modified.Add(segment);
     segment->ResetOrientation();
-    SetStraightAxes(*segment, port0, (port1 - port0).Normalized(), up, port0.DistanceTo(port1), targets);
+    // The run's own axis, not the line between the rounded ends, which for a short straight turns it by more
+    // than its neighbours.
+    const Vector3 along = run.runFrame.VectorToGlobal(Vector3(straight.forward ? 1.0 : -1.0, 0.0, 0.0));
+    SetStraightAxes(*segment, port0, along, up, port0.DistanceTo(port1), targets);
     segment->SetPositionOrigin({});
     segment->SetLocation(port0);
     segment->SetStraightLength(std::abs(straight.end - straight.start));
