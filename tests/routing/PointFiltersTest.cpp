@@ -77,6 +77,24 @@ TEST_F(PointFilters, ARefusedClickLandsWhereTheCursorWasLastAccepted)
     EXPECT_THAT(UndoNames(), ElementsAre("Routing"));
 }
 
+// Snapped onto the fall, the leg would leave the elevation, and the click that the rules then refused would
+// finish the route.
+TEST_F(PointFilters, AFallLeftStraightOnAtAConstantElevationGoesOnLevel)
+{
+    const std::string fall =
+        Pipework + Start + "press \"Constant Slope Angle\"\nset \"Slope Angle\" -1\nclick 5 0\n";
+    const double level = 2.4 - 5 * std::tan(Kelvra::Pi / 180);
+    // Going on at the elevation reached, and routing on from the fall's free end.
+    for (const std::string& script :
+         {fall + "press \"Constant Elevation\"\nclick 8 0\nclick 8 3",
+          fall + Finish + "\npress \"Start Routing\"\nclick 5 0\nclick 8 0\nclick 8 3"}) {
+        SCOPED_TRACE(script);
+        Run("new reset\n" + script + Finish);
+        EXPECT_THAT(FreePorts(), ElementsAre(At(0, 0, 2.4), At(8, 3, level)));
+        EXPECT_THAT(Tools(), ElementsAre("PRS", "PBF", "PRS", "PBF", "PRS"));
+    }
+}
+
 // Where the alignment puts the centre line of a round section on the previous one, it moves the leg's start.
 TEST_F(PointFilters, ARefusedClickTakesTheLegLastAcceptedFromWhereItStarted)
 {

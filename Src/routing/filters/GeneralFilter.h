@@ -62,6 +62,8 @@ protected:
     void Reject(UI::RoutingMessage message, bool force = false);
     void ForgetAcceptedPoint() { lastAccepted.reset(); }
     bool IsPlacedFreely() const;
+    /// Whether a leg from the start of `leg` keeps the elevation or the slope of the construction method.
+    bool KeepsToConstructionMethod(const Kelvra::Vector3& step) const;
 
     const RouteSegments& path;
     CurrentRoutingData& routingData;
@@ -70,7 +72,6 @@ protected:
 private:
     void BeginSegment(const Kelvra::BasicPoint& previous, const Kelvra::BasicPoint& point);
     std::optional<Kelvra::BasicPoint> CommitPoint(const Kelvra::BasicPoint& point);
-    bool KeepsToConstructionMethod(const Kelvra::Vector3& step) const;
 
     UI::StatusBarPrompt& prompt;
     const CorrectionFilter* correctionFilter = nullptr;

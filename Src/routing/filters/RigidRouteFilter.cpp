@@ -207,10 +207,14 @@ double RigidRouteFilter::GetTurnAngle() const
     return GetPreviousVector().AngleTo(leg.direction);
 }
 
-/// Answers whether the leg goes straight on, be it by the snap or by itself.
+/// Answers whether the leg goes straight on, be it by the snap or by itself. A leg that the construction
+/// method would not keep, as one continued from a fall at a constant elevation, is not snapped: its node
+/// would be refused, and the click put back on the last node would finish the route.
 bool RigidRouteFilter::SnapToContinuation()
 {
-    if (!IsWithinSnapAngle(AngleTolerance, GetTurnAngle()) || !IsPlacedFreely())
+    const Vector3 continued = GetPreviousVector().Normalized() * leg.length;
+    if (!IsWithinSnapAngle(AngleTolerance, GetTurnAngle()) || !IsPlacedFreely() ||
+        !KeepsToConstructionMethod(continued))
         return IsZeroWithin(GetTurnAngle());
     Redirect(GetPreviousVector(), RoutingMessage::SnappedToContinuation);
     return true;
