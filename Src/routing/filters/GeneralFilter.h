@@ -62,7 +62,8 @@ protected:
     void Reject(UI::RoutingMessage message, bool force = false);
     void ForgetAcceptedPoint() { lastAccepted.reset(); }
     bool IsPlacedFreely() const;
-    /// Whether a leg from the start of `leg` keeps the elevation or the slope of the construction method.
+    /// Whether `step`, laid from the start of the current leg, keeps the elevation or the slope of the
+    /// construction method.
     bool KeepsToConstructionMethod(const Kelvra::Vector3& step) const;
 
     const RouteSegments& path;
