@@ -224,6 +224,21 @@ TEST_F(RoutingRun, AnAbandonedPolygonBringsBackAFreshStartPick)
     EXPECT_EQ(FreePortCount(), 4u);
 }
 
+// The dialog offers the elevation of the route, and a rise to it would put the node where a click finishes.
+TEST_F(RoutingRun, ARiseToTheElevationOfTheRouteIsNoneAndTheRouteGoesOn)
+{
+    Run(R"(press "Start Routing"
+           click 0 0
+           click 4 0
+           press "Vertical Rise"
+           press OK
+           click 4 3
+           press "Finish Routing")");
+
+    EXPECT_THAT(FreePorts(), ElementsAre(At(0, 0, 2.4), At(4, 3, 2.4)));
+    EXPECT_THAT(UndoNames(), ElementsAre("Routing"));
+}
+
 TEST_F(RoutingRun, ARiseThatHasNoRoomForItsBendIsAskedForAgain)
 {
     Run(R"(press "Start Routing"

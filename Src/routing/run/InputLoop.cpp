@@ -235,7 +235,9 @@ bool InputLoop::AskVerticalRise()
         VerticalRiseDlg dialog(&path);
         if (!dialog.Invoke()) return false;
 
+        // A rise to the node's own elevation is none, and a node there would finish the route.
         const BasicPoint raised{node.x, node.y, dialog.GetElevation()};
+        if (raised.IsCoincident(node)) return false;
         if (FilterKeepsPoint(raised, Kelvra::FineTolerance)) {
             cursor = raised;
             return true;
