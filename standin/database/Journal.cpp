@@ -65,12 +65,22 @@ struct Step {
 /// No two frames of a process have the same level, so a scope that outlives its project ends nothing.
 Journal::Level nextLevel = 1;
 
+Ledra::Ref<Ledra::Object> GetFormerOwner(const Snapshot& snapshot)
+{
+    for (const Ledra::LinkEnd& link : snapshot.GetLinks())
+        if (link.side == Ledra::Side::Right && link.GetAssociation()->IsOwning())
+            return Ledra::Ref<Ledra::Object>(link.other);
+    return nullptr;
+}
+
 Change ChangeSince(const Snapshot& snapshot, const Ledra::IdSpace& project)
 {
     const auto kind = !snapshot.WasInProject()             ? Change::Kind::Created
                       : snapshot.record->space == &project ? Change::Kind::Modified
                                                            : Change::Kind::Deleted;
-    return {snapshot.record->GetRef(), kind};
+    Change change{snapshot.record->GetRef(), kind};
+    if (kind == Change::Kind::Deleted) change.formerOwner = GetFormerOwner(snapshot);
+    return change;
 }
 
 std::vector<Change> ChangesSince(const Snapshots& snapshots, const Ledra::IdSpace& project)

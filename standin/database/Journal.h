@@ -17,6 +17,8 @@ struct Change {
 
     Ledra::Ref<Ledra::Object> object;
     Kind kind;
+    /// What owned a deleted object while it was in the project, which it no longer tells.
+    Ledra::Ref<Ledra::Object> formerOwner = nullptr;
 };
 
 /// The project's id space, which remembers how each object was before it was first touched.

@@ -20,11 +20,22 @@ constexpr std::string_view EraseLine = "\r\033[K";
 /// Counts whole elements: a change to something that an element owns is a change to that element.
 std::string Summarize(const std::vector<Change>& changes)
 {
+    // A deleted object has left its owner, which may be gone too.
+    std::unordered_map<std::uint64_t, Ledra::Ref<Ledra::Object>> formerOwners;
+    for (const Change& change : changes)
+        if (!change.formerOwner.IsNull())
+            formerOwners.emplace(change.object.GetCreationNumber(), change.formerOwner);
+    const auto ownerOf = [&](const Ledra::Ref<Ledra::Object>& object) {
+        if (auto owner = Ledra::GetOwnerObject(object); !owner.IsNull()) return owner;
+        const auto former = formerOwners.find(object.GetCreationNumber());
+        return former == formerOwners.end() ? Ledra::Ref<Ledra::Object>(nullptr) : former->second;
+    };
+
     // By creation number, which is found without reaching into the other elements.
     std::unordered_map<std::uint64_t, Change::Kind> roots;
     for (const Change& change : changes) {
         auto root = change.object;
-        while (const auto owner = Ledra::GetOwnerObject(root)) root = owner;
+        for (auto owner = ownerOf(root); !owner.IsNull(); owner = ownerOf(root)) root = owner;
         if (root != change.object)
             roots.try_emplace(root.GetCreationNumber(), Change::Kind::Modified);
         else if (root.GetClassInfo()->GetProperty() != VM::ClassProperty::SharedWork)

@@ -249,6 +249,25 @@ TEST_F(Elements, StoriesLayersGroupsAndLabelsAreUndoneAndSaved)
     Ledra::Delete(copy);
 }
 
+TEST_F(Elements, AStepCountsWhatAnElementOwnsAsPartOfItAlsoWhenBothAreDeleted)
+{
+    Run(R"(wall 0 0 5 0 0.2 0 3
+           opening door #1 1 1 0 2
+           object 0 3 0
+           label #3 1 4
+           select #1 #3
+           delete
+           undo
+           redo
+           undo
+           undo)");
+    EXPECT_THAT(TranscriptText(), HasSubstr("step: Delete (0 created, 0 changed, 2 deleted)\n"
+                                            "undo: Delete (2 created, 0 changed, 0 deleted)\n"
+                                            "redo: Delete (0 created, 0 changed, 2 deleted)\n"
+                                            "undo: Delete (2 created, 0 changed, 0 deleted)\n"
+                                            "undo: Create Label (0 created, 1 changed, 0 deleted)\n"));
+}
+
 TEST_F(Elements, UndoingAnAttributeEditTellsTheObservers)
 {
     struct : Atrix::AttributeSetObserver {
