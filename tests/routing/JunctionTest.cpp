@@ -93,6 +93,16 @@ TEST_F(RouteJunction, AJunctionThatIsGivenUpLeavesTheSegmentWholeAndTheRouteWait
     EXPECT_THAT(Tools(), ElementsAre("DRS", "DRS"));
 }
 
+TEST_F(RouteJunction, ASanitaryTeeGivenUpAtTheQuestionWhichWayRoundItGoesLeavesTheRouteWaiting)
+{
+    Run("choose Domain Pipework\nset Width 0.1143\n" + Route({"0 0", "4 0"}) +
+        "tool PTJ\npart \"Pipe Sanitary Tee\"\ncancel\nset Width 0.0889\n" + Click({"2 3", "2 0"}) +
+        "choose 3 \"Pipe Sanitary Tee\"\npress OK\nclick 2 1\ncancel\nclick 3 3\n" + finish);
+
+    EXPECT_THAT(AlertTexts(), IsEmpty());
+    EXPECT_THAT(Tools(), ElementsAre("PRS", "PRS"));
+}
+
 TEST_F(RouteJunction, WhatCannotBeInsertedOrReachedIsRefused)
 {
     ExpectRefused({

@@ -61,8 +61,11 @@ ErrorCode InsertJunctionIntoRigidSegment(JunctionInsertion& request)
 
     MEPObjectRef chosen;
     if (const ErrorCode error =
-            TakeChosenElementCandidate(candidates, choice.index, request.clickPoint, chosen))
+            TakeChosenElementCandidate(candidates, choice.index, request.clickPoint, chosen)) {
+        // The user gave up the second question, which way round the fitting goes, as the first.
+        if (error == ErrStopWalk) request.lastInputResult = InputResult::Cancelled;
         return error;
+    }
     if (request.applyRoutingLayer) chosen->SetLayer(CurrentRoutingData::Instance().GetLayerIndex());
     request.result = std::make_unique<QInsertIntoRigidSegment>(chosen, request.segment);
     return NoError;
