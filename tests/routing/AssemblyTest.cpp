@@ -1,9 +1,13 @@
 #include "host/services/HostServices.h"
+#include "routing/CurrentRoutingData.h"
 #include "routing/assembly/ExtrudeOnPath.h"
 #include "routing/assembly/PolygonRoute.h"
+#include "routing/assembly/SectionParams.h"
 #include "tests/routing/RoutingScenario.h"
 #include "topology/Port.h"
 #include "utility/ports/PortOperations.h"
+#include "utility/ports/SectionFrame.h"
+#include "utility/sets/MemberOperations.h"
 
 #include <algorithm>
 #include <cmath>
@@ -95,6 +99,29 @@ TEST_F(Assembly, OnlyTheInnerJointsOfAStraightRunAreMarkedConnected)
         }
     }
     EXPECT_THAT(marks, ElementsAre(false, true, true, true, true, false));
+}
+
+TEST_F(Assembly, AStraightAHairOffLevelReachesTheFittingThatItIsLaidTo)
+{
+    // Each rises 3e-5 over 5 m: level within the tolerance of a direction, but not of the rise at its end.
+    const Routing::CurrentRoutingData& routing = Routing::CurrentRoutingData::Instance();
+    for (const Kelvra::BasicPoint end :
+         {Kelvra::BasicPoint{5, 0, 2.40003}, Kelvra::BasicPoint{0, -5, 2.40003}}) {
+        const Kelvra::BasicPoint start{0, 0, 2.4};
+        Utility::RigidSegmentParams params = Routing::MakeStraightParams(routing, routing.GetSection());
+        params.direction = (end - start).Normalized();
+        params.widthDirection = Utility::GetWidthDirection(params.direction);
+
+        const std::vector<Utility::MEPObjectRef> pieces = Routing::ExtrudeOnPath(start, end, params);
+        ASSERT_EQ(pieces.size(), 3U);
+        EXPECT_TRUE(pieces.front()->GetPort(0)->GetPosition().IsCoincident(start));
+        for (std::size_t index = 1; index < pieces.size(); ++index) {
+            EXPECT_TRUE(pieces[index - 1]->GetPort(1)->GetPosition().IsCoincident(
+                pieces[index]->GetPort(0)->GetPosition()));
+        }
+        EXPECT_TRUE(pieces.back()->GetPort(1)->GetPosition().IsCoincident(end)) << end.z;
+        for (const Utility::MEPObjectRef& piece : pieces) Utility::DeleteMEPElement(piece);
+    }
 }
 
 TEST_F(Assembly, TheRuleDecidesOnWhichSideOfTheBendTheSizeChanges)

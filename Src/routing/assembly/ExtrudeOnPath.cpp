@@ -17,6 +17,27 @@ using Utility::MEPObjectRef;
 
 namespace {
 
+/// A run along an axis of the project lies exactly on it. One that lies a hair off an axis keeps its own
+/// direction where the snap would leave its far end short of the point that it must reach.
+bool SnapMissesEnd(const BasicPoint& start, const BasicPoint& end)
+{
+    const Kelvra::Vector3 snapped = (end - start).Normalized().SnapToAxis();
+    return !(start + snapped * start.DistanceTo(end)).IsCoincident(end);
+}
+
+Kelvra::Vector3 GetRunDirection(const BasicPoint& start, const BasicPoint& end)
+{
+    const Kelvra::Vector3 direction = (end - start).Normalized();
+    return SnapMissesEnd(start, end) ? direction : Kelvra::Vector3(direction).SnapToAxis();
+}
+
+/// Lays the pattern exactly along `direction`, with its width direction stood square to it.
+void LayAlong(RigidSegment& pattern, const Kelvra::Vector3& direction, const Kelvra::Vector3& widthDirection)
+{
+    const Kelvra::Vector3 across = widthDirection - direction * widthDirection.Dot(direction);
+    pattern.SetExactPositionAxes({direction, across.IsZero() ? widthDirection : across.Normalized()});
+}
+
 /// Makes the pattern record a twin at both its ends. Its copies then need no regeneration for their joints.
 void MarkBothEndsConnected(RigidSegment& pattern)
 {
@@ -56,6 +77,8 @@ std::vector<MEPObjectRef> ExtrudeOnPath(const BasicPoint& start, const BasicPoin
     params.location = start;
     params.straightLength = Kelvra::IsPositiveWithin(limit) ? Kelvra::MinValue(limit, total) : total;
     params.ApplyToObject(pattern.Get());
+    if (SnapMissesEnd(start, end))
+        LayAlong(*pattern.Get(), (end - start).Normalized(), params.widthDirection);
     const std::vector<BasicPoint> points =
         DivideStraightPath(start, end, limit, pattern->GetEndConnectorLength(/*includeMaleEnds=*/false));
     params.UpdateObjectWithReferenceZ(pattern.Get(), /*updateSymbol=*/false);
@@ -75,7 +98,7 @@ std::vector<MEPObjectRef> ExtrudeOnPath(const BasicPoint& start, const BasicPoin
 std::vector<BasicPoint> DivideStraightPath(const BasicPoint& start, const BasicPoint& end, double limit,
                                            double minimum)
 {
-    const Kelvra::Vector3 direction = (end - start).Normalized().SnapToAxis();
+    const Kelvra::Vector3 direction = GetRunDirection(start, end);
     const double total = start.DistanceTo(end);
     if (!Kelvra::IsPositiveWithin(limit)) limit = total;
 
