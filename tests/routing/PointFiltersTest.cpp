@@ -192,6 +192,19 @@ TEST_F(PointFilters, OnlyRoundSectionsTurnFreelyWhereTheRouteRises)
     });
 }
 
+TEST_F(PointFilters, ACarrierLeavesARiserAlongItsLineWhereItIsClickedAHairBeside)
+{
+    // The click lies within what counts as on the line, but turned 4e-5 off it, and the leg is then moved
+    // out along that turn to make room for its bend: a bend turned so would join the riser neither square nor
+    // straight.
+    Run(Cabling + "set Width 0.3\nset Height 0.1\n" + Start +
+        "click 5 0\npress \"Vertical Rise\"\nset Elevation 0.5\npress OK\nclick 5.2 0.000008\nclick 8 0" +
+        Finish + "\ncheck");
+
+    EXPECT_THAT(AlertTexts(), ElementsAre("MEP topology check success!"));
+    EXPECT_THAT(FreePorts(), ElementsAre(At(0, 0, 2.4), At(8, 0, 0.5)));
+}
+
 // A leg that runs back in plan while it climbs has its width side turned over, so off the middle of that side
 // its centre line passes the bend by a whole width.
 TEST_F(PointFilters, AnOffCentreLegWhoseCentreLineWouldMissTheBendIsRefused)

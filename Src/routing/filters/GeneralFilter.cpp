@@ -116,6 +116,8 @@ std::optional<BasicPoint> GeneralFilter::CommitPoint(const BasicPoint& point)
     const Vector3 step = leg.direction.Normalized() * leg.length;
     if (leg.rejected || Kelvra::IsZeroWithin(leg.length) || !KeepsToConstructionMethod(step))
         return std::nullopt;
+    // A node laid onto its line by a hair is no message of its own.
+    if (!messageShown) ShowRoutingMessage({});
     return leg.start + step;
 }
 

@@ -229,11 +229,30 @@ void RigidRouteFilter::Redirect(const Vector3& direction, RoutingMessage message
     leg.rejected = IsZeroWithin(leg.length);
 }
 
+/// A node that lies on the line only within the tolerance still leaves along it, without a word: the rules
+/// further on may move it out along its direction, and the hair of a turn that it then makes in plan would
+/// stand the bend beyond neither square nor parallel to what it joins.
+void RigidRouteFilter::LayOntoPlanLine(const BasicLine& line)
+{
+    BasicPoint node = line.ProjectPoint(leg.start + leg.direction);
+    node.z = leg.start.z + leg.direction.z;
+    const Vector3 along = node - leg.start;
+    if (IsZeroWithin(along.GetLength()) ||
+        along.Normalized().IsParallel(leg.direction.Normalized(), Kelvra::FineTolerance))
+        return;
+    leg.direction = along;
+    leg.length = along.GetLength();
+    leg.modified = true;
+}
+
 void RigidRouteFilter::RestrictToPlanLine(const BasicPoint& from, const BasicPoint& to)
 {
     const BasicLine line({from.x, from.y, 0.0}, {to.x, to.y, 0.0});
     const BasicPoint wanted = leg.start + leg.direction;
-    if (line.ClassifyPointInPlan(wanted)) return;
+    if (line.ClassifyPointInPlan(wanted)) {
+        LayOntoPlanLine(line);
+        return;
+    }
 
     BasicPoint node = line.ProjectPoint(wanted);
     const bool sloped = routingData.GetConstructionMethod() == ConstructionMethod::ConstantSlope;

@@ -54,6 +54,7 @@ protected:
     void Redirect(const Kelvra::Vector3& direction, UI::RoutingMessage message);
     /// Keeps the leg in the vertical plane through the line.
     void RestrictToPlanLine(const Kelvra::BasicPoint& from, const Kelvra::BasicPoint& to);
+    void LayOntoPlanLine(const Kelvra::BasicLine& line);
 
 private:
     /// Of the last segment and of the new leg, each with the section of the bend between them.
