@@ -12,6 +12,7 @@ using BexelAttr::Layer;
 using Testing::Json;
 
 constexpr std::int16_t General = 1;
+constexpr std::int16_t Construction = 2;
 constexpr std::int16_t BuildingServices = 19;
 
 class RoutingProject : public Testing::RoutingScenario {
@@ -63,6 +64,27 @@ TEST_F(RoutingProject, TheUserIsAskedUntilTheLayerIsNeitherLockedNorHidden)
 
     EXPECT_THAT(ValuesOf("layer"), ElementsAre(2));
     EXPECT_EQ(Utility::GetLayerAttributeRef(General)->GetFlags(), Layer::Hidden);
+}
+
+// A layer chosen in place of a hidden one must take elements too, or the route would land on a locked one.
+TEST_F(RoutingProject, ALockedLayerChosenInPlaceOfAHiddenOneIsRefusedToo)
+{
+    SetLayerFlags(General, Layer::Hidden);
+    SetLayerFlags(Construction, Layer::Locked);
+    Run(R"(press "Start Routing"
+           click 0 0
+           set "Default Layer" General
+           click 3 0
+           press "Choose another layer"
+           set Layer Construction
+           press OK
+           set Layer "Building Services"
+           press OK
+           press "Finish Routing")");
+
+    // The hidden layer's question, then the locked one's.
+    EXPECT_THAT(TranscriptText(), HasSubstr("dialog: Warning!\ndialog: Warning!\nstep: Routing"));
+    EXPECT_THAT(ValuesOf("layer"), ElementsAre(BuildingServices, BuildingServices));
 }
 
 TEST_F(RoutingProject, CancellingTheLayerQuestionOnTheWayDiscardsTheRoute)

@@ -54,11 +54,14 @@ bool IsLayerUsable(const Ledra::ConstRef<Layer>& layer)
 
 RoutingResult LayerCheck::Run()
 {
+    // A layer chosen in place of a hidden one is asked about again from the start, as it may be locked.
     LayerQuestion question{Utility::GetLayerAttributeRef(routingData.GetLayerIndex())};
-    while (!IsLayerUsable(question.layer))
-        if (!question.AskForAnotherLayer()) return RoutingResult::Abort;
-    while (question.layer->HasFlag(Layer::Hidden))
+    for (;;) {
+        while (!IsLayerUsable(question.layer))
+            if (!question.AskForAnotherLayer()) return RoutingResult::Abort;
+        if (!question.layer->HasFlag(Layer::Hidden)) break;
         if (!question.AskToShowOrChange()) return RoutingResult::Abort;
+    }
 
     routingData.SetLayerIndex(question.layer->GetIndex());
     return RoutingResult::Ok;
