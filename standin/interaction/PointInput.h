@@ -52,6 +52,8 @@ public:
     void BeginInput() override;
     void EndInput() override;
     void SetPrompt(const std::string& text) override;
+    /// What the status bar shows where the module writes nothing over it: the prompt of the waiting input.
+    std::string GetWaitingPrompt() const { return requests.empty() ? std::string() : prompt; }
     void SetMode(InputMode mode) override { options.mode = mode; }
     InputAnswer InputPoint(const Coord3& start, const InputFeedbackInfo& feedback) override;
     InputAnswer InputLine(const Coord3& start, const InputFeedbackInfo& feedback) override;

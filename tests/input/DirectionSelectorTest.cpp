@@ -107,6 +107,7 @@ TEST_F(DirectionChoice, AViewAcrossTheAxisAsksUntilTheCameraTurns)
 
     ASSERT_EQ(Pick("click 1 0 4\nview 1 1 -1\nclick 1 0 0"), NoError);
     EXPECT_THAT(ChosenDirection(), Testing::At(0.0, 0.0, -1.0));
+    EXPECT_EQ(Status(), "Click at one of available Orientations.");
 
     Run("view 0 1 0\nprobe\nclick 1 0 4\nback", {[&] {
             Utility::DirectionSelector selector(choice);
