@@ -77,8 +77,33 @@ TEST_F(PointFilters, ARefusedClickLandsWhereTheCursorWasLastAccepted)
     EXPECT_THAT(UndoNames(), ElementsAre("Routing"));
 }
 
-// Snapped onto the fall, the leg would leave the elevation, and the click that the rules then refused would
-// finish the route.
+// With the cursor not accepted anywhere before, the rules put a click that they refuse back on the last node,
+// where a click of the user's own finishes the route.
+TEST_F(PointFilters, AClickRefusedWithNothingAcceptedBeforeLeavesTheRouteWaiting)
+{
+    struct Case {
+        const char* name;
+        std::string clicks;
+        const char* message;
+        Kelvra::BasicPoint end;
+    };
+    for (const auto& [name, clicks, message, end] : {
+             Case{"a first leg too long", "click 150 0\nprobe\nclick 4 0", TooLong, {4, 0, 2.4}},
+             Case{"a first leg too short", "click 0.0001 0\nprobe\nclick 4 0", NoRoomAfter, {4, 0, 2.4}},
+             Case{"a turn where the leg has no room for the bend",
+                  "click 0.3 0\nclick 0.3 3\nprobe\nclick 4 0",
+                  NoRoomBefore,
+                  {4, 0, 2.4}},
+         }) {
+        SCOPED_TRACE(name);
+        Run("new reset\n" + Start + clicks + "\nclick " + std::to_string(end.x) + " " + std::to_string(end.y),
+            {Says(message)});
+        EXPECT_THAT(FreePorts(), ElementsAre(At(0, 0, 2.4), At(end.x, end.y, end.z)));
+        EXPECT_THAT(UndoNames(), ElementsAre("Routing"));
+    }
+}
+
+// Snapped onto the fall, the leg would leave the elevation, and the rules would refuse the click.
 TEST_F(PointFilters, AFallLeftStraightOnAtAConstantElevationGoesOnLevel)
 {
     const std::string fall =

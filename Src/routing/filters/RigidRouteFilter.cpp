@@ -209,7 +209,7 @@ double RigidRouteFilter::GetTurnAngle() const
 
 /// Answers whether the leg goes straight on, be it by the snap or by itself. A leg that the construction
 /// method would not keep, as one continued from a fall at a constant elevation, is not snapped: its node
-/// would be refused, and the click put back on the last node would finish the route.
+/// would be refused.
 bool RigidRouteFilter::SnapToContinuation()
 {
     const Vector3 continued = GetPreviousVector().Normalized() * leg.length;
