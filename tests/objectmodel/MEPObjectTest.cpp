@@ -239,6 +239,23 @@ TEST_F(MEPObjects, ARowOfAnUnknownConnectorClassGetsNoPort)
     EXPECT_TRUE(tee->IsConnectionDataOutdated());
 }
 
+TEST_F(MEPObjects, AStraightThatItsPartLeftWithOneEndCanStillBePickedAndRoutedOver)
+{
+    RunUnchecked(R"(tool Duct
+                    default MEP_StraightLength 3
+                    default MEP_NumberConnections 1
+                    click 0 0
+                    pick 1.5 0
+                    cancel
+                    press "Start Routing"
+                    click 1.5 3
+                    hover 1.5 0
+                    cancel
+                    cancel)");
+    EXPECT_TRUE(Dump()["palette"].empty());
+    EXPECT_THAT(UndoNames(), testing::ElementsAre("Create Duct"));
+}
+
 TEST_F(MEPObjects, NothingIsMadeOfAForeignPartABasePartOrAToolThatIsNotCurrent)
 {
     const HostLibraryServices& library = HostApi::LibraryServices();

@@ -104,23 +104,31 @@ double RigidSegment::GetEndConnectorLength(bool) const
     return 0.0;
 }
 
+bool RigidSegment::HasEndPorts() const
+{
+    return GetConstPort(0) && GetConstPort(1);
+}
+
 Kelvra::BasicLine RigidSegment::GetAxis() const
 {
+    if (!HasEndPorts()) return {GetLocation(), GetLocation()};
     return {GetConstPort(0)->GetPosition(), GetConstPort(1)->GetPosition()};
 }
 
 Vector3 RigidSegment::GetDirection() const
 {
-    return GetConstPort(1)->GetDirection();
+    const ConstPortRef end = GetConstPort(1);
+    return end ? end->GetDirection() : Vector3();
 }
 
 bool RigidSegment::IsVertical() const
 {
-    return GetConstPort(0)->GetDirection().IsParallel(Kelvra::UnitZ);
+    return HasEndPorts() && GetConstPort(0)->GetDirection().IsParallel(Kelvra::UnitZ);
 }
 
 std::optional<double> RigidSegment::GetAxisElevationAt(double x, double y) const
 {
+    if (!HasEndPorts()) return std::nullopt;
     const Kelvra::BasicLine axis = GetAxis();
     BasicPoint point{x, y, 0.0};
     if (!axis.ClassifyPointInPlan(point)) return std::nullopt;
@@ -209,7 +217,11 @@ Consistency RigidSegment::CheckConsistency(const ConsistencyChecks& checks,
 
 double DuctRigidSegment::GetEndConnectorLength(bool) const
 {
-    return GetConstPort(0)->GetConnectorDimension() + GetConstPort(1)->GetConnectorDimension();
+    double length = 0.0;
+    for (int index = 0; index < EndPortCount; ++index) {
+        if (const ConstPortRef end = GetConstPort(index)) length += end->GetConnectorDimension();
+    }
+    return length;
 }
 
 double PipeRigidSegment::GetEndConnectorLength(bool includeMaleEnds) const
