@@ -3,11 +3,13 @@
 #include "objectmodel/segments/RigidSegment.h"
 #include "topology/Port.h"
 #include "utility/UndoScope.h"
+#include "utility/elements/Editability.h"
 #include "utility/elements/NeighbourAdoption.h"
 #include "utility/input/SnapQueries.h"
 #include "utility/network/UnitManager.h"
 #include "utility/placement/PlacedElement.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace AddOn {
@@ -19,6 +21,14 @@ using ObjectModel::MEPObjectRef;
 using ObjectModel::Subtype;
 using Topology::PortRef;
 
+/// Joining an element to a port rewrites the connection data of the port's owner, so a unit that may not be
+/// touched takes none: one that is blocked, or that its user has locked.
+bool MayJoinTo(const Editing::UnitManager& unit)
+{
+    return !unit.HasBlockedMember() &&
+           std::ranges::none_of(unit.GetMembers(), Utility::IsElementLockedByUser);
+}
+
 ErrorCode ConnectAtFreePort(const MEPObjectRef& element, Subtype subtype, const PortRef& target,
                             const BasicPoint& point)
 {
@@ -28,7 +38,7 @@ ErrorCode ConnectAtFreePort(const MEPObjectRef& element, Subtype subtype, const 
         const auto segment = ObjectModel::RigidSegment::CastFrom(target->GetModifiableOwner());
         return segment ? Utility::ConnectPlacedElement(point, segment, element) : ErrBadData;
     }
-    if (Editing::UnitManager(target->GetOwner(), target).HasBlockedMember()) return ErrBadData;
+    if (!MayJoinTo(Editing::UnitManager(target->GetOwner(), target))) return ErrBadData;
     return Utility::ConnectPlacedElementToPort(element, ownPorts.front(), target);
 }
 

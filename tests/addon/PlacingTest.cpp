@@ -261,6 +261,19 @@ TEST_F(Placing, AnotherUsersDuctIsLeftAsItIs)
     EXPECT_THAT(Tools(), ElementsAre("DRS", "DRS", "DIL"));
 }
 
+TEST_F(Placing, ADuctThatItsUserHasLockedIsLeftAsItIs)
+{
+    for (const std::string tool : {"DBF", "DIL", "DTF"}) {
+        SCOPED_TRACE(tool);
+        Run("new\n" + OneDuct + "select all\nlock\nselect none\n");
+        const Json duct = Elements()[0];
+        Run("tool " + tool + "\nclick 4 0");
+        EXPECT_EQ(Elements()[0], duct);
+        EXPECT_THAT(Tools(), ElementsAre("DRS", tool));
+        EXPECT_EQ(FreePortCount(), 4);
+    }
+}
+
 TEST_F(Placing, AGroupedDuctIsCutOnlyWhileGroupsAreSuspended)
 {
     const std::string groupedDuct = "new\n" + OneDuct + "select all\ngroup\nselect none\n";

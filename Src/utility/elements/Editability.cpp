@@ -52,9 +52,14 @@ bool IsElementEditable(const ConstMEPObjectRef& object)
 {
     const auto element = ObjectModel::MEPObject::GetSymbolOf(object);
     if (!element || IsElementBlocked(/*checkOwnership=*/true, object)) return false;
-    if (element->GetLockId() == GeneralElem::LockedByUser || LayerHasFlag(element, Layer::Protected))
-        return false;
+    if (IsElementLockedByUser(object) || LayerHasFlag(element, Layer::Protected)) return false;
     return MayEditGroupedElements() || !IsHostElementGrouped(object);
+}
+
+bool IsElementLockedByUser(const ConstMEPObjectRef& object)
+{
+    const auto element = ObjectModel::MEPObject::GetSymbolOf(object);
+    return element && element->GetLockId() == GeneralElem::LockedByUser;
 }
 
 bool IsHostElementGrouped(const ConstMEPObjectRef& object)
