@@ -104,6 +104,21 @@ constexpr std::string_view RoundBranch = R"(press Circular
     click 2.5 -1
 )";
 
+// A duct of 0.4 by 0.2 at 2.4 that rises at (4, 0) to 5 and runs on to (8, 0): the bends of the riser,
+// elements 3 and 5, lie a quarter turn from the straights. Elements 6 and 7 are the straights on top.
+constexpr std::string_view RisingDuct = R"(set Width 0.4
+    set Height 0.2
+    press "Start Routing"
+    click 0 0
+    click 4 0
+    press "Vertical Rise"
+    set Elevation 5
+    press OK
+    click 8 0
+    press "Finish Routing"
+    window 3d
+)";
+
 // A duct that turns north at (4, 0), elements 1 to 5.
 constexpr std::string_view DuctWithATurn = R"(press "Start Routing"
     click 0 0
@@ -220,6 +235,23 @@ TEST_F(Resize, WithoutTheLibraryPartsOfTheDomainNothingIsChanged)
     EXPECT_THAT(AlertTexts(), ElementsAre(HasSubstr("library parts are missing")));
     EXPECT_THAT(UndoNames(), ElementsAre("Routing"));
     EXPECT_THAT(SectionOf(1), IsSection(Rectangle, 0.5, 0.3));
+}
+
+TEST_F(Resize, StraightsTakeTheWidthAndHeightAsGivenWhicheverOfTheirEndsIsPickedFirst)
+{
+    // From the top of the riser, the picked joint is with a bend that lies a quarter turn from them.
+    for (const auto& [from, to] : {std::pair{"4.4 0 5", "8 0 5"}, std::pair{"8 0 5", "4.4 0 5"}}) {
+        SCOPED_TRACE(from);
+        Restart();
+        Run(std::string(RisingDuct) + ResizeBetween(from, to, RectangleOf(0.8, 0.3)));
+        for (const int id : {6, 7}) EXPECT_THAT(SectionOf(id), IsSection(Rectangle, 0.8, 0.3));
+        EXPECT_THAT(SectionOf(5, 1), IsSection(Rectangle, 0.2, 0.4)) << "the bend is off the path";
+    }
+    // A path that starts with a bend of the riser takes them as the straight before it has them.
+    Restart();
+    Run(std::string(RisingDuct) + ResizeBetween("3.6 0 2.4", "8 0 5", RectangleOf(0.8, 0.3)));
+    for (const int id : {4, 6, 7}) EXPECT_THAT(SectionOf(id), IsSection(Rectangle, 0.8, 0.3));
+    for (const int id : {3, 5}) EXPECT_THAT(SectionOf(id), IsSection(Rectangle, 0.3, 0.8));
 }
 
 TEST_F(Resize, ATerminalAtAPickedConnectionIsResizedWithThePath)

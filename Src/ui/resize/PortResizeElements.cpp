@@ -78,8 +78,11 @@ bool PortResize::ResizeElement(std::size_t index)
     std::vector<PortRef> ports;
     if (const PortRef entry = GetEntryPort(index)) {
         ports.push_back(entry);
-        // The exchange holds for the rest of the path, until the next quarter turn undoes it.
-        if (Topology::IsProfiled(settings.shape) && IsQuarterTurnFromPartner(entry))
+        // The exchange holds for the rest of the path, until the next quarter turn undoes it. A straight that
+        // starts the path takes the width and height as given, in its own axes, whatever lies beyond the
+        // picked connection; a fitting there takes them as the element beyond it has them.
+        const bool givenInOwnAxes = index == 0 && Ledra::Is<RigidSegment>(path[index]);
+        if (Topology::IsProfiled(settings.shape) && !givenInOwnAxes && IsQuarterTurnFromPartner(entry))
             std::swap(settings.width, settings.height);
     }
     if (const PortRef exit = GetExitPort(index)) ports.push_back(exit);
