@@ -114,6 +114,32 @@ TEST_F(RigidNodes, ABendDroppedOnItsNeighbourMergesWithIt)
     }
 }
 
+TEST_F(RigidNodes, ARectangularRisersBendDroppedOnTheOtherTakesTheRiserAway)
+{
+    // Both bends stand upright, so their ports give the straights' width as their height.
+    Run(R"(set Width 0.4
+           set Height 0.3
+           press "Start Routing"
+           click 0 0
+           click 5 0
+           press "Vertical Rise"
+           set Elevation 6
+           press OK
+           click 10 0
+           press "Finish Routing"
+           window 3d)"
+        "\n");
+    for (const double from : {6.0, 2.4}) {
+        const double to = from == 6.0 ? 2.4 : 6.0;
+        SCOPED_TRACE(from);
+        Run(Drag(fmt::format("5 0 {}", from), "Elevate Node", fmt::format("5 0 {}", to)) + "check");
+        EXPECT_THAT(Corners(), ElementsAre(At(5, 0, to)));
+        EXPECT_THAT(FreePorts(), EndsAt({0, 0, 2.4}, {10, 0, 6}));
+        EXPECT_THAT(Dump()["selection"], IsEmpty());
+        Run("undo");
+    }
+}
+
 TEST_F(RigidNodes, ANeighbourWithoutRoomUsesUpTheRunBeyondAndMovesItsCorner)
 {
     Run(Duct({"0 -0.5", "0 0", "4 0"}) + "tool DFT\nclick 0 -0.5\n" + Drag("4 0", "Stretch", "3 -3"));

@@ -26,10 +26,15 @@ bool IsInNeighbourBendPlane(const NodeEditNeighbour& neighbour, const NodeEditCh
         .IsPerpendicular(chain.GetAxialPoint(end) - neighbour.GetCorner());
 }
 
+/// A rectangular bend that turns upright gives its ports the width of the straights it meets as their height,
+/// so its port meets the chain's crosswise where their widths lie across each other.
 bool AcceptsChainEnd(const NodeEditNeighbour& neighbour, const NodeEditChain& chain, int end)
 {
     const ConstPortRef& port = neighbour.IsDropped() ? neighbour.GetFarPartner() : neighbour.GetNearPort();
-    return !port || !chain.GetEndPort(end) || port->CheckCompatibility(chain.GetEndPort(end), {});
+    const ConstPortRef endPort = chain.GetEndPort(end);
+    if (!port || !endPort) return true;
+    const bool crosswise = port->GetWidthDirection().IsPerpendicular(endPort->GetWidthDirection());
+    return port->CheckCompatibility(endPort, {.swapSizes = crosswise});
 }
 
 /// Turning one neighbour may move its corner, which changes the turn of the other.
