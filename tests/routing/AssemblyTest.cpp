@@ -124,6 +124,18 @@ TEST_F(Assembly, AStraightAHairOffLevelReachesTheFittingThatItIsLaidTo)
     }
 }
 
+TEST_F(Assembly, ABendBetweenLegsLevelWithinTheToleranceTurnsInPlan)
+{
+    // A slope of a ten-thousandth of a degree counts as level, but over a turn of a few degrees it would lean
+    // the bend's section out of the level.
+    Run(Start + "click 5 0\npress \"Constant Slope Angle\"\nset \"Slope Angle\" 0.0001\nclick 10 0.5" +
+        Finish + "\ncheck");
+
+    EXPECT_THAT(AlertTexts(), ElementsAre("MEP topology check success!"));
+    EXPECT_THAT(Tools(), ElementsAre("DRS", "DRS", "DRS", "DBF", "DRS", "DRS", "DRS"));
+    EXPECT_EQ(FreePortCount(), 2U);
+}
+
 TEST_F(Assembly, TheRuleDecidesOnWhichSideOfTheBendTheSizeChanges)
 {
     const std::string corner = Start + "click 4 0\nset Width 0.4\nclick 4 3" + Finish;

@@ -1,5 +1,6 @@
 #include "routing/assembly/RoutePathAssembler.h"
 
+#include "geometry/Tolerance.h"
 #include "geometry/Transformation.h"
 #include "objectmodel/fittings/Bend.h"
 #include "objectmodel/fittings/Transition.h"
@@ -156,6 +157,10 @@ MEPObjectRef RoutePathAssembler::CreateBend(std::size_t index) const
     Utility::BendParams params = MakeBendParams(routingData, entries[index].settings);
     params.direction = incoming.GetDirection();
     params.widthDirection = GetDirectionInPlane(incoming.GetEnd(), params.direction, outgoing.GetEnd());
+    // Between legs that are level within the tolerance the bend turns in plan: their hair of rise or fall
+    // would tilt a bend that turns by little further than a section may lean.
+    if (Kelvra::IsZeroWithin(params.direction.z) && Kelvra::IsZeroWithin(outgoing.GetDirection().z))
+        params.widthDirection = params.widthDirection.InPlan().Normalized().SnapToAxis();
     params.bendAngle = incoming.AngleTo(outgoing);
     params.section = entries[index].inletSize;
     // A bend's width is the dimension in the plane of its turn.
