@@ -176,6 +176,22 @@ TEST_F(PointFilters, ANodeLeavesRoomForItsFittings)
     });
 }
 
+// At a corner of the section the centre lines of a leg that turns far back cross beyond the leg's end, so
+// that the bend needs the whole leg and more.
+TEST_F(PointFilters, ALegTurnedFarBackOffTheCentreIsPushedOutForItsBend)
+{
+    for (const auto& [alignment, turn] : {std::pair{"1", "9 -0.3"}, std::pair{"9", "9 0.3"}}) {
+        SCOPED_TRACE(alignment);
+        Restart();
+        Run(std::string("choose Alignment ") + alignment + "\nset Width 0.8\nset Height 0.8\n" + Start +
+            "click 10 0\nclick " + turn + Finish + "\ncheck");
+
+        EXPECT_THAT(AlertTexts(), ElementsAre("MEP topology check success!"));
+        EXPECT_THAT(Tools(), ElementsAre("DRS", "DBF"));
+        EXPECT_EQ(FreePortCount(), 2U);
+    }
+}
+
 TEST_F(PointFilters, ASegmentExtendedBeyondTheLimitCannotBeLeft)
 {
     Run(Pipework + Start + "click 90 0\nclick 120 0\nhover 120 5\nprobe\ncancel", {Says(TooLong)});

@@ -290,9 +290,10 @@ RigidRouteFilter::Lengths RigidRouteFilter::MeasureAvailableLengths() const
     const auto [previous, current] = GetCentreLinesAtBend();
     const BasicPoint lastCorner = previous.ProjectPoint(FindLastCorner(path));
     const BasicPoint corner = previous.Intersect(current).value_or(previous.GetEnd());
-    // Off the centre the corner may lie behind the last one, where the straight between them would have to
-    // run backwards: that leaves less room than none.
-    return {DistanceAlong(previous.GetDirection(), lastCorner, corner), corner.DistanceTo(current.GetEnd())};
+    // Off the centre the corner may lie behind the last one, or, where the leg turns far back, beyond the
+    // leg's end: the straight there would have to run backwards, which leaves less room than none.
+    return {DistanceAlong(previous.GetDirection(), lastCorner, corner),
+            DistanceAlong(current.GetDirection(), corner, current.GetEnd())};
 }
 
 RigidRouteFilter::Lengths RigidRouteFilter::MeasureFittings() const
