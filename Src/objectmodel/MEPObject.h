@@ -2,6 +2,7 @@
 
 #include "geometry/BasicPoint.h"
 #include "host/core/Coord.h"
+#include "host/services/InputService.h"
 #include "objectmodel/Persistent.h"
 #include "objectmodel/PlacementCandidates.h"
 #include "objectmodel/Refs.h"
@@ -248,8 +249,10 @@ public:
     virtual bool AcceptsPlacementOffset() const;
     /// Whether it makes a difference to place the element end for end.
     virtual bool AllowsReversedPlacement() const;
-    /// Lets the user choose between this trial copy and its reversed twin.
-    virtual ErrorCode ChooseBranchSide(bool& keepFirst, const Kelvra::BasicPoint& point);
+    /// Lets the user choose between this trial copy and its reversed twin; `answer`, when given, learns how
+    /// the user's input ended, and stays empty when the user was not asked.
+    virtual ErrorCode ChooseBranchSide(bool& keepFirst, const Kelvra::BasicPoint& point,
+                                       std::optional<InputResult>* answer);
 
     // Settings
 

@@ -151,7 +151,7 @@ bool MEPObject::AllowsReversedPlacement() const
     return false;
 }
 
-ErrorCode MEPObject::ChooseBranchSide(bool&, const BasicPoint&)
+ErrorCode MEPObject::ChooseBranchSide(bool&, const BasicPoint&, std::optional<InputResult>*)
 {
     return NoError;
 }

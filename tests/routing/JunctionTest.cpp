@@ -93,14 +93,25 @@ TEST_F(RouteJunction, AJunctionThatIsGivenUpLeavesTheSegmentWholeAndTheRouteWait
     EXPECT_THAT(Tools(), ElementsAre("DRS", "DRS"));
 }
 
-TEST_F(RouteJunction, ASanitaryTeeGivenUpAtTheQuestionWhichWayRoundItGoesLeavesTheRouteWaiting)
+// Stepping back at the question which way round the fitting goes gives it up, as cancelling does.
+TEST_F(RouteJunction, AJunctionGivenUpAtTheQuestionWhichWayRoundItGoesLeavesTheRouteWaiting)
 {
-    Run("choose Domain Pipework\nset Width 0.1143\n" + Route({"0 0", "4 0"}) +
-        "tool PTJ\npart \"Pipe Sanitary Tee\"\ncancel\nset Width 0.0889\n" + Click({"2 3", "2 0"}) +
-        "choose 3 \"Pipe Sanitary Tee\"\npress OK\nclick 2 1\ncancel\nclick 3 3\n" + finish);
+    const std::string sanitaryTee = "choose Domain Pipework\nset Width 0.1143\n" + Route({"0 0", "4 0"}) +
+                                    "tool PTJ\npart \"Pipe Sanitary Tee\"\ncancel\nset Width 0.0889\n" +
+                                    Click({"1 3", "1 0"}) +
+                                    "choose 3 \"Pipe Sanitary Tee\"\npress OK\nclick 1 1\n";
+    const std::string wye = main + Click({"1 3", "1 0"}) + "choose 3 \"Duct Wye 13\"\npress OK\n";
+    // The route goes on from where it started, to a point that one straight reaches.
+    for (const auto& [script, tools] : {std::pair{sanitaryTee, "PRS"}, std::pair{wye, "DRS"}}) {
+        for (const std::string giveUp : {"cancel", "back"}) {
+            SCOPED_TRACE(giveUp + " after\n" + script);
+            Restart();
+            Run(script + giveUp + "\nclick 2 3\n" + finish);
 
-    EXPECT_THAT(AlertTexts(), IsEmpty());
-    EXPECT_THAT(Tools(), ElementsAre("PRS", "PRS"));
+            EXPECT_THAT(AlertTexts(), IsEmpty());
+            EXPECT_THAT(Tools(), ElementsAre(tools, tools));
+        }
+    }
 }
 
 TEST_F(RouteJunction, WhatCannotBeInsertedOrReachedIsRefused)

@@ -105,7 +105,8 @@ bool Junction::AllowsReversedPlacement() const
     return true;
 }
 
-ErrorCode Junction::ChooseBranchSide(bool& keepFirst, const BasicPoint& point)
+ErrorCode Junction::ChooseBranchSide(bool& keepFirst, const BasicPoint& point,
+                                     std::optional<InputResult>* answer)
 {
     const ConstPortRef branch = GetConstPort(BranchPortIndex);
     if (!branch) return NoError;
@@ -118,7 +119,9 @@ ErrorCode Junction::ChooseBranchSide(bool& keepFirst, const BasicPoint& point)
                                          .height = branch->GetHeight(),
                                          .allowedAngles = {0.0, Pi}});
     std::size_t choice = 0;
-    if (const ErrorCode error = selector.Pick(choice)) return error;
+    if (const ErrorCode error =
+            selector.Pick(choice, answer ? &answer->emplace(InputResult::NoUsablePoint) : nullptr))
+        return error;
     keepFirst = choice == 0;
     return NoError;
 }

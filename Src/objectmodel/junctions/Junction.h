@@ -32,7 +32,8 @@ public:
     std::vector<double> GetAllowedRollAngles(const Topology::PortAxes& target, double baseRoll,
                                              const std::vector<double>& excluded) const override;
     bool AllowsReversedPlacement() const override;
-    ErrorCode ChooseBranchSide(bool& keepFirst, const Kelvra::BasicPoint& point) override;
+    ErrorCode ChooseBranchSide(bool& keepFirst, const Kelvra::BasicPoint& point,
+                               std::optional<InputResult>* answer) override;
 
 protected:
     /// Turns the choice of rolls so that it shows the branch on the side where it will lie.

@@ -19,13 +19,15 @@ MEPObjectRef CopyOf(const PortRef& alternative)
 }
 
 template <class Pair, class Alternative>
-ErrorCode TakeAlternative(Pair& pair, const Kelvra::BasicPoint& point, Alternative& chosen)
+ErrorCode TakeAlternative(Pair& pair, const Kelvra::BasicPoint& point, Alternative& chosen,
+                          std::optional<InputResult>* answer)
 {
     if (!pair.first && !pair.second) return ErrBadData;
 
     bool keepFirst = pair.first.ObjectExists();
     if (pair.first && pair.second) {
-        if (const ErrorCode error = CopyOf(pair.first)->ChooseBranchSide(keepFirst, point)) return error;
+        if (const ErrorCode error = CopyOf(pair.first)->ChooseBranchSide(keepFirst, point, answer))
+            return error;
     }
     chosen = std::exchange(keepFirst ? pair.first : pair.second, nullptr);
     DeleteTrialCopies(std::exchange(pair, {}));
@@ -67,13 +69,14 @@ RollChoice ChooseRoll(const std::vector<double>& rolls, double extraRoll, const 
 ErrorCode TakeChosenPortCandidate(ObjectModel::PortCandidates& candidates, std::size_t index,
                                   const Kelvra::BasicPoint& point, PortRef& chosen)
 {
-    return TakeAlternative(candidates.pairs.at(index), point, chosen);
+    return TakeAlternative(candidates.pairs.at(index), point, chosen, nullptr);
 }
 
 ErrorCode TakeChosenElementCandidate(ObjectModel::InsertionCandidates& candidates, std::size_t index,
-                                     const Kelvra::BasicPoint& point, MEPObjectRef& chosen)
+                                     const Kelvra::BasicPoint& point, MEPObjectRef& chosen,
+                                     std::optional<InputResult>* answer)
 {
-    return TakeAlternative(candidates.pairs.at(index), point, chosen);
+    return TakeAlternative(candidates.pairs.at(index), point, chosen, answer);
 }
 
 }  // namespace Utility

@@ -50,10 +50,12 @@ RollChoice ChooseRoll(const std::vector<double>& rolls, double extraRoll, const 
                       const Kelvra::BasicPoint& origin, bool shift);
 
 /// Takes one copy out of a pair, deletes the other and leaves the pair empty. Between two alternatives the
-/// element chooses, which may ask the user on which side of `point` the branch lies.
+/// element chooses, which may ask the user on which side of `point` the branch lies; `answer`, when given,
+/// learns how that question ended.
 ErrorCode TakeChosenPortCandidate(ObjectModel::PortCandidates& candidates, std::size_t index,
                                   const Kelvra::BasicPoint& point, PortRef& chosen);
 ErrorCode TakeChosenElementCandidate(ObjectModel::InsertionCandidates& candidates, std::size_t index,
-                                     const Kelvra::BasicPoint& point, MEPObjectRef& chosen);
+                                     const Kelvra::BasicPoint& point, MEPObjectRef& chosen,
+                                     std::optional<InputResult>* answer = nullptr);
 
 }  // namespace Utility

@@ -59,11 +59,12 @@ ErrorCode InsertJunctionIntoRigidSegment(JunctionInsertion& request)
     if (choice.input) request.lastInputResult = choice.input;
     if (choice.error != NoError) return choice.error;
 
+    // How the user leaves the second question, which way round the fitting goes, counts as for the first.
     MEPObjectRef chosen;
+    std::optional<InputResult> sideAnswer;
     if (const ErrorCode error =
-            TakeChosenElementCandidate(candidates, choice.index, request.clickPoint, chosen)) {
-        // The user gave up the second question, which way round the fitting goes, as the first.
-        if (error == ErrStopWalk) request.lastInputResult = InputResult::Cancelled;
+            TakeChosenElementCandidate(candidates, choice.index, request.clickPoint, chosen, &sideAnswer)) {
+        if (sideAnswer) request.lastInputResult = sideAnswer;
         return error;
     }
     if (request.applyRoutingLayer) chosen->SetLayer(CurrentRoutingData::Instance().GetLayerIndex());

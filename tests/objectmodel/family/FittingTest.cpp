@@ -160,7 +160,7 @@ TEST_F(Fittings, AJunctionThatLacksPortsFallsBackOnTheDefaults)
 
     tee->RemovePort(tee->GetPort(2));
     bool keepFirst = true;
-    EXPECT_EQ(tee->ChooseBranchSide(keepFirst, {}), NoError);
+    EXPECT_EQ(tee->ChooseBranchSide(keepFirst, {}, nullptr), NoError);
     EXPECT_TRUE(keepFirst);
 }
 
