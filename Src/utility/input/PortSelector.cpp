@@ -45,6 +45,9 @@ private:
     AddressSet reached;
 };
 
+/// A port's marker is a square, in 3D a cube, a fifth as wide as the port's mean side.
+constexpr double MarkersAcrossPort = 5.0;
+
 ParallelogramCorners CornersAround(const BasicPoint& centre, const Vector3& a, const Vector3& b)
 {
     return {centre - a - b, centre + a - b, centre - a + b};
@@ -145,7 +148,8 @@ void DrawPortMarker(const ConstPortRef& port)
 {
     if (!port) return;
 
-    const double size = (port->GetWidth() + port->GetHeight()) / 20.0;
+    const double meanSide = (port->GetWidth() + port->GetHeight()) / 2.0;
+    const double size = meanSide / MarkersAcrossPort / 2.0;  // half the marker's side
     const BasicPoint position = port->GetPosition();
     const Topology::PortAxes axes = port->GetDirections();
 
