@@ -9,6 +9,7 @@
 
 #include "tests/routing/RandomUser.h"
 #include "standin/core/Host.h"
+#include "standin/elements/ModelDatabase.h"
 #include "standin/interaction/dialogs/ItemState.h"
 #include "standin/interaction/dialogs/Windows.h"
 #include "standin/script/Dump.h"
@@ -42,6 +43,12 @@ constexpr std::size_t ActionsPerSeed = 150;
 /// The actions that name a project file after them.
 constexpr std::string_view Open = "open ";
 constexpr std::string_view Save = "save ";
+
+/// `adjust` lengthens a straight that lies nearly along the line as far as it meets the line, which may be
+/// hundreds of kilometres of straights: the host's command doing as it is told, on a model too large to play
+/// on. The script ends after an adjust that leaves more elements than this.
+constexpr std::string_view Adjust = "adjust ";
+constexpr std::size_t MostElementsAfterAdjust = 20'000;
 
 /// A whole number from the environment, or the default.
 std::size_t FromEnvironment(const char* name, std::size_t fallback)
@@ -370,13 +377,16 @@ private:
 
     // The checks, while the user is idle.
 
-    /// False, with the flaw noted, when the model is not sound.
+    /// False when the script is to end: with the flaw noted when the model is not sound.
     bool CheckModel()
     {
         if (const auto flaws = Testing::FindFlaws(); !flaws.empty()) {
             for (const std::string& found : flaws) flaw += found + '\n';
             return false;
         }
+        if (lastAction.starts_with(Adjust) &&
+            Standin::ModelDatabase::Get().GetElements().size() > MostElementsAfterAdjust)
+            return false;
         const std::size_t steps = Standin::CurrentJournal().GetUndoCount();
         const std::string model = Testing::DescribeModel();
         const auto differs = [&](const std::string& expected, std::string_view what) {
