@@ -119,6 +119,12 @@ constexpr std::string_view RisingDuct = R"(set Width 0.4
     window 3d
 )";
 
+// The same riser with a reducer from 0.4 to 0.3 right after its top bend, element 6; elements 7 and 8 are
+// the straights beyond it.
+const std::string RisingDuctWithReducer = R"(press "Routing Options"
+    choose "Transition Rule" "Place after bend"
+)" + std::string(RisingDuct).insert(RisingDuct.find("click 8 0"), "set Width 0.3\n    ");
+
 // A duct that turns north at (4, 0), elements 1 to 5.
 constexpr std::string_view DuctWithATurn = R"(press "Start Routing"
     click 0 0
@@ -252,6 +258,19 @@ TEST_F(Resize, StraightsTakeTheWidthAndHeightAsGivenWhicheverOfTheirEndsIsPicked
     Run(std::string(RisingDuct) + ResizeBetween("3.6 0 2.4", "8 0 5", RectangleOf(0.8, 0.3)));
     for (const int id : {4, 6, 7}) EXPECT_THAT(SectionOf(id), IsSection(Rectangle, 0.8, 0.3));
     for (const int id : {3, 5}) EXPECT_THAT(SectionOf(id), IsSection(Rectangle, 0.3, 0.8));
+}
+
+TEST_F(Resize, AReducerAtTheTopOfARiserBecomesAStraightInLineWithThoseBeyondItWhicheverEndIsPickedFirst)
+{
+    for (const auto& [from, to] : {std::pair{"4.4 0 5", "8 0 5"}, std::pair{"8 0 5", "4.4 0 5"}}) {
+        SCOPED_TRACE(from);
+        Restart();
+        Run(RisingDuctWithReducer + ResizeBetween(from, to, RectangleOf(0.8, 0.3)));
+        EXPECT_THAT(Tools(), Not(Contains("DTF")));
+        for (const int id : {7, 8, 9}) EXPECT_THAT(SectionOf(id), IsSection(Rectangle, 0.8, 0.3));
+        EXPECT_EQ(ElementWithId(Elements(), 9)["ports"][0]["widthDirection"],
+                  ElementWithId(Elements(), 7)["ports"][0]["widthDirection"]);
+    }
 }
 
 TEST_F(Resize, ATerminalAtAPickedConnectionIsResizedWithThePath)

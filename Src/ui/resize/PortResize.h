@@ -64,9 +64,10 @@ private:
     void TakeOverTransitionSettings(const RigidSegmentRef& straight,
                                     const Ledra::Ref<ObjectModel::Transition>& transition) const;
     /// Joins the straight to the partners of the transition, whose ports are already parted from them, and
-    /// stands it at the first it has; with neither, it stands where the transition's first port was.
+    /// stands it in the transition's axes at the first it has, or else where the transition's first port was.
     void JoinInPlaceOfTransition(const RigidSegmentRef& straight, const PortRef& formerFirst,
-                                 const PortRef& firstPartner, const PortRef& secondPartner);
+                                 const PortRef& formerSecond, const PortRef& firstPartner,
+                                 const PortRef& secondPartner);
     /// Where a picked connection was on a port that is going, it is on the port that takes its place.
     void HandOverPathEnd(const PortRef& former, const PortRef& successor);
 

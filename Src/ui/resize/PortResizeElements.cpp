@@ -78,10 +78,11 @@ bool PortResize::ResizeElement(std::size_t index)
     std::vector<PortRef> ports;
     if (const PortRef entry = GetEntryPort(index)) {
         ports.push_back(entry);
-        // The exchange holds for the rest of the path, until the next quarter turn undoes it. A straight that
-        // starts the path takes the width and height as given, in its own axes, whatever lies beyond the
-        // picked connection; a fitting there takes them as the element beyond it has them.
-        const bool givenInOwnAxes = index == 0 && Ledra::Is<RigidSegment>(path[index]);
+        // The exchange holds for the rest of the path, until the next quarter turn undoes it. A straight or a
+        // transition that starts the path takes the width and height as given, in its own axes, whatever lies
+        // beyond the picked connection; a fitting there takes them as the element beyond it has them.
+        const bool givenInOwnAxes =
+            index == 0 && (Ledra::Is<RigidSegment>(path[index]) || Ledra::Is<Transition>(path[index]));
         if (Topology::IsProfiled(settings.shape) && !givenInOwnAxes && IsQuarterTurnFromPartner(entry))
             std::swap(settings.width, settings.height);
     }
@@ -180,7 +181,7 @@ MEPObjectRef PortResize::ReplaceTransitionWithStraight(const Ledra::Ref<Transiti
 
     TakeOverTransitionSettings(straight, transition);
     const auto group = BexelElem::Group::GetGroupOf(transition->GetConstSymbol());
-    JoinInPlaceOfTransition(straight, first, firstPartner, secondPartner);
+    JoinInPlaceOfTransition(straight, first, second, firstPartner, secondPartner);
     HandOverPathEnd(first, straight->GetPort(0));
     HandOverPathEnd(second, straight->GetPort(1));
 
@@ -209,14 +210,22 @@ void PortResize::TakeOverTransitionSettings(const RigidSegmentRef& straight,
 }
 
 void PortResize::JoinInPlaceOfTransition(const RigidSegmentRef& straight, const PortRef& formerFirst,
-                                         const PortRef& firstPartner, const PortRef& secondPartner)
+                                         const PortRef& formerSecond, const PortRef& firstPartner,
+                                         const PortRef& secondPartner)
 {
     const PortRef start = straight->GetPort(0);
     const PortRef end = straight->GetPort(1);
+    // The straight lies in the transition's own axes, in which the path has given it its width and height,
+    // even where a partner, such as a bend of a riser, lies a quarter turn from them.
+    const auto placeInTransitionAxes = [&](const PortRef& own, const PortRef& former,
+                                           const Kelvra::BasicPoint& position) {
+        const Topology::PortAxes axes = former->GetDirections();
+        straight->AlignPortTo(own, position, axes.direction, axes.widthDirection);
+    };
     if (firstPartner) {
         refreshSet.Add(firstPartner->GetModifiableOwner());
         start->ConnectTo(firstPartner);
-        straight->PlaceAtPort(start, firstPartner, /*roll=*/0.0);
+        placeInTransitionAxes(start, formerFirst, firstPartner->GetPosition());
         if (secondPartner) {
             refreshSet.Add(secondPartner->GetModifiableOwner());
             end->ConnectTo(secondPartner);
@@ -226,10 +235,9 @@ void PortResize::JoinInPlaceOfTransition(const RigidSegmentRef& straight, const 
         end->ConnectTo(secondPartner);
         // Its far end stands where the new length puts it only once it is rebuilt.
         straight->Regenerate();
-        straight->PlaceAtPort(end, secondPartner, /*roll=*/0.0);
+        placeInTransitionAxes(end, formerSecond, secondPartner->GetPosition());
     } else {
-        const Topology::PortAxes axes = formerFirst->GetDirections();
-        straight->AlignPortTo(start, formerFirst->GetPosition(), axes.direction, axes.widthDirection);
+        placeInTransitionAxes(start, formerFirst, formerFirst->GetPosition());
     }
     straight->Regenerate();
 }
