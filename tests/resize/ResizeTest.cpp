@@ -260,6 +260,18 @@ TEST_F(Resize, StraightsTakeTheWidthAndHeightAsGivenWhicheverOfTheirEndsIsPicked
     for (const int id : {3, 5}) EXPECT_THAT(SectionOf(id), IsSection(Rectangle, 0.3, 0.8));
 }
 
+TEST_F(Resize, ARiserThatEndsInAFreeBendTakesTheWidthAndHeightAsGivenWhicheverEndIsPickedFirst)
+{
+    const std::string riser = std::string(RisingDuct).replace(RisingDuct.find("click 8 0"), 9, "click 4.4 0");
+    for (const auto& [from, to] : {std::pair{"4.4 0 5", "0 0 2.4"}, std::pair{"0 0 2.4", "4.4 0 5"}}) {
+        SCOPED_TRACE(from);
+        Restart();
+        Run(riser + ResizeBetween(from, to, RectangleOf(0.8, 0.3)));
+        for (const int id : {1, 2, 4}) EXPECT_THAT(SectionOf(id), IsSection(Rectangle, 0.8, 0.3));
+        for (const int id : {3, 5}) EXPECT_THAT(SectionOf(id), IsSection(Rectangle, 0.3, 0.8));
+    }
+}
+
 TEST_F(Resize, AReducerAtTheTopOfARiserBecomesAStraightInLineWithThoseBeyondItWhicheverEndIsPickedFirst)
 {
     for (const auto& [from, to] : {std::pair{"4.4 0 5", "8 0 5"}, std::pair{"8 0 5", "4.4 0 5"}}) {

@@ -73,20 +73,28 @@ PortRef PortResize::GetExitPort(std::size_t index)
     return path[index]->FindPortConnectedTo(path[index + 1]);
 }
 
+bool PortResize::LiesCrosswise(std::size_t index, const ConstPortRef& entry, const ConstPortRef& exit) const
+{
+    if (index > 0) return entry && IsQuarterTurnFromPartner(entry);
+    // The width and height are given as the straights have them. A straight or a transition that starts the
+    // path has them in its own axes, whatever lies beyond the picked connection. Another element there takes
+    // them as the element beyond it has them, or where there is none, as the next one on the path.
+    const ConstMEPObjectRef first = path.front();
+    if (Ledra::Is<RigidSegment>(first) || Ledra::Is<Transition>(first)) return false;
+    if (entry && entry->IsConnected()) return IsQuarterTurnFromPartner(entry);
+    return exit && IsQuarterTurnFromPartner(exit);
+}
+
 bool PortResize::ResizeElement(std::size_t index)
 {
+    const PortRef entry = GetEntryPort(index);
+    const PortRef exit = GetExitPort(index);
+    // The exchange holds for the rest of the path, until the next quarter turn undoes it.
+    if (Topology::IsProfiled(settings.shape) && LiesCrosswise(index, entry, exit))
+        std::swap(settings.width, settings.height);
     std::vector<PortRef> ports;
-    if (const PortRef entry = GetEntryPort(index)) {
-        ports.push_back(entry);
-        // The exchange holds for the rest of the path, until the next quarter turn undoes it. A straight or a
-        // transition that starts the path takes the width and height as given, in its own axes, whatever lies
-        // beyond the picked connection; a fitting there takes them as the element beyond it has them.
-        const bool givenInOwnAxes =
-            index == 0 && (Ledra::Is<RigidSegment>(path[index]) || Ledra::Is<Transition>(path[index]));
-        if (Topology::IsProfiled(settings.shape) && !givenInOwnAxes && IsQuarterTurnFromPartner(entry))
-            std::swap(settings.width, settings.height);
-    }
-    if (const PortRef exit = GetExitPort(index)) ports.push_back(exit);
+    if (entry) ports.push_back(entry);
+    if (exit) ports.push_back(exit);
 
     const MEPObjectRef element = path[index];
     if (const auto segment = RigidSegment::CastFrom(element)) return ResizeStraight(segment, ports);
