@@ -274,6 +274,19 @@ TEST_F(PointFilters, AnOffCentreLegWhoseCentreLineWouldMissTheBendIsRefused)
     });
 }
 
+TEST_F(PointFilters, ALongLegAHairOffLevelStillMeetsTheNextAtItsNode)
+{
+    // At a ten-thousandth of a degree the legs are level within the tolerance of a direction, but over 12 m
+    // they rise by more than that of a length.
+    Run("press Circular\n" + Start +
+        "press \"Constant Slope Angle\"\nset \"Slope Angle\" 0.0001\nclick 12 0\nclick 12.5 6" + Finish +
+        "\ncheck");
+
+    EXPECT_THAT(AlertTexts(), ElementsAre("MEP topology check success!"));
+    const double rise = std::tan(Kelvra::ToRadians(0.0001)) * (12 + std::hypot(0.5, 6));
+    EXPECT_THAT(FreePorts(), ElementsAre(At(0, 0, 2.4), At(12.5, 6, 2.4 + rise)));
+}
+
 TEST_F(PointFilters, AConstantSlopeLowersTheNode)
 {
     Run(Pipework + Start + R"(press "Constant Slope Angle"
