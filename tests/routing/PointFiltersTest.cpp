@@ -390,6 +390,35 @@ TEST_F(PointFilters, APipeClickedAlongItsBottomKeepsItsCentreLineWhole)
         {Says(BadAlignment), [] { EXPECT_THAT(Status(), Not(EndsWith(BadAlignment))); }});
 }
 
+// Off the centre the node of a rising pipe is moved to bring the centre line of a turning leg onto the last
+// one; a leg snapped straight on goes on from the last one's end all the same, so that the riser beyond
+// joins it. Here the node ends a leg that was clicked onto a duct's port, which took the centre and refused
+// the connection.
+TEST_F(PointFilters, ARisingPipeSnappedStraightOnGoesOnFromTheEndOfItsLastLeg)
+{
+    Run(Route({"-4 10", "-8 10"}) + Pipework + "set Width 0.8\nchoose Alignment 1\n" + R"(
+        press "Start Routing"
+        click 4 9
+        click 4 16.9
+        press "Constant Slope Angle"
+        set "Slope Angle" 45
+        click 6 16.9
+        click -4 10
+        hover -4 9.5
+        probe
+        click -4 9.5
+        press "Vertical Rise"
+        set Elevation 25
+        press OK
+        press "Finish Routing"
+        check)",
+        {Says(Snapped)});
+
+    EXPECT_THAT(AlertTexts(),
+                ElementsAre(EndsWith("connection types are different!"), "MEP topology check success!"));
+    EXPECT_EQ(FreePortCount(), 4U);
+}
+
 TEST_F(PointFilters, ANodeFromWhichTheViewAllowsNoFurtherInputIsAnnounced)
 {
     Run(Start + "switch refuse-planes on\nhover 4 0\nprobe\nswitch refuse-planes off\ncancel",

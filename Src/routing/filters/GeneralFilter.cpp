@@ -53,7 +53,7 @@ void GeneralFilter::Filter(BasicPoint& previous, BasicPoint& point)
         if (CheckFirstSegment()) lastAccepted = {previous, point};
     } else {
         ApplyRules();
-        if (const std::optional<BasicPoint> end = CommitPoint(point)) lastAccepted = {previous, *end};
+        if (const std::optional<BasicPoint> end = CommitPoint(point)) lastAccepted = {leg.start, *end};
     }
     if (!lastAccepted) {
         point = previous;

@@ -210,12 +210,20 @@ double RigidRouteFilter::GetTurnAngle() const
 /// Answers whether the leg goes straight on, be it by the snap or by itself. A leg that the construction
 /// method would not keep, as one continued from a fall at a constant elevation, is not snapped: its node
 /// would be refused.
+///
+/// A snapped leg goes on from the end of the last segment, also where the alignment filter has moved the
+/// node to bring the centre line of a turning leg onto the last one: from there it would run beside the last
+/// segment instead of on along it.
 bool RigidRouteFilter::SnapToContinuation()
 {
-    const Vector3 continued = GetPreviousVector().Normalized() * leg.length;
-    if (!IsWithinSnapAngle(AngleTolerance, GetTurnAngle()) || !IsPlacedFreely() ||
-        !KeepsToConstructionMethod(continued))
+    if (!IsWithinSnapAngle(AngleTolerance, GetTurnAngle()) || !IsPlacedFreely())
         return IsZeroWithin(GetTurnAngle());
+
+    const BasicPoint moved = std::exchange(leg.start, path.GetCurrentNode(routingData.GetAlignment()));
+    if (!KeepsToConstructionMethod(GetPreviousVector().Normalized() * leg.length)) {
+        leg.start = moved;
+        return IsZeroWithin(GetTurnAngle());
+    }
     Redirect(GetPreviousVector(), RoutingMessage::SnappedToContinuation);
     return true;
 }
