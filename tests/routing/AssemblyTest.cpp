@@ -126,14 +126,22 @@ TEST_F(Assembly, AStraightAHairOffLevelReachesTheFittingThatItIsLaidTo)
 
 TEST_F(Assembly, ABendBetweenLegsLevelWithinTheToleranceTurnsInPlan)
 {
-    // A slope of a ten-thousandth of a degree counts as level, but over a turn of a few degrees it would lean
-    // the bend's section out of the level.
-    Run(Start + "click 5 0\npress \"Constant Slope Angle\"\nset \"Slope Angle\" 0.0001\nclick 10 0.5" +
-        Finish + "\ncheck");
+    const std::string slope = "press \"Constant Slope Angle\"\nset \"Slope Angle\" ";
+    for (const auto& [name, legs] : {
+             // A slope of a ten-thousandth of a degree counts as level, but over a turn of a few degrees it
+             // would lean the bend's section out of the level.
+             std::pair{"a turn in plan", "click 5 0\n" + slope + "0.0001\nclick 10 0.5"},
+             // Such a bend turns upright alone, and has no way round in plan.
+             std::pair{"over a crest", slope + "0.0005\nclick 5 0\nset \"Slope Angle\" -0.0005\nclick 10 0"},
+         }) {
+        SCOPED_TRACE(name);
+        Restart();
+        Run(Start + legs + Finish + "\ncheck");
 
-    EXPECT_THAT(AlertTexts(), ElementsAre("MEP topology check success!"));
-    EXPECT_THAT(Tools(), ElementsAre("DRS", "DRS", "DRS", "DBF", "DRS", "DRS", "DRS"));
-    EXPECT_EQ(FreePortCount(), 2U);
+        EXPECT_THAT(AlertTexts(), ElementsAre("MEP topology check success!"));
+        EXPECT_THAT(Tools(), ElementsAre("DRS", "DRS", "DRS", "DBF", "DRS", "DRS", "DRS"));
+        EXPECT_EQ(FreePortCount(), 2U);
+    }
 }
 
 TEST_F(Assembly, TheRuleDecidesOnWhichSideOfTheBendTheSizeChanges)

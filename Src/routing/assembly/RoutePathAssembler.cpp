@@ -14,6 +14,7 @@
 #include "utility/ports/PortOperations.h"
 #include "utility/sets/MemberOperations.h"
 
+#include <cmath>
 #include <utility>
 
 namespace Routing {
@@ -157,10 +158,13 @@ MEPObjectRef RoutePathAssembler::CreateBend(std::size_t index) const
     Utility::BendParams params = MakeBendParams(routingData, entries[index].settings);
     params.direction = incoming.GetDirection();
     params.widthDirection = GetDirectionInPlane(incoming.GetEnd(), params.direction, outgoing.GetEnd());
-    // Between legs that are level within the tolerance the bend turns in plan: their hair of rise or fall
-    // would tilt a bend that turns by little further than a section may lean.
-    if (Kelvra::IsZeroWithin(params.direction.z) && Kelvra::IsZeroWithin(outgoing.GetDirection().z))
-        params.widthDirection = params.widthDirection.InPlan().Normalized().SnapToAxis();
+    // Between legs that are level within the tolerance a bend that turns mostly in plan turns in plan: their
+    // hair of rise or fall would tilt a bend that turns by little further than a section may lean. A bend
+    // over a hair of crest or sag keeps its upright turn, which has nothing in plan.
+    const Kelvra::Vector3 turn = params.widthDirection;
+    if (Kelvra::IsZeroWithin(params.direction.z) && Kelvra::IsZeroWithin(outgoing.GetDirection().z) &&
+        turn.GetPlanLength() > std::abs(turn.z))
+        params.widthDirection = turn.InPlan().Normalized().SnapToAxis();
     params.bendAngle = incoming.AngleTo(outgoing);
     params.section = entries[index].inletSize;
     // A bend's width is the dimension in the plane of its turn.
