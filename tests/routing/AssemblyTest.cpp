@@ -16,8 +16,10 @@
 namespace Testing {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
+using testing::EndsWith;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
@@ -142,6 +144,19 @@ TEST_F(Assembly, ABendBetweenLegsLevelWithinTheToleranceTurnsInPlan)
         EXPECT_THAT(Tools(), ElementsAre("DRS", "DRS", "DRS", "DBF", "DRS", "DRS", "DRS"));
         EXPECT_EQ(FreePortCount(), 2U);
     }
+}
+
+TEST_F(Assembly, ALegTurnedByAHairPastTheToleranceOfAnAngleGetsItsBend)
+{
+    // The end lies 6e-5 above the node, 5 m on along the diagonal: too far off the line for the angle of the
+    // two legs to be none, too little for their cross product on each axis.
+    Run("set Elevation 2.40006\n" + Route({"10 10", "14 14"}) + "set Elevation 2.4\n" + Start +
+        "click 6.4644661 6.4644661\nclick 10 10" + Finish + "\ncheck");
+
+    EXPECT_THAT(AlertTexts(),
+                ElementsAre(EndsWith("geometrical inconsistencies!"), "MEP topology check success!"));
+    EXPECT_THAT(Tools(), Contains("DBF"));
+    EXPECT_EQ(FreePortCount(), 4U);
 }
 
 TEST_F(Assembly, TheRuleDecidesOnWhichSideOfTheBendTheSizeChanges)

@@ -118,7 +118,11 @@ Utility::MepPortPair RoutePathAssembler::GetEndPorts()
 
 void RoutePathAssembler::BuildJoint(const Segment& previous, const Segment& next)
 {
-    if (previous.GetClickedFrame().GetAxis().IsParallel(next.GetClickedFrame().GetAxis())) {
+    // A turn by a hair that the test of parallel lines lets pass is still a turn to the rules, which have
+    // left room for a bend there: a transition laid along the first leg would not face the straight beyond.
+    const BasicLine before = previous.GetClickedFrame().GetAxis();
+    const BasicLine after = next.GetClickedFrame().GetAxis();
+    if (before.IsParallel(after) && Kelvra::IsZeroWithin(before.AngleTo(after))) {
         entries.Append(MakeTransitionEntry(previous, next, TransitionRule::BeforeBend));
         return;
     }
