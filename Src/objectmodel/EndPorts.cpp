@@ -8,6 +8,11 @@
 
 namespace ObjectModel {
 
+bool HasEndPorts(const MEPObject& object)
+{
+    return object.GetConstPort(0) && object.GetConstPort(1);
+}
+
 using Topology::ConstPortRef;
 using Topology::PortRef;
 

@@ -12,6 +12,10 @@ namespace ObjectModel {
 
 constexpr int EndPortCount = 2;
 
+/// A library part with a broken port row can leave an element without one of its ends. Such an element is
+/// left as it is: no route continues it or is made of it, and no edit reshapes it.
+bool HasEndPorts(const MEPObject& object);
+
 void SetEndShapes(MEPObject& object, Topology::Shape shape);
 void SetEndWidths(MEPObject& object, double width);
 void SetEndHeights(MEPObject& object, double height);

@@ -256,6 +256,63 @@ TEST_F(MEPObjects, AStraightThatItsPartLeftWithOneEndCanStillBePickedAndRoutedOv
     EXPECT_THAT(UndoNames(), testing::ElementsAre("Create Duct"));
 }
 
+TEST_F(MEPObjects, ARouteFromTheFreeEndOfAOneEndedStraightStartsBesideItAndLeavesItAsItIs)
+{
+    RunUnchecked(R"(tool Duct
+                    default MEP_StraightLength 3
+                    default MEP_NumberConnections 1
+                    click 0 0
+                    default MEP_NumberConnections 2
+                    press "Start Routing"
+                    click 0 0
+                    click 0 3
+                    click 3 3
+                    press "Finish Routing"
+                    check)");
+    const Json broken = Dump()["elements"][0];
+    EXPECT_EQ(broken["parameters"]["MEP_StraightLength"], 3.0);
+    EXPECT_EQ(broken["ports"].size(), 1u);
+    EXPECT_EQ(broken["ports"][0]["partner"], nullptr);
+    // The check finds the broken straight, and only that.
+    EXPECT_EQ(Dump()["selection"], Json({1}));
+    EXPECT_THAT(UndoNames(), testing::ElementsAre("Create Duct", "Routing"));
+}
+
+TEST_F(MEPObjects, ABendOrAFlexibleDuctThatItsPartLeftWithOnePortIsLeftAsItIs)
+{
+    const char* const scripts[] = {
+        R"(tool DBF
+           default MEP_NumberConnections 1
+           click 0 0
+           tool Duct
+           default MEP_StraightLength 2
+           click 0 0
+           click -1 0
+           pick 0 0
+           cancel)",
+        R"(tool FD
+           default MEP_NumberConnections 1
+           click 0 0
+           pick 0 0
+           cancel)",
+        R"(tool FD
+           default MEP_NumberConnections 1
+           click 0 0
+           tool Duct
+           press "Start Routing"
+           click 0 0
+           click 0 3
+           press "Finish Routing")",
+    };
+    for (const char* script : scripts) {
+        SCOPED_TRACE(script);
+        Run(std::string("new reset\n") + script);
+        const Json ports = Dump()["elements"][0]["ports"];
+        ASSERT_EQ(ports.size(), 1u);
+        EXPECT_TRUE(Dump()["palette"].empty());
+    }
+}
+
 TEST_F(MEPObjects, NothingIsMadeOfAForeignPartABasePartOrAToolThatIsNotCurrent)
 {
     const HostLibraryServices& library = HostApi::LibraryServices();

@@ -106,7 +106,7 @@ MoveFlexibleNodeAction::MoveFlexibleNodeAction(const NeigData& pick, const Basic
 bool MoveFlexibleNodeAction::IsApplicable(bool wholeElement)
 {
     initialPath.reset();
-    if (wholeElement || !duct) return false;
+    if (wholeElement || !duct || !duct->HasEndPorts()) return false;
 
     FlexPath path;
     path.points = duct->GetControlPoints();

@@ -82,6 +82,7 @@ double Bend::GetThroatLength2() const
 
 Kelvra::BasicPoint Bend::GetControlPoint() const
 {
+    if (!HasEndPorts(*this)) return {};
     return GetAxisOf(GetConstPort(0)).Intersect(GetAxisOf(GetConstPort(1))).value_or(Kelvra::BasicPoint());
 }
 

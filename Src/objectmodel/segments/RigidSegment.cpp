@@ -104,11 +104,6 @@ double RigidSegment::GetEndConnectorLength(bool) const
     return 0.0;
 }
 
-bool RigidSegment::HasEndPorts() const
-{
-    return GetConstPort(0) && GetConstPort(1);
-}
-
 Kelvra::BasicLine RigidSegment::GetAxis() const
 {
     if (!HasEndPorts()) return {GetLocation(), GetLocation()};

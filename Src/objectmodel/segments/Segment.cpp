@@ -6,6 +6,11 @@
 
 namespace ObjectModel {
 
+bool Segment::HasEndPorts() const
+{
+    return ObjectModel::HasEndPorts(*this);
+}
+
 Topology::Shape Segment::GetShape() const
 {
     return GetConstPort(0)->GetShape();

@@ -18,6 +18,9 @@ public:
     void SetWidth(double width) override;
     void SetHeight(double height) override;
 
+    /// See `ObjectModel::HasEndPorts`.
+    bool HasEndPorts() const;
+
     /// Whether the library part gives port 1 the connection type of port 0.
     void SetSameConnection(bool same);
 

@@ -19,8 +19,8 @@ using Topology::PortRef;
 StartResult PreRoutingRigidFromFlexAction::PrepareStart()
 {
     if (!startPort || startPort->IsConnected()) return StartResult::Free;
-    const ObjectModel::MEPObjectRef owner = startPort->GetModifiableOwner();
-    if (!ObjectModel::IsFlexibleSegmentRef(owner)) return StartResult::Free;
+    const Ledra::Ref<FlexibleSegment> owner = FlexibleSegment::CastFrom(startPort->GetModifiableOwner());
+    if (!owner || !owner->HasEndPorts()) return StartResult::Free;
     // The duct's end turns to meet the route, so a locked or grouped one cannot be started from.
     if (!Editing::UnitManager(owner).IsEditable() || startPort->GetDomain() != routingData.GetDomain())
         return StartResult::Abort;

@@ -20,7 +20,7 @@ StartResult PreRoutingRigidFromRigidAction::PrepareStart()
 {
     if (!IsUsableStartPort(startPort)) return StartResult::Free;
     startSegment = RigidSegment::CastFrom(startPort->GetModifiableOwner());
-    if (!startSegment) return StartResult::Free;
+    if (!startSegment || !startSegment->HasEndPorts()) return StartResult::Free;
     if (!Editing::UnitManager(startSegment).IsEditable() || startPort->GetDomain() != routingData.GetDomain())
         return StartResult::Abort;
     if (HasTakeOffAtStartPort()) return StartResult::Free;
