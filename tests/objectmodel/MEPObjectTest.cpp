@@ -278,6 +278,72 @@ TEST_F(MEPObjects, ARouteFromTheFreeEndOfAOneEndedStraightStartsBesideItAndLeave
     EXPECT_THAT(UndoNames(), testing::ElementsAre("Create Duct", "Routing"));
 }
 
+TEST_F(MEPObjects, WorkThatNeedsADefaultThatItsPartLeftWithOneEndGoesOnWithoutIt)
+{
+    struct Case {
+        const char* script;
+        const char* brokenClass;
+    };
+    const Case cases[] = {
+        {R"(tool Duct
+            default MEP_NumberConnections 1
+            press "Start Routing"
+            click 0 0
+            click 0 3
+            press "Finish Routing")",
+         "DuctRigidSegment"},
+        {R"(tool DBF
+            default MEP_NumberConnections 1
+            tool Duct
+            press "Start Routing"
+            click 0 0
+            click 0 3
+            click 3 3
+            press "Finish Routing")",
+         "DuctBend"},
+        {R"(tool DTF
+            default MEP_NumberConnections 1
+            tool Duct
+            press "Start Routing"
+            click 0 0
+            click 3 0
+            set Width 0.3
+            click 6 0
+            press "Finish Routing")",
+         "DuctTransition"},
+        {R"(press "Start Routing"
+            click 0 0
+            click 6 0
+            press "Finish Routing"
+            tool DTOJ
+            default MEP_NumberConnections 1
+            tool Duct
+            press "Start Routing"
+            click 3 -2
+            click 3 0
+            choose 3 2
+            press OK
+            cancel
+            cancel)",
+         "DuctTakeOff"},
+        {R"(press "Start Routing"
+            click 0 0
+            click 6 0
+            press "Finish Routing"
+            tool DBF
+            default MEP_NumberConnections 1
+            pick 3 0
+            action "Insert Node")",
+         "DuctBend"},
+    };
+    for (const auto& [script, brokenClass] : cases) {
+        SCOPED_TRACE(script);
+        Run(std::string("new reset\n") + script);
+        for (const Json& element : Dump()["elements"]) EXPECT_NE(element["class"], brokenClass);
+        EXPECT_THAT(ReportLines(), testing::IsEmpty());
+    }
+}
+
 TEST_F(MEPObjects, ABendOrAFlexibleDuctThatItsPartLeftWithOnePortIsLeftAsItIs)
 {
     const char* const scripts[] = {

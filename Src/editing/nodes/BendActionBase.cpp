@@ -27,8 +27,7 @@ ErrorCode BendActionBase::Execute()
 {
     if (!loci) return ErrAborted;
 
-    PrepareEdit();
-    const std::optional<BasicPoint> target = InputNodePosition();
+    const std::optional<BasicPoint> target = PrepareEdit() ? InputNodePosition() : std::nullopt;
     if (!target) {
         Finish(ErrAborted);
         return ErrAborted;
@@ -65,11 +64,12 @@ void BendActionBase::RemoveBend()
     sides.pair = {};
 }
 
-void BendActionBase::PrepareEdit()
+bool BendActionBase::PrepareEdit()
 {
-    PrepareSides();
+    if (!PrepareSides()) return false;
     for (NodeEditSide& side : sides) BindSide(side, IsElevate());
     changes.adoptNeighbours = true;
+    return true;
 }
 
 std::optional<BasicPoint> BendActionBase::InputNodePosition()

@@ -30,8 +30,9 @@ protected:
     /// Where the picked node may go; nothing when the action does not apply. It may move the click point onto
     /// the node.
     virtual std::optional<Kelvra::LocusPair> FindLoci() = 0;
-    /// Adds the sides without their neighbours, and the bend at the node if there is one.
-    virtual void PrepareSides() = 0;
+    /// Adds the sides without their neighbours, and the bend at the node if there is one. False when the edit
+    /// cannot go on, as where no bend can be made.
+    virtual bool PrepareSides() = 0;
     virtual std::unique_ptr<Utility::IFilter> MakeNodeFilter(UI::StatusBarPrompt& prompt) = 0;
     /// Makes the edit ready for a target that is not ordinary. False refuses it.
     virtual bool HandleSpecialTarget(NodeTarget kind) = 0;
@@ -52,7 +53,7 @@ protected:
     Utility::ObjectChangeSets changes;
 
 private:
-    void PrepareEdit();
+    bool PrepareEdit();
     std::optional<Kelvra::BasicPoint> InputNodePosition();
     Kelvra::Vector3 GetInputPlaneNormal() const;
     void Finish(ErrorCode result);

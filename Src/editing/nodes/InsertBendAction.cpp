@@ -94,15 +94,17 @@ std::optional<Kelvra::LocusPair> InsertBendAction::FindLoci()
 }
 
 /// During the drag the picked segment belongs to both chains.
-void InsertBendAction::PrepareSides()
+bool InsertBendAction::PrepareSides()
 {
+    const BendRef bend = CreateBendAtPort(segment->GetConstPort(1), /*swapSection=*/false);
+    if (!bend) return false;
+
     const ConstPortRef start = segment->GetConstPort(0);
     sides.AddSide({start, LocalInsertBendFilter(segment, 1)}, 1);
     sides.AddSide({start, LocalInsertBendFilter(segment, 0)}, 0);
-
-    const BendRef bend = CreateBendAtPort(segment->GetConstPort(1), /*swapSection=*/false);
     sides.pair = {bend, bend};
     changes.created.Add(bend);
+    return true;
 }
 
 std::unique_ptr<Utility::IFilter> InsertBendAction::MakeNodeFilter(UI::StatusBarPrompt& prompt)

@@ -11,7 +11,7 @@ public:
 
 private:
     std::optional<Kelvra::LocusPair> FindLoci() override;
-    void PrepareSides() override;
+    bool PrepareSides() override;
     std::unique_ptr<Utility::IFilter> MakeNodeFilter(UI::StatusBarPrompt& prompt) override;
     bool HandleSpecialTarget(NodeTarget kind) override;
     ErrorCode Apply(const Kelvra::BasicPoint& target) override;

@@ -42,12 +42,13 @@ ConstPortRef MoveBendAction::GetPartner(int portIndex) const
 }
 
 /// Both chains run in the direction of the bend: the first towards it, the second away from it.
-void MoveBendAction::PrepareSides()
+bool MoveBendAction::PrepareSides()
 {
     sides.AddSide(MakeChain(GetPartner(0)->GetOwner()->GetConstOppositePort(GetPartner(0))), 1);
     sides.AddSide(MakeChain(GetPartner(1)), 0);
     sides.pair = {Ledra::ConstCast(bend), Bend::CastFrom(bend->CloneElement())};
     changes.created.Add(sides.pair.workingCopy);
+    return true;
 }
 
 std::unique_ptr<Utility::IFilter> MoveBendAction::MakeNodeFilter(UI::StatusBarPrompt& prompt)

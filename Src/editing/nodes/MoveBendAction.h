@@ -12,7 +12,7 @@ public:
 
 protected:
     std::optional<Kelvra::LocusPair> FindLoci() override;
-    void PrepareSides() override;
+    bool PrepareSides() override;
     std::unique_ptr<Utility::IFilter> MakeNodeFilter(UI::StatusBarPrompt& prompt) override;
     bool HandleSpecialTarget(NodeTarget kind) override;
 

@@ -35,9 +35,10 @@ ConstPortRef MoveFreeEndAction::FindPickedFreePort() const
     return ports.size() == 1 ? ports.front() : nullptr;
 }
 
-void MoveFreeEndAction::PrepareSides()
+bool MoveFreeEndAction::PrepareSides()
 {
     sides.AddSide(MakeChain(segment->GetConstOppositePort(freePort)), 1);
+    return true;
 }
 
 std::unique_ptr<Utility::IFilter> MoveFreeEndAction::MakeNodeFilter(UI::StatusBarPrompt& prompt)

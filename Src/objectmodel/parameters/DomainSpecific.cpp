@@ -1,5 +1,6 @@
 #include "objectmodel/parameters/DomainSpecific.h"
 
+#include "objectmodel/EndPorts.h"
 #include "objectmodel/fittings/Bend.h"
 #include "objectmodel/fittings/Transition.h"
 #include "objectmodel/segments/RigidSegment.h"
@@ -75,13 +76,16 @@ const RouteSubtypeTable& GetDomainSubtypeTable(Domain domain)
 
 namespace {
 
+/// A default that its part leaves without one of its ends cannot be joined into a run, so it counts as one
+/// that could not be made.
 template <class Kind>
 Ledra::Ref<Kind> CreateDefault(Subtype subtype)
 {
     const ObjectModel::MEPObjectRef object = MEPObject::CreateElement(subtype);
     const Ledra::Ref<Kind> result = Kind::CastFrom(object);
-    if (!result) MEPObject::DeleteElement(object);
-    return result;
+    if (result && ObjectModel::HasEndPorts(*result)) return result;
+    MEPObject::DeleteElement(object);
+    return nullptr;
 }
 
 }  // namespace

@@ -227,17 +227,19 @@ std::vector<MEPObjectRef> RoutePathAssembler::CreateSegmentElements(std::size_t 
                          after ? after->GetPort(0)->GetPosition() : frame.GetEnd(), params);
 }
 
-/// The route stays open where a fitting could not be made.
+/// The route ends where a fitting could not be made: what lies beyond could not join the run, and would
+/// belong to no project element.
 void RoutePathAssembler::AppendElementsOf(std::size_t index)
 {
     const RouteStruct& entry = entries[index];
-    if (IsMissingFitting(entry)) return;
+    for (std::size_t before = 0; before <= index; ++before) {
+        if (IsMissingFitting(entries[before])) return;
+    }
     const std::vector<MEPObjectRef> added =
         entry.kind == Kind::Straight ? CreateSegmentElements(index) : std::vector{entry.element};
     if (added.empty()) return;
 
-    if (!elements.IsEmpty() && !IsMissingFitting(entries[index - 1]))
-        Utility::ConnectPorts(elements.GetLast()->GetPort(1), added.front()->GetPort(0));
+    if (!elements.IsEmpty()) Utility::ConnectPorts(elements.GetLast()->GetPort(1), added.front()->GetPort(0));
     for (const MEPObjectRef& element : added) elements.Append(element);
 }
 

@@ -1,5 +1,6 @@
 #include "utility/placement/JunctionInsertion.h"
 
+#include "objectmodel/EndPorts.h"
 #include "objectmodel/fittings/TakeOff.h"
 #include "objectmodel/segments/RigidSegment.h"
 #include "routing/CurrentRoutingData.h"
@@ -49,6 +50,10 @@ ErrorCode InsertJunctionIntoRigidSegment(JunctionInsertion& request)
 {
     const MEPObjectRef prototype = MEPObject::CreateElement(request.subtype);
     if (!prototype) return ErrBadData;
+    if (!ObjectModel::HasEndPorts(*prototype)) {
+        MEPObject::DeleteElement(prototype);
+        return ErrBadData;
+    }
     if (request.adoptRoutingSize) SizeForRoute(prototype, request.segment);
     OwnedCandidates candidates(
         prototype->CollectInsertionCandidates(request.segment, request.clickPoint, request.towardPoint));
