@@ -335,6 +335,18 @@ TEST_F(MEPObjects, WorkThatNeedsADefaultThatItsPartLeftWithOneEndGoesOnWithoutIt
             pick 3 0
             action "Insert Node")",
          "DuctBend"},
+        {R"(tool FD
+            default MEP_NumberConnections 1
+            tool Duct
+            press Circular
+            press Flexible
+            press "Start Routing"
+            click 0 0
+            click 3 0
+            click 3 3
+            press "Finish Routing"
+            answer Cancel)",
+         "DuctFlexibleSegment"},
     };
     for (const auto& [script, brokenClass] : cases) {
         SCOPED_TRACE(script);
@@ -365,6 +377,17 @@ TEST_F(MEPObjects, ABendOrAFlexibleDuctThatItsPartLeftWithOnePortIsLeftAsItIs)
            default MEP_NumberConnections 1
            click 0 0
            tool Duct
+           press "Start Routing"
+           click 0 0
+           click 0 3
+           press "Finish Routing")",
+        R"(tool FD
+           default MEP_NumberConnections 1
+           click 0 0
+           default MEP_NumberConnections 2
+           tool Duct
+           press Circular
+           press Flexible
            press "Start Routing"
            click 0 0
            click 0 3

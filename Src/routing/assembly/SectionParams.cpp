@@ -81,7 +81,8 @@ Ledra::Ref<FlexibleSegment> CreateFlexibleDuct(const CurrentRoutingData& routing
 {
     const MEPObjectRef object = MEPObject::CreateElement(Subtype::FlexibleDuct);
     const Ledra::Ref<FlexibleSegment> duct = FlexibleSegment::CastFrom(object);
-    if (!duct) {
+    // One that its part leaves without one of its ends could not join the route.
+    if (!duct || !duct->HasEndPorts()) {
         MEPObject::DeleteElement(object);
         return nullptr;
     }

@@ -74,6 +74,8 @@ StartResult PreRoutingFlexAction::PrepareStart()
     const ObjectModel::MEPObjectRef owner = startPort->GetModifiableOwner();
     if (Editing::UnitManager(owner).HasBlockedMember() || startPort->GetShape() != routingData.GetShape())
         return StartResult::Free;
+    if (const FlexibleRef duct = FlexibleSegment::CastFrom(owner); duct && !duct->HasEndPorts())
+        return StartResult::Free;
 
     routingData.SetLayerIndex(owner->GetLayer());
     routingData.SetWidth(startPort->GetWidth());
