@@ -365,8 +365,9 @@ TEST_F(MEPObjects, ABendOrAFlexibleDuctThatItsPartLeftWithOnePortIsLeftAsItIs)
            tool Duct
            default MEP_StraightLength 2
            click 0 0
-           click -1 0
            pick 0 0
+           cancel
+           pick -2 0
            cancel)",
         R"(tool FD
            default MEP_NumberConnections 1

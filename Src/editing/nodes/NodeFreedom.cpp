@@ -2,6 +2,8 @@
 
 #include "editing/nodes/BendGeometry.h"
 #include "editing/nodes/NodeEditChain.h"
+#include "objectmodel/EndPorts.h"
+#include "objectmodel/fittings/Bend.h"
 #include "routing/filters/AngleTests.h"
 #include "topology/Port.h"
 #include "utility/elements/Editability.h"
@@ -50,6 +52,12 @@ LocusPair MakeChainLoci(const NodeEditChain& chain, const BasicPoint& node, bool
     return loci;
 }
 
+/// The bend beyond a node turns with it, which one that its part has left without an end cannot.
+bool IsBendWithoutEnd(const ConstMEPObjectRef& owner)
+{
+    return Ledra::Is<ObjectModel::Bend>(owner) && !ObjectModel::HasEndPorts(*owner);
+}
+
 }  // namespace
 
 std::optional<LocusPair> FindNodeFreedom(const BasicPoint& node, bool elevate,
@@ -59,6 +67,7 @@ std::optional<LocusPair> FindNodeFreedom(const BasicPoint& node, bool elevate,
     LocusPair allowed(node);
     for (const ConstPortRef& port : outerPorts) {
         if (port && Utility::IsElementBlocked(/*checkOwnership=*/true, port->GetOwner())) return std::nullopt;
+        if (port && IsBendWithoutEnd(port->GetOwner())) return std::nullopt;
 
         const auto [normal, alternativeNormal] = GetNodePlaneNormal(port, elevate);
         if (!normal.IsZero()) allowed.primary.ConstrainToPlane(normal);
