@@ -159,6 +159,17 @@ TEST_F(Assembly, ALegTurnedByAHairPastTheToleranceOfAnAngleGetsItsBend)
     EXPECT_EQ(FreePortCount(), 4U);
 }
 
+TEST_F(Assembly, ABendThatTurnsNearlyBackBetweenLegsLevelWithinTheToleranceReachesTheLegBeyond)
+{
+    // Its legs are so long that the hair of fall takes its far end off the line beyond if it turns in plan.
+    Run("choose Domain Pipework\nset Width 0.3\n" + Start +
+        "click 20 0\npress \"Constant Slope Angle\"\nset \"Slope Angle\" 0.0005\nclick -20 5\nclick -22 12" +
+        Finish + "\ncheck");
+
+    EXPECT_THAT(AlertTexts(), ElementsAre("MEP topology check success!"));
+    EXPECT_EQ(FreePortCount(), 2U);
+}
+
 TEST_F(Assembly, TheRuleDecidesOnWhichSideOfTheBendTheSizeChanges)
 {
     const std::string corner = Start + "click 4 0\nset Width 0.4\nclick 4 3" + Finish;

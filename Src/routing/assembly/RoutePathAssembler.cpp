@@ -158,26 +158,35 @@ MEPObjectRef RoutePathAssembler::CreateBend(std::size_t index) const
     const SectionBox& incomingFrame = *entries[index - 1].endFrame;
     const BasicLine incoming = incomingFrame.GetAxis();
     const BasicLine outgoing = entries[index + 1].startFrame->GetAxis();
+    const BasicPoint corner = incoming.Intersect(outgoing).value_or(incoming.GetEnd());
 
-    Utility::BendParams params = MakeBendParams(routingData, entries[index].settings);
-    params.direction = incoming.GetDirection();
-    params.widthDirection = GetDirectionInPlane(incoming.GetEnd(), params.direction, outgoing.GetEnd());
+    const auto createTurningTo = [&](const Kelvra::Vector3& turn) {
+        Utility::BendParams params = MakeBendParams(routingData, entries[index].settings);
+        params.direction = incoming.GetDirection();
+        params.widthDirection = turn;
+        params.bendAngle = incoming.AngleTo(outgoing);
+        params.section = entries[index].inletSize;
+        // A bend's width is the dimension in the plane of its turn.
+        const Kelvra::Vector3 halfWidth = incomingFrame.GetEnd(Anchor::Right) - incomingFrame.GetEnd();
+        if (halfWidth.IsPerpendicular(params.widthDirection))
+            std::swap(params.section.width, params.section.height);
+        return CreateBendAtCorner(routingData.GetDomain(), params, corner);
+    };
+
     // Between legs that are level within the tolerance a bend that turns mostly in plan turns in plan: their
     // hair of rise or fall would tilt a bend that turns by little further than a section may lean. A bend
     // over a hair of crest or sag keeps its upright turn, which has nothing in plan.
-    const Kelvra::Vector3 turn = params.widthDirection;
-    if (Kelvra::IsZeroWithin(params.direction.z) && Kelvra::IsZeroWithin(outgoing.GetDirection().z) &&
-        turn.GetPlanLength() > std::abs(turn.z))
-        params.widthDirection = turn.InPlan().Normalized().SnapToAxis();
-    params.bendAngle = incoming.AngleTo(outgoing);
-    params.section = entries[index].inletSize;
-    // A bend's width is the dimension in the plane of its turn.
-    const Kelvra::Vector3 halfWidth = incomingFrame.GetEnd(Anchor::Right) - incomingFrame.GetEnd();
-    if (halfWidth.IsPerpendicular(params.widthDirection))
-        std::swap(params.section.width, params.section.height);
-
-    return CreateBendAtCorner(routingData.GetDomain(), params,
-                              incoming.Intersect(outgoing).value_or(incoming.GetEnd()));
+    const Kelvra::Vector3 turn =
+        GetDirectionInPlane(incoming.GetEnd(), incoming.GetDirection(), outgoing.GetEnd());
+    if (Kelvra::IsZeroWithin(incoming.GetDirection().z) && Kelvra::IsZeroWithin(outgoing.GetDirection().z) &&
+        turn.GetPlanLength() > std::abs(turn.z)) {
+        const MEPObjectRef bend = createTurningTo(turn.InPlan().Normalized().SnapToAxis());
+        // The long legs of a bend that turns nearly back carry that hair beyond the tolerance: the far end
+        // would leave the line of the leg beyond, which the straights there could not reach.
+        if (!bend || outgoing.Contains(bend->GetPort(1)->GetPosition())) return bend;
+        Utility::DeleteMEPElement(bend);
+    }
+    return createTurningTo(turn);
 }
 
 MEPObjectRef RoutePathAssembler::CreateTransition(std::size_t index) const
