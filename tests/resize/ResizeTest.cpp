@@ -272,6 +272,23 @@ TEST_F(Resize, ARiserThatEndsInAFreeBendTakesTheWidthAndHeightAsGivenWhicheverEn
     }
 }
 
+TEST_F(Resize, ARiserWithATerminalOnItsTopBendTakesTheWidthAndHeightAsGivenWhicheverEndIsPickedFirst)
+{
+    // The terminal, element 6, lies in the axes of the bend beneath it. Picked from the terminal, the bend
+    // that grows away from it asks about their joint.
+    const std::string riser =
+        std::string(RisingDuct).replace(RisingDuct.find("click 8 0"), 9, "click 4.4 0") +
+        "tool \"Duct Terminal\"\nclick 4.4 0 5\n";
+    for (const auto& [from, to, answer] :
+         {std::tuple{"4.4 0 5", "0 0 2.4", "answer Continue"}, std::tuple{"0 0 2.4", "4.4 0 5", ""}}) {
+        SCOPED_TRACE(from);
+        Restart();
+        Run(riser + ResizeBetween(from, to, RectangleOf(0.8, 0.3)) + answer);
+        for (const int id : {1, 2, 4}) EXPECT_THAT(SectionOf(id), IsSection(Rectangle, 0.8, 0.3));
+        for (const int id : {3, 5, 6}) EXPECT_THAT(SectionOf(id), IsSection(Rectangle, 0.3, 0.8));
+    }
+}
+
 TEST_F(Resize, AReducerAtTheTopOfARiserBecomesAStraightInLineWithThoseBeyondItWhicheverEndIsPickedFirst)
 {
     for (const auto& [from, to] : {std::pair{"4.4 0 5", "8 0 5"}, std::pair{"8 0 5", "4.4 0 5"}}) {

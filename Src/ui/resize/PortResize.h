@@ -51,11 +51,11 @@ private:
     // The elements of the path, by their index in it
 
     /// The port through which the path comes into the element, and the one through which it leaves.
-    PortRef GetEntryPort(std::size_t index);
-    PortRef GetExitPort(std::size_t index);
+    PortRef GetEntryPort(std::size_t index) const;
+    PortRef GetExitPort(std::size_t index) const;
     /// Whether the element lies a quarter turn from the axes in which the width and height reach it, so that
     /// it takes them exchanged.
-    bool LiesCrosswise(std::size_t index, const ConstPortRef& entry, const ConstPortRef& exit) const;
+    bool LiesCrosswise(std::size_t index, const ConstPortRef& entry) const;
     bool ResizeElement(std::size_t index);
     bool ResizeStraight(const RigidSegmentRef& segment, const std::vector<PortRef>& ports);
     /// Each take-off on a side port follows the side port, and is deleted when it cannot.

@@ -35,6 +35,12 @@ bool IsQuarterTurnFromPartner(const ConstPortRef& port)
     return partner && port->GetWidthDirection().IsPerpendicular(partner->GetWidthDirection());
 }
 
+/// A straight or a transition takes the width and height in its own axes, as the user gives them.
+bool HasTheGivenAxes(const ConstMEPObjectRef& element)
+{
+    return Ledra::Is<RigidSegment>(element) || Ledra::Is<Transition>(element);
+}
+
 bool IsConcentric(const Transition& transition)
 {
     return Kelvra::IsZeroWithin(transition.GetOffsetY()) && Kelvra::IsZeroWithin(transition.GetOffsetZ());
@@ -59,30 +65,37 @@ bool AreSameKindOfConnection(const ConstPortRef& a, const ConstPortRef& b)
 
 }  // namespace
 
-PortRef PortResize::GetEntryPort(std::size_t index)
+PortRef PortResize::GetEntryPort(std::size_t index) const
 {
     if (index >= path.size()) return nullptr;
     if (index == 0) return Ledra::Is<FlowTerminal>(path.front()) ? nullptr : startPort;
     return path[index]->FindPortConnectedTo(path[index - 1]);
 }
 
-PortRef PortResize::GetExitPort(std::size_t index)
+PortRef PortResize::GetExitPort(std::size_t index) const
 {
     if (index >= path.size()) return nullptr;
     if (index + 1 == path.size()) return Ledra::Is<FlowTerminal>(path.back()) ? nullptr : endPort;
     return path[index]->FindPortConnectedTo(path[index + 1]);
 }
 
-bool PortResize::LiesCrosswise(std::size_t index, const ConstPortRef& entry, const ConstPortRef& exit) const
+bool PortResize::LiesCrosswise(std::size_t index, const ConstPortRef& entry) const
 {
     if (index > 0) return entry && IsQuarterTurnFromPartner(entry);
     // The width and height are given as the straights have them. A straight or a transition that starts the
     // path has them in its own axes, whatever lies beyond the picked connection. Another element there takes
-    // them as the element beyond it has them, or where there is none, as the next one on the path.
-    const ConstMEPObjectRef first = path.front();
-    if (Ledra::Is<RigidSegment>(first) || Ledra::Is<Transition>(first)) return false;
+    // them as the element beyond it has them, or where there is none, as the first straight along the path
+    // has them: each quarter turn on the way there exchanges them once more.
+    if (HasTheGivenAxes(path.front())) return false;
     if (entry && entry->IsConnected()) return IsQuarterTurnFromPartner(entry);
-    return exit && IsQuarterTurnFromPartner(exit);
+    bool crosswise = false;
+    for (std::size_t along = 0; along < path.size(); ++along) {
+        const ConstPortRef exit = GetExitPort(along);
+        if (!exit) break;
+        crosswise = crosswise != IsQuarterTurnFromPartner(exit);
+        if (along + 1 < path.size() && HasTheGivenAxes(path[along + 1])) break;
+    }
+    return crosswise;
 }
 
 bool PortResize::ResizeElement(std::size_t index)
@@ -90,7 +103,7 @@ bool PortResize::ResizeElement(std::size_t index)
     const PortRef entry = GetEntryPort(index);
     const PortRef exit = GetExitPort(index);
     // The exchange holds for the rest of the path, until the next quarter turn undoes it.
-    if (Topology::IsProfiled(settings.shape) && LiesCrosswise(index, entry, exit))
+    if (Topology::IsProfiled(settings.shape) && LiesCrosswise(index, entry))
         std::swap(settings.width, settings.height);
     std::vector<PortRef> ports;
     if (entry) ports.push_back(entry);
