@@ -335,6 +335,62 @@ TEST_F(MEPObjects, WorkThatNeedsADefaultThatItsPartLeftWithOneEndGoesOnWithoutIt
             pick 3 0
             action "Insert Node")",
          "DuctBend"},
+        {R"(tool DBF
+            default MEP_NumberConnections 1
+            tool DIL
+            click 0 0
+            tool Duct
+            press "Start Routing"
+            click 0.3 0
+            click 0.3 3
+            click 3 3
+            press "Finish Routing")",
+         "DuctBend"},
+        {R"(tool DBF
+            default MEP_NumberConnections 1
+            tool DFT
+            click 0 0
+            tool Duct
+            press "Start Routing"
+            click 0 0)",
+         "DuctBend"},
+        {R"(tool DBF
+            default MEP_NumberConnections 1
+            tool Duct
+            press "Start Routing"
+            click 0 0
+            click 3 0
+            press "Finish Routing"
+            press "Start Routing"
+            click 5 3
+            click 5 0
+            click 3 0
+            cancel)",
+         "DuctBend"},
+        {R"(tool DTF
+            default MEP_NumberConnections 1
+            tool Duct
+            press "Start Routing"
+            click 0 0
+            click 3 0
+            press "Finish Routing"
+            set Width 0.3
+            press "Start Routing"
+            click 6 0
+            click 3 0
+            cancel)",
+         "DuctTransition"},
+        {R"(tool DRS
+            default MEP_NumberConnections 1
+            tool DIL
+            click 0 0
+            tool Duct
+            set Width 0.3
+            press "Start Routing"
+            click 0.3 0
+            click 3 0
+            press "Finish Routing")",
+         "DuctRigidSegment"},
         {R"(tool FD
             default MEP_NumberConnections 1
             tool Duct
@@ -345,7 +401,8 @@ TEST_F(MEPObjects, WorkThatNeedsADefaultThatItsPartLeftWithOneEndGoesOnWithoutIt
             click 3 0
             click 3 3
             press "Finish Routing"
-            answer Cancel)",
+            answer Cancel
+            press Rectangular)",
          "DuctFlexibleSegment"},
     };
     for (const auto& [script, brokenClass] : cases) {
@@ -392,7 +449,8 @@ TEST_F(MEPObjects, ABendOrAFlexibleDuctThatItsPartLeftWithOnePortIsLeftAsItIs)
            press "Start Routing"
            click 0 0
            click 0 3
-           press "Finish Routing")",
+           press "Finish Routing"
+           press Rectangular)",
     };
     for (const char* script : scripts) {
         SCOPED_TRACE(script);

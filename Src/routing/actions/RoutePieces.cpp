@@ -51,6 +51,7 @@ BendRef CreateBend(const CurrentRoutingData& routingData, const Utility::RouteSu
     params.bendAngle = angle;
 
     const BendRef bend = Utility::CreateDefaultBend(table);
+    if (!bend) return nullptr;
     params.ApplyToObject(bend, /*resetOrientation=*/true);
     params.UpdateObject(bend);
     return bend;

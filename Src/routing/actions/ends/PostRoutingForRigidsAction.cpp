@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+#include <utility>
+
 namespace Routing {
 
 using Editing::UnitManager;
@@ -87,17 +89,22 @@ OwnedRun PostRoutingForRigidsAction::BuildCornerFittings(const ConstPortRef& rou
     from.AlignWidthVectorTo(to);
     to.AlignWidthVectorTo(from);
 
+    // Without a fitting that the corner needs there is nothing to end the route with.
     BendRef bend;
+    OwnedRun ownedBend;
     if (const double angle = arrival.AngleTo(departure); !Kelvra::IsZeroWithin(angle)) {
         const Vector3 turn = GetDirectionInPlane(corner, arrival, corner + departure);
         bend = CreateBend(routingData, subtypeTable, {corner, arrival, turn}, GetBendSize(bendSection, turn),
                           angle);
+        if (!bend) return {};
+        ownedBend = OwnedRun(bend);
         bend->SetLocation(corner - arrival * bend->GetLegLength(0));
     }
 
     TransitionRef transition;
     if (routeSection.NeedsTransitionTo(targetSection)) {
         transition = Utility::CreateDefaultTransition(subtypeTable);
+        if (!transition) return {};
         Stance stance{corner, arrival, from.widthVector};
         if (bend && transitionFirst)
             stance.location = bend->GetLocation() - arrival * transition->GetStraightLength();
@@ -105,7 +112,7 @@ OwnedRun PostRoutingForRigidsAction::BuildCornerFittings(const ConstPortRef& rou
             stance = {bend->GetPort(1)->GetPosition(), bend->GetPort(1)->GetDirection(), to.widthVector};
         SetUpTransition(transition, routingData, stance, from.GetSize(), to.GetSize());
     }
-    return JoinFittings(OwnedRun(bend), OwnedRun(transition), routingData.GetTransitionRule());
+    return JoinFittings(std::move(ownedBend), OwnedRun(transition), routingData.GetTransitionRule());
 }
 
 bool PostRoutingForRigidsAction::AreFittingsSound()

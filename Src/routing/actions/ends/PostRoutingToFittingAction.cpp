@@ -207,8 +207,10 @@ OwnedRun PostRoutingToFittingAction::BuildTargetFittings(const MepPortPair& rout
     Require(routeSection.IsOrientationCompatible(targetSection));
 
     TransitionRef transition;
-    if (routeSection.NeedsTransitionTo(targetSection))
+    if (routeSection.NeedsTransitionTo(targetSection)) {
         transition = Utility::CreateDefaultTransition(subtypeTable);
+        Require(static_cast<bool>(transition));
+    }
     OwnedRun ownedTransition(transition);
 
     BendRef bend;
@@ -237,6 +239,7 @@ BendRef PostRoutingToFittingAction::BuildTargetBend(const MepPortPair& route, do
                                              target->GetPosition() - targetAxis);
     const BendRef bend = CreateBend(routingData, subtypeTable, {outlet, Kelvra::UnitX, Kelvra::UnitY},
                                     GetBendSize(section, turn), Kelvra::HalfPi);
+    Require(static_cast<bool>(bend));
     OwnedRun owned(bend);
 
     const double angle =

@@ -159,7 +159,7 @@ ConnectionError OneStepPreRoutingOnRigidSegment::Build()
     if (!IsPortInLineWithPoint(clickPoint, startPort)) {
         const BendRef bend = CreateBendAtPort(routingData, subtypeTable, startPort, Kelvra::HalfPi);
         createdChain = OwnedRun(bend);
-        if (Kelvra::IsZeroWithin(AimBend(bend, startPort, clickPoint)))
+        if (!bend || Kelvra::IsZeroWithin(AimBend(bend, startPort, clickPoint)))
             return ConnectionError(ConnectionMessage::GeometryInconsistent);
     }
     ExtendChainTo(clickPoint);

@@ -142,6 +142,7 @@ void StartFromPortAction::AddTransition()
     const PortRef port = chain.GetOpenPort();
     const Utility::SectionFrame section = GetLevelSection(port);
     const TransitionRef transition = Utility::CreateDefaultTransition(subtypeTable);
+    if (!transition) return;
     SetUpTransition(transition, routingData, {port->GetPosition(), section.axis, section.widthVector},
                     section.GetSize(), routingData.GetSection().GetSize());
     chain.Append(transition);
@@ -152,6 +153,7 @@ void StartFromPortAction::AddStraight(Utility::RigidSegmentParams params, double
     params.straightLength = length;
 
     const Utility::RigidSegmentRef straight = Utility::CreateDefaultRigidSegment(subtypeTable);
+    if (!straight) return;
     params.ApplyToObject(straight);
     params.UpdateObjectWithReferenceZ(straight, /*updateSymbol=*/false);
     chain.Append(straight);
@@ -264,6 +266,7 @@ bool StartFromPortAction::AddBendToward(const BasicPoint& point, double angle)
     const Kelvra::Vector3 turn = GetDirectionInPlane(position, section.axis, point);
     const BendRef bend = CreateBend(routingData, subtypeTable, {position, section.axis, turn},
                                     GetBendSize(section, turn), angle);
+    if (!bend) return false;
     const double reach = position.DistanceTo(bend->GetPort(1)->GetPosition());
     if (!bend->HasNoVerticalProfiledPort() || Kelvra::IsLessWithin(position.DistanceTo(point), reach)) {
         ObjectModel::MEPObject::DeleteElement(bend);

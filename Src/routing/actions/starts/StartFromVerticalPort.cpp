@@ -74,6 +74,7 @@ OwnedRun FitBendToPort(const CurrentRoutingData& routingData, const Utility::Rou
                        const PortRef& port, const VerticalTurnCandidates::Turn& turn)
 {
     const BendRef bend = CreateBendAtPort(routingData, table, port, turn.angle);
+    if (!bend) return {};
     OwnedRun owned(bend);
     if (!bend->FitToPort(bend->GetPort(0), port, turn.roll) || !bend->HasNoVerticalProfiledPort()) return {};
     return owned;
