@@ -170,6 +170,24 @@ TEST_F(Assembly, ABendThatTurnsNearlyBackBetweenLegsLevelWithinTheToleranceReach
     EXPECT_EQ(FreePortCount(), 2U);
 }
 
+// A round duct rises onto a carrier's end, which refuses it; off the centre, the centre lines of the short
+// leg turned far back from there cross beyond the end of the rising one, and the bend turns towards the leg
+// from that crossing.
+TEST_F(Assembly, ABendTurnsTowardsItsLegFromWhereTheCentreLinesCross)
+{
+    for (const auto& [alignment, node] : {std::pair{"6", "7 -5.8"}, std::pair{"4", "7 -5.75"}}) {
+        SCOPED_TRACE(alignment);
+        Restart();
+        Run("choose Domain Cabling\n" + Route({"7 -5.85", "3 -5.85"}) +
+            "choose Domain Ductwork\npress Circular\nset Width 0.1\nset Elevation 1\nchoose Alignment " +
+            alignment + "\n" + Route({"14.69 -17.76", "7 -5.85", node, "4 -5.8"}) + "check");
+
+        EXPECT_THAT(AlertTexts(),
+                    ElementsAre(EndsWith("connection types are different!"), "MEP topology check success!"));
+        EXPECT_EQ(FreePortCount(), 4U);
+    }
+}
+
 TEST_F(Assembly, TheRuleDecidesOnWhichSideOfTheBendTheSizeChanges)
 {
     const std::string corner = Start + "click 4 0\nset Width 0.4\nclick 4 3" + Finish;

@@ -173,11 +173,13 @@ MEPObjectRef RoutePathAssembler::CreateBend(std::size_t index) const
         return CreateBendAtCorner(routingData.GetDomain(), params, corner);
     };
 
+    // The bend turns towards the leg beyond from where the centre lines cross: off the centre that may lie
+    // beyond the end of the leg before it, and seen from that end a short leg turned back lies skew.
+    const Kelvra::Vector3 turn =
+        GetDirectionInPlane(corner, incoming.GetDirection(), corner + outgoing.GetDirection());
     // Between legs that are level within the tolerance a bend that turns mostly in plan turns in plan: their
     // hair of rise or fall would tilt a bend that turns by little further than a section may lean. A bend
     // over a hair of crest or sag keeps its upright turn, which has nothing in plan.
-    const Kelvra::Vector3 turn =
-        GetDirectionInPlane(incoming.GetEnd(), incoming.GetDirection(), outgoing.GetEnd());
     if (Kelvra::IsZeroWithin(incoming.GetDirection().z) && Kelvra::IsZeroWithin(outgoing.GetDirection().z) &&
         turn.GetPlanLength() > std::abs(turn.z)) {
         const MEPObjectRef bend = createTurningTo(turn.InPlan().Normalized().SnapToAxis());
