@@ -52,6 +52,10 @@ struct PositionAxes {
     Kelvra::Vector3 second = Kelvra::UnitY;
 };
 
+/// Whether placement turns axes that lie next to a coordinate axis onto it, or keeps them as they are for an
+/// element that must follow a run lying a hair off an axis.
+enum class AxisSnap { NextAxis, Exact };
+
 /// Where a library part lies in its element's local frame. The default is the standard frame.
 struct PositionFrame {
     PositionAxes axes;
@@ -230,11 +234,14 @@ public:
 
     /// Moves and turns the element; its port rows follow at the next regeneration.
     void AlignPortTo(const ConstPortRef& ownPort, const Kelvra::BasicPoint& position,
-                     const Kelvra::Vector3& direction, const Kelvra::Vector3& widthDirection);
+                     const Kelvra::Vector3& direction, const Kelvra::Vector3& widthDirection,
+                     AxisSnap snap = AxisSnap::NextAxis);
     /// Aligns the own port face to face with the target, rolled about the target's direction.
-    void PlaceAtPort(const ConstPortRef& ownPort, const ConstPortRef& target, double roll);
+    void PlaceAtPort(const ConstPortRef& ownPort, const ConstPortRef& target, double roll,
+                     AxisSnap snap = AxisSnap::NextAxis);
     /// Takes the target's size, places and regenerates. A failure leaves the element resized but unmoved.
-    bool FitToPort(const PortRef& ownPort, const ConstPortRef& target, double roll);
+    bool FitToPort(const PortRef& ownPort, const ConstPortRef& target, double roll,
+                   AxisSnap snap = AxisSnap::NextAxis);
     /// False when a rectangular or oval port has no level side.
     virtual bool HasNoVerticalProfiledPort() const;
     virtual PortCandidates PlaceToPort(const PortRef& ownPort, const ConstPortRef& target);

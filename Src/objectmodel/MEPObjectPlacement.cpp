@@ -68,7 +68,7 @@ bool MEPObject::ResizePorts(const Topology::PortSize& size, const std::vector<Po
 }
 
 void MEPObject::AlignPortTo(const ConstPortRef& ownPort, const BasicPoint& position, const Vector3& direction,
-                            const Vector3& widthDirection)
+                            const Vector3& widthDirection, AxisSnap snap)
 {
     if (!ownPort) return;
     ResetOrientation();  // from here on, local directions are project directions
@@ -79,19 +79,24 @@ void MEPObject::AlignPortTo(const ConstPortRef& ownPort, const BasicPoint& posit
     const BasicPoint turnedPort = origin + (ownPort->GetLocalPosition() - origin).MultiplyMatrix(turn);
 
     const BasicPoint location = position - turnedPort.AsVector();
-    SetPositionAxes({axes.first.MultiplyMatrix(turn), axes.second.MultiplyMatrix(turn)});
+    const PositionAxes turned{axes.first.MultiplyMatrix(turn), axes.second.MultiplyMatrix(turn)};
+    if (snap == AxisSnap::Exact)
+        SetExactPositionAxes(turned);
+    else
+        SetPositionAxes(turned);
     SetLocation(location);
 }
 
-void MEPObject::PlaceAtPort(const ConstPortRef& ownPort, const ConstPortRef& target, double roll)
+void MEPObject::PlaceAtPort(const ConstPortRef& ownPort, const ConstPortRef& target, double roll,
+                            AxisSnap snap)
 {
     if (!target) return;
     const auto [direction, widthDirection] =
         (Matrix3x3::RotationX(roll) * FrameOf(target->GetDirections())).GetAxisPair();
-    AlignPortTo(ownPort, target->GetPosition(), -direction, -widthDirection);
+    AlignPortTo(ownPort, target->GetPosition(), -direction, -widthDirection, snap);
 }
 
-bool MEPObject::FitToPort(const PortRef& ownPort, const ConstPortRef& target, double roll)
+bool MEPObject::FitToPort(const PortRef& ownPort, const ConstPortRef& target, double roll, AxisSnap snap)
 {
     if (!ownPort || !target) return false;
 
@@ -103,7 +108,7 @@ bool MEPObject::FitToPort(const PortRef& ownPort, const ConstPortRef& target, do
     if (IsCollapsedOnto(*this, target)) return false;
     if (!ownPort->CheckCompatibility(target, {.swapSizes = swapSizes})) return false;
 
-    PlaceAtPort(ownPort, target, roll);
+    PlaceAtPort(ownPort, target, roll, snap);
     Regenerate();
     SetReferenceZFromPorts();
     return true;

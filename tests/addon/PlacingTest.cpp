@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -181,6 +182,39 @@ TEST_F(Placing, ATeeOnASlopedRunTurnsItsBranchAsOnALevelOne)
             ASSERT_THAT(Elements("PTJ"), SizeIs(1));
             EXPECT_LT(Direction(Elements("PTJ")[0]["ports"][2]).z * ahead, -0.9);
         }
+}
+
+// The host turned each run a hair off the y axis or the x axis. Laid along the axis, the fitting would leave
+// the straight's line on its way from the straight's start, and stand beside the pieces that it meets.
+TEST_F(Placing, AFittingSetIntoAStraightTurnedAHairFollowsTheStraight)
+{
+    const std::string turnedTray =
+        "choose Domain Cabling\nset Elevation 2.4\npress \"Start Routing\"\nclick 0 0\n"
+        "click 0 3\npress \"Finish Routing\"\nselect all\nrotate 0 0 90.0005\nselect none\n";
+    const std::string turnedDuct =
+        "choose Domain Ductwork\nset Elevation 2.4\npress Circular\n"
+        "press \"Start Routing\"\nclick 0 0\nclick 4.5 0\npress \"Finish Routing\"\n"
+        "select all\nrotate 0 0 89.9995\nselect none\n";
+    const std::string turnedRun =
+        "choose Domain Ductwork\nset Elevation 2.4\npress \"Start Routing\"\nclick 0 0\n"
+        "click 6 0\nclick 6 -4.5\nclick 8 -4.5\npress \"Finish Routing\"\n"
+        "select all\nrotate 0 0 180.0003\nselect none\n";
+    // A cross dropped with its tool near the tray's start, a tee that a route from the duct's side sets in,
+    // and an obstruction over the joint of two straights that are each too short to leave the axis by more
+    // than the tolerance.
+    const std::vector<std::pair<std::string, int>> placings{
+        {turnedTray + "tool CFF\nclick -0.6 -0.000005235987756", 4},
+        {turnedDuct + "press \"Start Routing\"\nclick 2.000028929 3.314982547\nclick 0.00002892883235 3.315\n"
+                      "choose 3 1\npress OK\nclick 1.000028929 3.314991273",
+         3},
+        {turnedRun + "tool DFF\nclick -4.38 -0.00002293362637", 2},
+    };
+    for (const auto& [placing, freePorts] : placings) {
+        SCOPED_TRACE(placing);
+        Run("new\n" + placing + "\ncheck");
+        EXPECT_EQ(LastAlert(), "MEP topology check success!");
+        EXPECT_EQ(FreePortCount(), freePorts);
+    }
 }
 
 /// A welded pipe along y from (6, 1), which the intersect with a flanged one along x leaves flanged at the

@@ -21,7 +21,8 @@ enum class Fitted { OwnPort, OppositePort };
 /// A copy of the fitting with a port fitted to the target. Answers that port, or null when the copy does not
 /// fit.
 PortRef MakeTrialCopy(const ConstMEPObjectRef& fitting, int portIndex, Fitted fitted,
-                      const ConstPortRef& target, std::int16_t systemIndex, double roll)
+                      const ConstPortRef& target, std::int16_t systemIndex, double roll,
+                      ObjectModel::AxisSnap snap = ObjectModel::AxisSnap::NextAxis)
 {
     const MEPObjectRef copy = fitting->CloneElement();
     PortRef port = copy->GetPort(portIndex);
@@ -30,7 +31,7 @@ PortRef MakeTrialCopy(const ConstMEPObjectRef& fitting, int portIndex, Fitted fi
     // Only a run that starts at port 0 can be placed end for end.
     if (port && (fitted == Fitted::OwnPort || portIndex == 0 || port->GetIndex() == 0)) {
         AdoptSystemAndInsulation(systemIndex, target->GetOwner(), copy);
-        if (copy->FitToPort(port, target, roll) && copy->HasNoVerticalProfiledPort()) return port;
+        if (copy->FitToPort(port, target, roll, snap) && copy->HasNoVerticalProfiledPort()) return port;
     }
     MEPObject::DeleteElement(copy);
     return nullptr;
@@ -118,12 +119,27 @@ bool CheckTrialCopyFitsRun(const BasicPoint& point, const PortRef& fittedPort,
            CanCut(front.segment, front.entryPort->GetPosition(), frontCut);
 }
 
+bool LiesOnAnAxis(const Vector3& direction)
+{
+    return (Vector3(direction).SnapToAxis() - direction).IsZero(FineTolerance);
+}
+
+/// A fitting set into a straight that lies a hair off an axis follows the straight exactly. Turned onto the
+/// axis, it would leave the straight's line on its way along it, and over a long straight or a joint stand
+/// beside the pieces that it meets.
+ObjectModel::AxisSnap GetSnapAlong(const ConstRigidSegmentRef& segment)
+{
+    const Topology::PortAxes axes = segment->GetConstPort(0)->GetDirections();
+    return LiesOnAnAxis(axes.direction) && LiesOnAnAxis(axes.widthDirection) ? ObjectModel::AxisSnap::NextAxis
+                                                                             : ObjectModel::AxisSnap::Exact;
+}
+
 /// A copy that stands on the segment at the point, or null. `fitted` is relative to the fitting's port 0.
 MEPObjectRef FitTrialCopyOnSegment(const ConstMEPObjectRef& fitting, Fitted fitted,
                                    const ConstRigidSegmentRef& segment, double roll, const BasicPoint& point)
 {
-    const PortRef port =
-        MakeTrialCopy(fitting, 0, fitted, segment->GetConstPort(0), segment->GetMEPSystem(), roll);
+    const PortRef port = MakeTrialCopy(fitting, 0, fitted, segment->GetConstPort(0), segment->GetMEPSystem(),
+                                       roll, GetSnapAlong(segment));
     const MEPObjectRef copy = Topology::Port::GetOwnerOf(port);
     if (copy && CheckTrialCopyFitsRun(point, port, segment)) return copy;
     MEPObject::DeleteElement(copy);
@@ -135,8 +151,17 @@ MEPObjectRef CloneHalfTurned(const MEPObjectRef& copy)
 {
     if (!copy) return nullptr;
     const MEPObjectRef turned = copy->CloneElement();
+    // Axes that the copy took exactly stay exact: snapped, the clone would leave the run that the copy
+    // follows.
     const ObjectModel::PositionAxes axes = turned->GetPositionAxes();
-    turned->SetPositionAxes({axes.first, -axes.second});
+    const ObjectModel::PositionAxes half{axes.first, -axes.second};
+    const auto onAxis = [](const Vector3& axis) {
+        return (Vector3(axis).SnapToAxis() - axis).IsZero(FineTolerance);
+    };
+    if (onAxis(half.first) && onAxis(half.second))
+        turned->SetPositionAxes(half);
+    else
+        turned->SetExactPositionAxes(half);
     turned->Regenerate();
     return turned;
 }
