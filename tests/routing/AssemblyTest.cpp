@@ -126,6 +126,26 @@ TEST_F(Assembly, AStraightAHairOffLevelReachesTheFittingThatItIsLaidTo)
     }
 }
 
+TEST_F(Assembly, AStraightGivenTheDirectionOfItsLegReachesAFittingAHairOffThatLeg)
+{
+    // The fitting beyond lies 3e-5 below the level leg, 5 m on: beyond the tolerance of a point.
+    const Routing::CurrentRoutingData& routing = Routing::CurrentRoutingData::Instance();
+    const Kelvra::BasicPoint start{0, 0, 2.4};
+    const Kelvra::BasicPoint end{3, -4, 2.39997};
+    Utility::RigidSegmentParams params = Routing::MakeStraightParams(routing, routing.GetSection());
+    params.direction = Kelvra::Vector3{3, -4, 0}.Normalized();
+    params.widthDirection = Utility::GetWidthDirection(params.direction);
+
+    const std::vector<Utility::MEPObjectRef> pieces = Routing::ExtrudeOnPath(start, end, params);
+    ASSERT_EQ(pieces.size(), 3U);
+    for (std::size_t index = 1; index < pieces.size(); ++index) {
+        EXPECT_TRUE(pieces[index - 1]->GetPort(1)->GetPosition().IsCoincident(
+            pieces[index]->GetPort(0)->GetPosition()));
+    }
+    EXPECT_TRUE(pieces.back()->GetPort(1)->GetPosition().IsCoincident(end));
+    for (const Utility::MEPObjectRef& piece : pieces) Utility::DeleteMEPElement(piece);
+}
+
 TEST_F(Assembly, ABendBetweenLegsLevelWithinTheToleranceTurnsInPlan)
 {
     const std::string slope = "press \"Constant Slope Angle\"\nset \"Slope Angle\" ";

@@ -77,8 +77,12 @@ std::vector<MEPObjectRef> ExtrudeOnPath(const BasicPoint& start, const BasicPoin
     params.location = start;
     params.straightLength = Kelvra::IsPositiveWithin(limit) ? Kelvra::MinValue(limit, total) : total;
     params.ApplyToObject(pattern.Get());
-    if (SnapMissesEnd(start, end))
-        LayAlong(*pattern.Get(), (end - start).Normalized(), params.widthDirection);
+    // The pieces lie along the line on which the run is divided, also where the direction that the run was
+    // given would leave its far end short of the fitting beyond, as from a bend whose far end lies a hair off
+    // the centre line of its leg.
+    const bool givenMissesEnd = !(start + params.direction.Normalized() * total).IsCoincident(end);
+    if (SnapMissesEnd(start, end) || givenMissesEnd)
+        LayAlong(*pattern.Get(), GetRunDirection(start, end), params.widthDirection);
     const std::vector<BasicPoint> points =
         DivideStraightPath(start, end, limit, pattern->GetEndConnectorLength(/*includeMaleEnds=*/false));
     params.UpdateObjectWithReferenceZ(pattern.Get(), /*updateSymbol=*/false);
