@@ -418,6 +418,21 @@ TEST_F(RigidNodes, ABendTurnedTowardsAMovedNodeStaysJoinedToTheRunBeyond)
     EXPECT_EQ(FreePortCount(), 2);
 }
 
+// The host turned the pipe a hair off the y axis. Split where the new node stays, or where it is dragged
+// along the line between the far ends, each piece laid from its free end along the axis would end beside the
+// other.
+TEST_F(RigidNodes, APipeTurnedAHairAndSplitOnItsLineStaysJoined)
+{
+    for (const std::string target : {"-1.308996939e-05 1.5", "-1.963495408e-05 2.25"}) {
+        SCOPED_TRACE(target);
+        Run("new\n" + Pipe({"0 0", "3 0"}) + "select all\nrotate 0 0 90.0005\nselect none\n" +
+            Drag("-1.308996939e-05 1.5", "\"Insert Node\"", target) + "check");
+        EXPECT_EQ(UndoNames().back(), "Insert Node");
+        EXPECT_EQ(AlertTexts().back(), "MEP topology check success!");
+        EXPECT_EQ(FreePortCount(), 2);
+    }
+}
+
 TEST_F(RigidNodes, ASlopedRectangularRunStaysInItsUprightPlane)
 {
     Run(Duct({"0 0", "4 0"}) + "tool DFT\nclick 0 0\nwindow 3d\n" + Drag("4 0 2.4", "Elevate Node", "4 0 4") +

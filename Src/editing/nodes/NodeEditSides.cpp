@@ -90,9 +90,16 @@ void ReconnectSides(NodeEditSides& sides, NodeTarget kind, const BasicPoint& tar
         gone.chain.MoveEndPoint(1, gone.chain.GetEndPoint(0));
         for (const int end : {0, 1}) gone.chain.SetOuterPort(end, nullptr);
     } else {
-        for (NodeEditSide& side : sides) {
+        // Chains that are joined at the node without a bend reach each other there, as they would a fitting:
+        // a free end there would be laid along an axis that the run lies a hair off, beside the other chain.
+        const bool join =
+            sides.HasBothSides() && (kind == NodeTarget::Start || kind == NodeTarget::BetweenFarEnds);
+        for (std::size_t index = 0; index < sides.GetCount(); ++index) {
+            NodeEditSide& side = sides[index];
+            ConstPortRef meeting;
+            if (join) meeting = sides[1 - index].chain.GetEndPort(sides[1 - index].endIndex);
+            side.chain.SetOuterPort(side.endIndex, meeting);
             side.chain.MoveEndPoint(side.endIndex, target);
-            side.chain.SetOuterPort(side.endIndex, nullptr);
         }
     }
 }
