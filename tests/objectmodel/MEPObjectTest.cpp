@@ -408,7 +408,8 @@ TEST_F(MEPObjects, WorkThatNeedsADefaultThatItsPartLeftWithOneEndGoesOnWithoutIt
     for (const auto& [script, brokenClass] : cases) {
         SCOPED_TRACE(script);
         Run(std::string("new reset\n") + script);
-        for (const Json& element : Dump()["elements"]) EXPECT_NE(element["class"], brokenClass);
+        const Json dump = Dump();
+        for (const Json& element : dump["elements"]) EXPECT_NE(element["class"], brokenClass);
         EXPECT_THAT(ReportLines(), testing::IsEmpty());
     }
 }
