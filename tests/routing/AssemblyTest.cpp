@@ -144,6 +144,13 @@ TEST_F(Assembly, AStraightGivenTheDirectionOfItsLegReachesAFittingAHairOffThatLe
     }
     EXPECT_TRUE(pieces.back()->GetPort(1)->GetPosition().IsCoincident(end));
     for (const Utility::MEPObjectRef& piece : pieces) Utility::DeleteMEPElement(piece);
+
+    // A hair's length between two fittings goes elsewhere than the leg, which it keeps to all the same.
+    const std::vector<Utility::MEPObjectRef> hair =
+        Routing::ExtrudeOnPath(start, start + Kelvra::Vector3{0, 0, -1.7e-5}, params);
+    ASSERT_EQ(hair.size(), 1U);
+    EXPECT_TRUE(hair.front()->GetPort(1)->GetDirection().IsEqual(params.direction));
+    Utility::DeleteMEPElement(hair.front());
 }
 
 TEST_F(Assembly, ABendBetweenLegsLevelWithinTheToleranceTurnsInPlan)

@@ -79,8 +79,11 @@ std::vector<MEPObjectRef> ExtrudeOnPath(const BasicPoint& start, const BasicPoin
     params.ApplyToObject(pattern.Get());
     // The pieces lie along the line on which the run is divided, also where the direction that the run was
     // given would leave its far end short of the fitting beyond, as from a bend whose far end lies a hair off
-    // the centre line of its leg.
-    const bool givenMissesEnd = !(start + params.direction.Normalized() * total).IsCoincident(end);
+    // the centre line of its leg. A run that goes elsewhere, as a hair's length between two fittings, keeps
+    // the direction of its leg.
+    const Kelvra::Vector3 given = params.direction.Normalized();
+    const bool givenMissesEnd =
+        given.IsCodirectional((end - start).Normalized()) && !(start + given * total).IsCoincident(end);
     if (SnapMissesEnd(start, end) || givenMissesEnd)
         LayAlong(*pattern.Get(), GetRunDirection(start, end), params.widthDirection);
     const std::vector<BasicPoint> points =
