@@ -73,6 +73,18 @@ TEST_F(FlexibleEnd, AFlexibleRouteMeetsRigidPortsAlongTheirAxes)
     EXPECT_THAT(FreePorts(), IsEmpty());
 }
 
+TEST_F(FlexibleEnd, ARouteThatEndsAtAnUprightPortLinesUpItsWidthWithThePort)
+{
+    // Along an upright axis the curve alone leaves the width turned by whatever it picked up on the way,
+    // which a rectangular resize would then take for a joint that does not fit.
+    Run("tool DFT\nclick 0 0\nclick 4 1\npress Flexible\n" + Click({"0 0", "2 1", "4 1"}));
+
+    ASSERT_THAT(Tools(), ElementsAre("DFT", "DFT", "FD"));
+    const Json end = Elements("FD").at(0).at("ports").at(1);
+    EXPECT_THAT(end.at("widthDirection").get<std::vector<double>>(), ElementsAre(Near(0), Near(1), Near(0)));
+    EXPECT_EQ(end.at("partner"), Json::array({2, 0}));
+}
+
 TEST_F(FlexibleEnd, ADuctIsLengthenedAtEitherEndAndKeepsItsPortOrder)
 {
     Run("tool FD\nclick 0 0\ntool DFT\nclick 4 2\npress Flexible\n" + Click({"1 0", "4 2"}) +

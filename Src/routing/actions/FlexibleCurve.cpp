@@ -27,8 +27,12 @@ CurveEnds ComputeCurveEnds(const std::vector<Kelvra::BasicPoint>& points,
         curve.SetEndCondition(Math::CubicSpline::End::Finish, axes.direction, axes.widthDirection);
     }
     curve.Tessellate(CurvePrecision);
-    return {{curve.GetStartDirection(), curve.GetStartNormal()},
-            {curve.GetEndDirection(), curve.GetEndNormal()}};
+    CurveEnds ends{{curve.GetStartDirection(), curve.GetStartNormal()},
+                   {curve.GetEndDirection(), curve.GetEndNormal()}};
+    // The curve carries its normal on from the start, so it reaches the port turned by whatever the bends
+    // on the way gave it: an end that meets a port faces it, width to width.
+    if (portToMeet) ends.end = GetFacingAxes(portToMeet);
+    return ends;
 }
 
 void AlignFlexibleEnd(const Topology::PortRef& end, const Topology::ConstPortRef& rigidPort,
