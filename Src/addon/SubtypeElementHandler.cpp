@@ -22,11 +22,11 @@ using ObjectModel::Subtype;
 using Topology::PortRef;
 
 /// Joining an element to a port rewrites the connection data of the port's owner, so a unit that may not be
-/// touched takes none: one that is blocked, or that its user has locked.
+/// touched takes none: one that is blocked, or that its user has locked or put on a protected layer.
 bool MayJoinTo(const Editing::UnitManager& unit)
 {
     return !unit.HasBlockedMember() &&
-           std::ranges::none_of(unit.GetMembers(), Utility::IsElementLockedByUser);
+           std::ranges::none_of(unit.GetMembers(), Utility::IsElementProtectedByUser);
 }
 
 ErrorCode ConnectAtFreePort(const MEPObjectRef& element, Subtype subtype, const PortRef& target,

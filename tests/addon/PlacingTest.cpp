@@ -295,17 +295,22 @@ TEST_F(Placing, AnotherUsersDuctIsLeftAsItIs)
     EXPECT_THAT(Tools(), ElementsAre("DRS", "DRS", "DIL"));
 }
 
-TEST_F(Placing, ADuctThatItsUserHasLockedIsLeftAsItIs)
+TEST_F(Placing, ADuctThatItsUserHasLockedOrProtectedIsLeftAsItIs)
 {
-    for (const std::string tool : {"DBF", "DIL", "DTF"}) {
-        SCOPED_TRACE(tool);
-        Run("new\n" + OneDuct + "select all\nlock\nselect none\n");
-        const Json duct = Elements()[0];
-        Run("tool " + tool + "\nclick 4 0");
-        EXPECT_EQ(Elements()[0], duct);
-        EXPECT_THAT(Tools(), ElementsAre("DRS", tool));
-        EXPECT_EQ(FreePortCount(), 4);
-    }
+    const std::string locked = OneDuct + "select all\nlock\nselect none\n";
+    const std::string onAProtectedLayer = "layer add Existing\n" + DuctTool +
+                                          "default layer Existing\ndefault MEP_StraightLength 4\nclick 0 0\n"
+                                          "layer protect Existing\n";
+    for (const std::string& protection : {locked, onAProtectedLayer})
+        for (const std::string tool : {"DBF", "DIL", "DTF"}) {
+            SCOPED_TRACE(protection + tool);
+            Run("new\n" + protection);
+            const Json duct = Elements()[0];
+            Run("tool " + tool + "\nclick 4 0");
+            EXPECT_EQ(Elements()[0], duct);
+            EXPECT_THAT(Tools(), ElementsAre("DRS", tool));
+            EXPECT_EQ(FreePortCount(), 4);
+        }
 }
 
 TEST_F(Placing, AGroupedDuctIsCutOnlyWhileGroupsAreSuspended)

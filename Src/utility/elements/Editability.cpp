@@ -52,14 +52,15 @@ bool IsElementEditable(const ConstMEPObjectRef& object)
 {
     const auto element = ObjectModel::MEPObject::GetSymbolOf(object);
     if (!element || IsElementBlocked(/*checkOwnership=*/true, object)) return false;
-    if (IsElementLockedByUser(object) || LayerHasFlag(element, Layer::Protected)) return false;
+    if (IsElementProtectedByUser(object)) return false;
     return MayEditGroupedElements() || !IsHostElementGrouped(object);
 }
 
-bool IsElementLockedByUser(const ConstMEPObjectRef& object)
+bool IsElementProtectedByUser(const ConstMEPObjectRef& object)
 {
     const auto element = ObjectModel::MEPObject::GetSymbolOf(object);
-    return element && element->GetLockId() == GeneralElem::LockedByUser;
+    return element &&
+           (element->GetLockId() == GeneralElem::LockedByUser || LayerHasFlag(element, Layer::Protected));
 }
 
 bool IsHostElementGrouped(const ConstMEPObjectRef& object)

@@ -18,8 +18,8 @@ bool IsElementUnblocked(bool checkOwnership, const ConstMEPObjectRef& object);
 
 /// Not blocked, and not excluded from editing by its own lock, its layer or its group.
 bool IsElementEditable(const ConstMEPObjectRef& object);
-/// The user has locked the element itself against edits.
-bool IsElementLockedByUser(const ConstMEPObjectRef& object);
+/// The user has locked the element itself, or protected its layer, against edits.
+bool IsElementProtectedByUser(const ConstMEPObjectRef& object);
 
 bool IsHostElementGrouped(const ConstMEPObjectRef& object);
 bool HasBlockedNeighbour(const ConstMEPObjectRef& object);
