@@ -215,6 +215,19 @@ TEST_F(Assembly, ABendTurnsTowardsItsLegFromWhereTheCentreLinesCross)
     }
 }
 
+// The host turned the tray a hair off the y axis, and the route comes to its free end along its line. Turned
+// onto the axes, the bend before that last leg would face away from the leg's end by more than the straight
+// there could follow, and the straight's pieces, laid to meet both, would part.
+TEST_F(Assembly, ABendBeforeALegAlongARunTurnedAHairFacesTheLeg)
+{
+    Run("choose Domain Cabling\n" + Route({"0 0", "2 0"}) + "select all\nrotate 0 0 89.9995\nselect none\n" +
+        "press \"Start Routing\"\nclick 1.99997382 -3.000017453\nclick -2.617993878e-05 -3\nclick 0 "
+        "0\ncheck");
+
+    EXPECT_THAT(AlertTexts(), ElementsAre("MEP topology check success!"));
+    EXPECT_EQ(FreePortCount(), 2U);
+}
+
 TEST_F(Assembly, TheRuleDecidesOnWhichSideOfTheBendTheSizeChanges)
 {
     const std::string corner = Start + "click 4 0\nset Width 0.4\nclick 4 3" + Finish;

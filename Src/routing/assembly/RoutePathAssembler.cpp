@@ -56,6 +56,30 @@ RouteStruct MakeBendEntry(const SectionDescriptor& settings, const Topology::Por
     return {Kind::Bend, settings, size, size, nullptr, nullptr, nullptr};
 }
 
+/// A bend between legs that lie a hair off the axes is laid along them as they are where, turned onto the
+/// axes, its far port would face away from the end of the leg beyond by more than a straight there can
+/// follow.
+void KeepAlongHairTurnedLegs(ObjectModel::Bend& bend, const BasicLine& incoming, const BasicLine& outgoing,
+                             const BasicPoint& corner)
+{
+    const Topology::ConstPortRef far = bend.GetConstPort(1);
+    const BasicPoint end = outgoing.GetEnd();
+    if (!far ||
+        (far->GetPosition() + far->GetDirection() * far->GetPosition().DistanceTo(end)).IsCoincident(end))
+        return;
+    const Kelvra::Vector3 along = incoming.GetDirection().Normalized();
+    const Kelvra::Vector3 turn = outgoing.GetDirection() - along * outgoing.GetDirection().Dot(along);
+    if (turn.IsZero()) return;
+    const ObjectModel::PositionAxes axes = bend.GetWorldPositionAxes();
+    const Kelvra::Vector3 width = turn.Normalized() * (axes.second.Dot(turn) < 0.0 ? -1.0 : 1.0);
+    if (!axes.first.IsCodirectional(along) || !axes.second.IsCodirectional(width)) return;
+    bend.ResetOrientation();
+    bend.SetExactPositionAxes({along, width});
+    bend.Regenerate();
+    bend.SetLocation(corner - along * bend.GetLegLength(0));
+    bend.Regenerate();
+}
+
 bool IsMissingFitting(const RouteStruct& entry)
 {
     return entry.kind != Kind::Straight && !entry.element;
@@ -170,7 +194,9 @@ MEPObjectRef RoutePathAssembler::CreateBend(std::size_t index) const
         const Kelvra::Vector3 halfWidth = incomingFrame.GetEnd(Anchor::Right) - incomingFrame.GetEnd();
         if (halfWidth.IsPerpendicular(params.widthDirection))
             std::swap(params.section.width, params.section.height);
-        return CreateBendAtCorner(routingData.GetDomain(), params, corner);
+        const auto bend = CreateBendAtCorner(routingData.GetDomain(), params, corner);
+        if (bend) KeepAlongHairTurnedLegs(*bend, incoming, outgoing, corner);
+        return bend;
     };
 
     // The bend turns towards the leg beyond from where the centre lines cross: off the centre that may lie
