@@ -83,6 +83,18 @@ TEST(Lines, GiveTheirHeightAboveAPlanPosition)
     EXPECT_THAT(p, IsAt(0, 3, 2));
 }
 
+TEST(Intersections, OfLinesAHairOffLevelAreFoundWhereTheirPointsLieFarApartInHeight)
+{
+    // Each rises by less than the tolerance per unit length, but their points lie further apart in height.
+    const InfiniteLine along = InfiniteLine::InfiniteLineAlong({0, 0, 2.4}, {1, 0, 2e-6});
+    const BasicPoint meeting{12, 0, 2.4 + 12 * 2e-6};
+    const Vector3 across{0, 1, 2e-6};
+    EXPECT_THAT(along.Intersect(InfiniteLine::InfiniteLineAlong(meeting + across * 6, across)),
+                Optional(IsAt(meeting)));
+    EXPECT_FALSE(
+        along.Intersect(InfiniteLine::InfiniteLineAlong(meeting + across * 6 + UnitZ * 1e-3, across)));
+}
+
 TEST(Intersections, LieOnBothShapes)
 {
     RandomGeometry random;
