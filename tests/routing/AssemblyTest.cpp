@@ -207,7 +207,7 @@ TEST_F(Assembly, ABendTurnsTowardsItsLegFromWhereTheCentreLinesCross)
         Restart();
         Run("choose Domain Cabling\n" + Route({"7 -5.85", "3 -5.85"}) +
             "choose Domain Ductwork\npress Circular\nset Width 0.1\nset Elevation 1\nchoose Alignment " +
-            alignment + "\n" + Route({"14.69 -17.76", "7 -5.85", node, "4 -5.8"}) + "check");
+            alignment + "\n" + Route({"14.69 -17.76", "7 -5.85", node}) + "check");
 
         EXPECT_THAT(AlertTexts(),
                     ElementsAre(EndsWith("connection types are different!"), "MEP topology check success!"));

@@ -77,33 +77,44 @@ TEST_F(PointFilters, ARefusedClickLandsWhereTheCursorWasLastAccepted)
     EXPECT_THAT(UndoNames(), ElementsAre("Routing"));
 }
 
-// With the cursor not accepted anywhere before, the rules put a click that they refuse back on the last node,
-// where a click of the user's own finishes the route.
-TEST_F(PointFilters, AClickRefusedWithNothingAcceptedBeforeLeavesTheRouteWaiting)
+// With nothing accepted since the last node, the rules put a click that they refuse back on that node, and a
+// click on the node finishes the route: so does a second click at the place of the first, where the rules
+// moved the node away from it.
+TEST_F(PointFilters, AClickThatTheRulesPutBackOnTheNodeFinishesTheRoute)
 {
     struct Case {
         const char* name;
         std::string clicks;
+        std::string refused;
         const char* message;
-        Kelvra::BasicPoint end;
+        std::vector<Kelvra::BasicPoint> ends;
     };
-    for (const auto& [name, clicks, message, end] : {
-             Case{"a first leg too long", "click 150 0\nprobe\nclick 4 0", TooLong, {4, 0, 2.4}},
-             Case{"a first leg too short", "click 0.0001 0\nprobe\nclick 4 0", NoRoomAfter, {4, 0, 2.4}},
-             Case{"a turn where the leg has no room for the bend",
-                  "click 0.3 0\nclick 0.3 3\nprobe\nclick 4 0",
+    for (const auto& [name, clicks, refused, message, ends] : {
+             Case{"a second click where the node was pushed out for its bend",
+                  "click 4 0\nclick 4 0.2",
+                  "4 0.2",
+                  Turnback,
+                  {{0, 0, 2.4}, {4, 0.5, 2.4}}},
+             Case{"a turn with no room for its bend on the leg before",
+                  "click 0.3 0",
+                  "0.3 3",
                   NoRoomBefore,
-                  {4, 0, 2.4}},
+                  {{0, 0, 2.4}, {0.3, 0, 2.4}}},
+             Case{"a first leg too long", "", "150 0", TooLong, {}},
          }) {
         SCOPED_TRACE(name);
-        Run("new reset\n" + Start + clicks + "\nclick " + std::to_string(end.x) + " " + std::to_string(end.y),
+        Run("new reset\n" + Start + clicks + "\nhover " + refused + "\nprobe\nclick " + refused,
             {Says(message)});
-        EXPECT_THAT(FreePorts(), ElementsAre(At(0, 0, 2.4), At(end.x, end.y, end.z)));
-        EXPECT_THAT(UndoNames(), ElementsAre("Routing"));
+        EXPECT_TRUE(Routing::CurrentRoutingData::Instance().IsIdle());
+        std::vector<testing::Matcher<Kelvra::BasicPoint>> at;
+        for (const Kelvra::BasicPoint& end : ends) at.push_back(At(end.x, end.y, end.z));
+        EXPECT_THAT(FreePorts(), testing::ElementsAreArray(at));
+        EXPECT_EQ(UndoNames().size(), ends.empty() ? 0U : 1U);
     }
 }
 
-// Snapped onto the fall, the leg would leave the elevation, and the rules would refuse the click.
+// Snapped onto the fall, the leg would leave the elevation, and the click that the rules then refused would
+// finish the route.
 TEST_F(PointFilters, AFallLeftStraightOnAtAConstantElevationGoesOnLevel)
 {
     const std::string fall =

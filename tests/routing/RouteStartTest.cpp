@@ -305,7 +305,7 @@ TEST_F(StartFromSegment, ABendThatReachesUpToATakeOffLeavesItsSegmentStanding)
 TEST_F(StartFromSegment, TakeOffsStayOnTheSegmentThatTheRouteContinues)
 {
     // A placed duct from (0, 0) to (4, 0) with a take-off, continued at either end, and turned off at an end
-    // too close to the take-off for the bend, which refuses the click: the user then gives up the route.
+    // too close to the take-off for the bend, which ends the route where it began.
     struct Case {
         double takeOff;
         std::string route;
@@ -314,7 +314,7 @@ TEST_F(StartFromSegment, TakeOffsStayOnTheSegmentThatTheRouteContinues)
     const std::vector<Case> cases{
         {2.0, Route({"0 0", "-3 0"}), ElementsAre(Near(3.95), Near(1.95), Near(1.1))},
         {3.0, Route({"4 0", "6 0"}), ElementsAre(Near(4.95), Near(1.05))},
-        {3.8, Click({"4 0", "4 2"}) + "press \"Finish Routing\"\n", ElementsAre(Near(4.0))},
+        {3.8, Click({"4 0", "4 2"}), ElementsAre(Near(4.0))},
     };
     for (const auto& [takeOff, route, lengths] : cases) {
         SCOPED_TRACE(route);

@@ -209,7 +209,7 @@ double RigidRouteFilter::GetTurnAngle() const
 
 /// Answers whether the leg goes straight on, be it by the snap or by itself. A leg that the construction
 /// method would not keep, as one continued from a fall at a constant elevation, is not snapped: its node
-/// would be refused.
+/// would be refused, and the click put back on the last node would finish the route.
 ///
 /// A snapped leg goes on from the end of the last segment, also where the alignment filter has moved the
 /// node to bring the centre line of a turning leg onto the last one: from there it would run beside the last

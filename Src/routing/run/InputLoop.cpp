@@ -173,13 +173,13 @@ InputLoop::Ending InputLoop::AskForNode(bool firstPass)
 
     const BasicPoint formerNode = node;
     switch (interactor->GetLine(node, cursor, /*prompt=*/{})) {
-    case InputResult::Accepted: return TakePoint(interactor->GetPoints().raw);
+    case InputResult::Accepted: return TakePoint();
     case InputResult::NoUsablePoint: return std::nullopt;
     case InputResult::Cancelled: return RoutingResult::Abort;
     case InputResult::StepBack: return StepBack();
     case InputResult::Interrupted:
         node = GetCurrentNode();
-        return AskVerticalRise() ? TakePoint(cursor) : std::nullopt;
+        return AskVerticalRise() ? TakePoint() : std::nullopt;
     case InputResult::AlignmentChanged: FollowAlignment(formerNode); return std::nullopt;
     case InputResult::Finished: dispatcher.SetElevationFromPoint(node.z); return RoutingResult::Ok;
     default: return firstPass ? Ending(RoutingResult::Ok) : std::nullopt;
@@ -246,14 +246,11 @@ bool InputLoop::AskVerticalRise()
     }
 }
 
-/// `clicked` is the point before the filters.
-InputLoop::Ending InputLoop::TakePoint(const BasicPoint& clicked)
+InputLoop::Ending InputLoop::TakePoint()
 {
     if (LayerCheck(routingData).Run() != RoutingResult::Ok) return RoutingResult::Abort;
-    // A click on the node finishes the route. The filters also put a click that they refuse back on the node,
-    // as one whose leg would leave the elevation of the construction method, or be too short or too long:
-    // that click is not taken, and the route goes on.
-    if (IsAtNode(cursor)) return IsAtNode(clicked) ? Ending(RoutingResult::Ok) : std::nullopt;
+    if (cursor.IsCoincident(node) || path.IsAtCurrentNode(cursor, routingData.GetAlignment()))
+        return RoutingResult::Ok;
     if (path.PointOnLastSegment(cursor, routingData.GetAlignment())) return std::nullopt;
     if (!SegmentPlaneCheck(context).IsInterpretable(node, cursor)) {
         Utility::ShowInputNotInterpretedHint();
@@ -328,12 +325,6 @@ bool InputLoop::FilterKeepsPoint(const BasicPoint& point, double tolerance) cons
     BasicPoint filtered = point;
     domainFilter->Filter(previous, filtered);
     return filtered.IsCoincident(point, tolerance);
-}
-
-/// On the node, or on its point at the alignment.
-bool InputLoop::IsAtNode(const BasicPoint& point) const
-{
-    return point.IsCoincident(node) || path.IsAtCurrentNode(point, routingData.GetAlignment());
 }
 
 BasicPoint InputLoop::GetCurrentNode() const

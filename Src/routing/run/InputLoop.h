@@ -49,7 +49,7 @@ private:
     Ending StepBack();
     /// Puts `cursor` straight above or below the current node. False when the user cancels.
     bool AskVerticalRise();
-    Ending TakePoint(const Kelvra::BasicPoint& clicked);
+    Ending TakePoint();
     /// Offers a junction where the click lies on a segment. False when the click is to be ignored.
     bool AimAtJunction(JunctionTarget& junction);
     void AddLeg();
@@ -57,7 +57,6 @@ private:
 
     /// Whether the rules of the domain would leave a node at the point where it is.
     bool FilterKeepsPoint(const Kelvra::BasicPoint& point, double tolerance) const;
-    bool IsAtNode(const Kelvra::BasicPoint& point) const;
     Kelvra::BasicPoint GetCurrentNode() const;
     void AnnounceRoutingState();
 
