@@ -216,8 +216,8 @@ public:
     PositionAxes GetWorldPositionAxes() const;
     PositionFrame GetPositionFrame() const;
     void SetPositionOrigin(const Kelvra::BasicPoint& origin);
-    /// Expects unit vectors; those next to a coordinate axis snap to it.
-    void SetPositionAxes(const PositionAxes& axes);
+    /// Expects unit vectors; those next to a coordinate axis snap to it unless `snap` keeps them exact.
+    void SetPositionAxes(const PositionAxes& axes, AxisSnap snap = AxisSnap::NextAxis);
     /// Writes the axes as they are, for an element that a snap would part from its neighbours.
     void SetExactPositionAxes(const PositionAxes& axes);
     void SetPositionFrame(const PositionFrame& frame);

@@ -216,8 +216,9 @@ void MEPObject::SetPositionOrigin(const BasicPoint& origin)
     ModifyParams([&](Params& params) { WritePositionRow(params, OriginRow, origin.AsVector()); });
 }
 
-void MEPObject::SetPositionAxes(const PositionAxes& axes)
+void MEPObject::SetPositionAxes(const PositionAxes& axes, AxisSnap snap)
 {
+    if (snap == AxisSnap::Exact) return SetExactPositionAxes(axes);
     ModifyParams([&](Params& params) {
         WritePositionRow(params, FirstAxisRow, Vector3(axes.first).SnapToAxis());
         WritePositionRow(params, SecondAxisRow, Vector3(axes.second).SnapToAxis());

@@ -79,11 +79,7 @@ void MEPObject::AlignPortTo(const ConstPortRef& ownPort, const BasicPoint& posit
     const BasicPoint turnedPort = origin + (ownPort->GetLocalPosition() - origin).MultiplyMatrix(turn);
 
     const BasicPoint location = position - turnedPort.AsVector();
-    const PositionAxes turned{axes.first.MultiplyMatrix(turn), axes.second.MultiplyMatrix(turn)};
-    if (snap == AxisSnap::Exact)
-        SetExactPositionAxes(turned);
-    else
-        SetPositionAxes(turned);
+    SetPositionAxes({axes.first.MultiplyMatrix(turn), axes.second.MultiplyMatrix(turn)}, snap);
     SetLocation(location);
 }
 

@@ -124,14 +124,21 @@ bool LiesOnAnAxis(const Vector3& direction)
     return (Vector3(direction).SnapToAxis() - direction).IsZero(FineTolerance);
 }
 
+/// Axes that lie a hair off an axis are kept as they are: turned onto the axis, an element along them would
+/// leave the run that they follow.
+ObjectModel::AxisSnap GetAxisSnap(const Vector3& first, const Vector3& second)
+{
+    return LiesOnAnAxis(first) && LiesOnAnAxis(second) ? ObjectModel::AxisSnap::NextAxis
+                                                       : ObjectModel::AxisSnap::Exact;
+}
+
 /// A fitting set into a straight that lies a hair off an axis follows the straight exactly. Turned onto the
 /// axis, it would leave the straight's line on its way along it, and over a long straight or a joint stand
 /// beside the pieces that it meets.
 ObjectModel::AxisSnap GetSnapAlong(const ConstRigidSegmentRef& segment)
 {
     const Topology::PortAxes axes = segment->GetConstPort(0)->GetDirections();
-    return LiesOnAnAxis(axes.direction) && LiesOnAnAxis(axes.widthDirection) ? ObjectModel::AxisSnap::NextAxis
-                                                                             : ObjectModel::AxisSnap::Exact;
+    return GetAxisSnap(axes.direction, axes.widthDirection);
 }
 
 /// A copy that stands on the segment at the point, or null. `fitted` is relative to the fitting's port 0.
@@ -151,17 +158,10 @@ MEPObjectRef CloneHalfTurned(const MEPObjectRef& copy)
 {
     if (!copy) return nullptr;
     const MEPObjectRef turned = copy->CloneElement();
-    // Axes that the copy took exactly stay exact: snapped, the clone would leave the run that the copy
-    // follows.
+    // Axes that the copy took exactly stay exact.
     const ObjectModel::PositionAxes axes = turned->GetPositionAxes();
     const ObjectModel::PositionAxes half{axes.first, -axes.second};
-    const auto onAxis = [](const Vector3& axis) {
-        return (Vector3(axis).SnapToAxis() - axis).IsZero(FineTolerance);
-    };
-    if (onAxis(half.first) && onAxis(half.second))
-        turned->SetPositionAxes(half);
-    else
-        turned->SetExactPositionAxes(half);
+    turned->SetPositionAxes(half, GetAxisSnap(half.first, half.second));
     turned->Regenerate();
     return turned;
 }
