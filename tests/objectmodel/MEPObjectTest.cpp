@@ -462,6 +462,66 @@ TEST_F(MEPObjects, ABendOrAFlexibleDuctThatItsPartLeftWithOnePortIsLeftAsItIs)
     }
 }
 
+TEST_F(MEPObjects, ARouteIsRefusedAtAFlexibleDuctWhereItNeedsWhatAPartLeftWithOneEndCannotGive)
+{
+    const std::string brokenDuct = "tool FD\ndefault MEP_NumberConnections 1\nclick 2 0\n"
+                                   "default MEP_NumberConnections 2\n";
+    const std::string brokenTransition = "tool DTF\ndefault MEP_NumberConnections 1\ntool FD\nclick 2 0\n";
+    const std::string roundSimpleBody = R"(tool Duct
+                                           press "Routing Options"
+                                           choose "Connection Type" "Simple Body"
+                                           press Circular
+                                           set Width 0.2
+                                           )";
+    struct Case {
+        std::string script;
+        const char* alert;
+    };
+    const Case cases[] = {
+        {brokenDuct + roundSimpleBody + "press \"Start Routing\"\nclick 0 0\nclick 2 0\ncancel",
+         "Cannot connect this flexible duct: target has a different connection type!"},
+        {brokenDuct + roundSimpleBody +
+             "press Flexible\npress \"Start Routing\"\nclick 0 3\nclick 0 0\nclick 2 0\n"
+             "cancel\npress Rectangular",
+         "Cannot connect: segments are of different shape, size or tool-type!"},
+        {brokenTransition +
+             "tool Duct\npress \"Routing Options\"\nchoose \"Connection Type\" \"Simple Body\"\n"
+             "press \"Start Routing\"\nclick 0 0\nclick 2 0\ncancel",
+         "Cannot connect this flexible duct: targeted connection is different size!"},
+        {brokenTransition +
+             "tool Duct\npress \"Start Routing\"\nclick 3 0\nset Width 0.4\nclick 4 0\nclick 4 0",
+         "Cannot connect: segments are of different shape, size or tool-type!"},
+    };
+    for (const auto& [script, alert] : cases) {
+        SCOPED_TRACE(script);
+        Run("new reset\n" + script);
+        EXPECT_EQ(LastAlert(), alert);
+        EXPECT_THAT(ReportLines(), testing::IsEmpty());
+        const Json dump = Dump();
+        for (const Json& port : dump["elements"][0]["ports"]) EXPECT_EQ(port["partner"], nullptr);
+        for (const Json& element : dump["elements"]) EXPECT_NE(element["class"], "DuctTransition");
+    }
+}
+
+TEST_F(MEPObjects, AStraightThatItsPartLeftWithNoEndTakesNoJunctionFromARoute)
+{
+    Run(R"(tool Duct
+           default MEP_NumberConnections 0
+           click 0 0
+           default MEP_NumberConnections 2
+           press "Start Routing"
+           click 0 0
+           press "Start Routing"
+           click -3 0
+           click 0 0
+           click 0 3
+           press "Finish Routing")");
+    EXPECT_THAT(UndoNames(), testing::ElementsAre("Create Duct", "Routing"));
+    EXPECT_TRUE(Dump()["elements"][0]["ports"].empty());
+    EXPECT_THAT(AlertTexts(), testing::IsEmpty());
+    EXPECT_THAT(ReportLines(), testing::IsEmpty());
+}
+
 TEST_F(MEPObjects, NothingIsMadeOfAForeignPartABasePartOrAToolThatIsNotCurrent)
 {
     const HostLibraryServices& library = HostApi::LibraryServices();

@@ -1,5 +1,6 @@
 #include "routing/actions/ends/FlexibleEnds.h"
 
+#include "objectmodel/EndPorts.h"
 #include "objectmodel/fittings/Transition.h"
 #include "objectmodel/segments/FlexibleSegment.h"
 #include "routing/CurrentRoutingData.h"
@@ -51,9 +52,10 @@ void PostRoutingRigidToFlexAction::Perform(Utility::MepPortPair& route, const Po
 
 bool PostRoutingRigidToFlexAction::CanReachTarget()
 {
+    // The duct's end turns to meet the route, which one that its part has left without an end cannot.
     const ObjectModel::ConstMEPObjectRef duct = target->GetOwner();
-    if (!ObjectModel::IsFlexibleSegmentRef(duct) || !Utility::IsElementEditable(duct) ||
-        target->GetDomain() != routingData.GetDomain())
+    if (!ObjectModel::IsFlexibleSegmentRef(duct) || !ObjectModel::HasEndPorts(*duct) ||
+        !Utility::IsElementEditable(duct) || target->GetDomain() != routingData.GetDomain())
         return Refuse(ConnectionMessage::FlexibleTargetConnectionTypeDiffers);
     if (target->GetConnectionType() != routingData.GetConnectionType())
         return Refuse(ConnectionMessage::FlexibleConnectionTypesDiffer);
@@ -68,6 +70,7 @@ bool PostRoutingRigidToFlexAction::CanReachTarget()
 bool PostRoutingRigidToFlexAction::PrepareTransition(const Utility::MepPortPair& route)
 {
     const TransitionRef transition = Utility::CreateDefaultTransition(subtypeTable);
+    if (!transition) return Refuse(ConnectionMessage::FlexibleSizeDiffers);
     result = OwnedRun(transition);
 
     const double length = transition->GetStraightLength();
@@ -99,7 +102,10 @@ void PostRoutingFlexAction::Perform(Utility::MepPortPair& route, const PortRef& 
 
 bool PostRoutingFlexAction::SuitsTarget()
 {
-    if (Editing::UnitManager(target->GetOwner()).HasBlockedMember())
+    // A duct that its part has left without an end is left as it is, as a blocked one is.
+    const ObjectModel::ConstMEPObjectRef owner = target->GetOwner();
+    if (Editing::UnitManager(owner).HasBlockedMember() ||
+        (ObjectModel::IsFlexibleSegmentRef(owner) && !ObjectModel::HasEndPorts(*owner)))
         return Refuse(ConnectionMessage::SegmentsDiffer);
     if (target->GetDomain() != routingData.GetDomain())
         return Refuse(ConnectionMessage::FlexibleToolTypeDiffers);

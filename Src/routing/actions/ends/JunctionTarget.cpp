@@ -36,7 +36,8 @@ Utility::RigidSegmentRef JunctionTarget::FindClickedSegment() const
     const std::vector<NeigData> snaps = Utility::CollectMEPNeigsExactlyAtPoint(clickPoint);
     if (snaps.empty() || !snaps.front().IsOnNeig()) return nullptr;
     const auto segment = ObjectModel::RigidSegment::CastFrom(ObjectModel::MEPObjectOfNeig(snaps.front()));
-    return segment && segment->GetAxis().ClassifyPoint(clickPoint) ? segment : nullptr;
+    return segment && segment->HasEndPorts() && segment->GetAxis().ClassifyPoint(clickPoint) ? segment
+                                                                                             : nullptr;
 }
 
 JunctionResult JunctionTarget::InsertChosen(const Utility::RigidSegmentRef& segment,

@@ -33,11 +33,13 @@ StartResult PreRoutingRigidFromFlexAction::PrepareStart()
 void PreRoutingRigidFromFlexAction::Finish(Utility::MepPortPair& route)
 {
     if (!IsStartToBeConnected() || !route.first) return;
-    if (route.first->GetSize() != startPort->GetSize() && !AddTransition(route)) {
-        // The route is kept, but the user must learn that it does not begin at the duct.
-        Utility::ConnectionError(Utility::ConnectionMessage::FlexibleTransitionTooLong).Show();
-        ConcludeStart(StartResult::Free);
-        return;
+    if (route.first->GetSize() != startPort->GetSize()) {
+        if (const std::optional<Utility::ConnectionMessage> refusal = AddTransition(route)) {
+            // The route is kept, but the user must learn that it does not begin at the duct.
+            Utility::ConnectionError(*refusal).Show();
+            ConcludeStart(StartResult::Free);
+            return;
+        }
     }
 
     // A duct that is also the route's target has had its other end turned already, though not yet connected.
@@ -46,11 +48,13 @@ void PreRoutingRigidFromFlexAction::Finish(Utility::MepPortPair& route)
     AlignFlexibleEnd(startPort, rigidPort, /*keepOtherEnd=*/closesRing);
 }
 
-/// False when the first leg has no room for it.
-bool PreRoutingRigidFromFlexAction::AddTransition(Utility::MepPortPair& route)
+/// Why there is none: the default could not be made, or the first leg has no room for it.
+std::optional<Utility::ConnectionMessage>
+PreRoutingRigidFromFlexAction::AddTransition(Utility::MepPortPair& route)
 {
     const TransitionRef transition =
         Utility::CreateDefaultTransition(Utility::GetDomainSubtypeTable(routingData.GetDomain()));
+    if (!transition) return Utility::ConnectionMessage::SegmentsDiffer;
     chain.Append(transition);
     const Stance stance{route.first->GetPosition(), -route.first->GetDirection(),
                         route.first->GetWidthDirection()};
@@ -59,10 +63,10 @@ bool PreRoutingRigidFromFlexAction::AddTransition(Utility::MepPortPair& route)
     const PortRef newStart = CutRunBackTo(transition->GetPort(1)->GetPosition(), route.first);
     if (!newStart) {
         chain.RemoveLast();
-        return false;
+        return Utility::ConnectionMessage::FlexibleTransitionTooLong;
     }
     route.first = newStart;
-    return true;
+    return std::nullopt;
 }
 
 StartResult PreRoutingFlexAction::PrepareStart()

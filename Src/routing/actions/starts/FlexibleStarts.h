@@ -1,6 +1,9 @@
 #pragma once
 
 #include "routing/actions/starts/PreRoutingForRigidsAction.h"
+#include "utility/ports/ConnectionError.h"
+
+#include <optional>
 
 namespace ObjectModel {
 class FlexibleSegment;
@@ -19,7 +22,7 @@ public:
 
 private:
     StartResult PrepareStart();
-    bool AddTransition(Utility::MepPortPair& route);
+    std::optional<Utility::ConnectionMessage> AddTransition(Utility::MepPortPair& route);
 };
 
 /// A flexible route from a round duct port. When that is the end of a flexible duct that may be edited, the

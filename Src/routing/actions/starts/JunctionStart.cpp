@@ -45,7 +45,7 @@ JunctionResult JunctionStart::InsertAtPick()
     const ObjectModel::MEPObjectRef clicked = ObjectModel::MEPObjectOfNeig(snap);
     if (ObjectModel::IsFlexibleSegmentRef(clicked)) return JunctionResult::NotApplicable;
     const Utility::RigidSegmentRef segment = ObjectModel::RigidSegment::CastFrom(clicked);
-    if (!segment) return JunctionResult::Failed;
+    if (!segment || !segment->HasEndPorts()) return JunctionResult::Failed;
 
     CurrentRoutingData& routingData = CurrentRoutingData::Instance();
     const Topology::Domain domain = segment->GetPort(0)->GetDomain();
