@@ -280,8 +280,10 @@ TEST_F(MEPObjects, ARouteFromTheFreeEndOfAOneEndedStraightStartsBesideItAndLeave
 
 TEST_F(MEPObjects, WorkThatNeedsADefaultThatItsPartLeftWithOneEndGoesOnWithoutIt)
 {
+    // A route that leaves the port of an in-line device.
+    const std::string fromDevice = "tool DIL\nclick 0 0\ntool Duct\npress \"Start Routing\"\nclick 0.3 0\n";
     struct Case {
-        const char* script;
+        std::string script;
         const char* brokenClass;
     };
     const Case cases[] = {
@@ -335,16 +337,8 @@ TEST_F(MEPObjects, WorkThatNeedsADefaultThatItsPartLeftWithOneEndGoesOnWithoutIt
             pick 3 0
             action "Insert Node")",
          "DuctBend"},
-        {R"(tool DBF
-            default MEP_NumberConnections 1
-            tool DIL
-            click 0 0
-            tool Duct
-            press "Start Routing"
-            click 0.3 0
-            click 0.3 3
-            click 3 3
-            press "Finish Routing")",
+        {"tool DBF\ndefault MEP_NumberConnections 1\n" + fromDevice +
+             "click 0.3 3\nclick 3 3\npress \"Finish Routing\"",
          "DuctBend"},
         {R"(tool DBF
             default MEP_NumberConnections 1
@@ -391,6 +385,41 @@ TEST_F(MEPObjects, WorkThatNeedsADefaultThatItsPartLeftWithOneEndGoesOnWithoutIt
             click 3 0
             press "Finish Routing")",
          "DuctRigidSegment"},
+        {R"(tool DBF
+            default MEP_NumberConnections 1
+            tool DFT
+            click 3 0
+            tool Duct
+            press Circular
+            set Width 0.2
+            press "Routing Options"
+            choose "Connection Type" "Simple Body"
+            press "Start Routing"
+            click 0 0
+            click 3 0
+            cancel
+            cancel
+            press Rectangular)",
+         "DuctBend"},
+        {"tool DTF\ndefault MEP_NumberConnections 1\n" + fromDevice +
+             "set Width 0.3\nclick 3 0\npress \"Finish Routing\"",
+         "DuctTransition"},
+        {R"(tool DBF
+            default MEP_NumberConnections 1
+            tool Duct
+            press "Start Routing"
+            click 2 3
+            click 2 1
+            press "Finish Routing"
+            tool DIL
+            click 0 0
+            tool Duct
+            press "Start Routing"
+            click 0.3 0
+            click 2 1
+            cancel
+            cancel)",
+         "DuctBend"},
         {R"(tool FD
             default MEP_NumberConnections 1
             tool Duct
@@ -407,7 +436,7 @@ TEST_F(MEPObjects, WorkThatNeedsADefaultThatItsPartLeftWithOneEndGoesOnWithoutIt
     };
     for (const auto& [script, brokenClass] : cases) {
         SCOPED_TRACE(script);
-        Run(std::string("new reset\n") + script);
+        Run("new reset\n" + script);
         const Json dump = Dump();
         for (const Json& element : dump["elements"]) EXPECT_NE(element["class"], brokenClass);
         EXPECT_THAT(ReportLines(), testing::IsEmpty());
