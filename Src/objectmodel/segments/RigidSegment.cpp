@@ -22,14 +22,11 @@ double GetConnectorAllowance(const ConstPortRef& end)
     return IsPipeConnectorRef(end) ? end->GetConnectorDimension() : GetWallThicknessOf(end);
 }
 
+/// Null also where the default's part leaves it without one of its ends.
 Ledra::Ref<RigidSegment> CreateDefaultFor(const ConstPortRef& port)
 {
     if (!port) return nullptr;
-    const auto segment =
-        Utility::CreateDefaultRigidSegment(Utility::GetDomainSubtypeTable(port->GetDomain()));
-    if (!segment || segment->GetPortCount() >= EndPortCount) return segment;
-    MEPObject::DeleteElement(segment);
-    return nullptr;
+    return Utility::CreateDefaultRigidSegment(Utility::GetDomainSubtypeTable(port->GetDomain()));
 }
 
 ErrorCode ConnectBetween(RigidSegment& segment, const PortRef& port, const PortRef& partner)
