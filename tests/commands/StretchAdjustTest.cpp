@@ -43,6 +43,25 @@ TEST_F(Stretch, StraightsThatAreRunOverGo)
     EXPECT_THAT(Neighbours(4), ElementsAre(5, 1));
 }
 
+// The duct in the middle is pulled down past the one below it, which goes, so that the moved duct ends at the
+// bend; at its other end it still holds the duct above, which only the closing of that gap lets go of.
+TEST_F(Stretch, ADuctJoinedAtBothEndsAlsoGivesWayWhereItRanOverTheRun)
+{
+    Edit(BendAndDuct() + Straight(0.5, 1.5, 1) + Straight(0.5, 2.5, 1) + "stretch 0 1.45 1 2.55 0 -1.2");
+    EXPECT_TRUE(Element(2).is_null());
+    EXPECT_THAT(Port(3, 0), InPlan(0.5, 0.5));
+    EXPECT_THAT(Neighbours(1), ElementsAre(0, 3));
+    EXPECT_EQ(FreePortCount(), 2);
+
+    // Where the duct above is another user's, the moved duct reaches back to it as well.
+    Edit("new\ntool DBF\nclick 0 0\n" + Straight(0.5, 0.5, 0.6) + Straight(0.5, 1.1, 0.6) +
+         Straight(0.5, 1.7, 0.6) + "select #4\nreserve 7\nstretch 0 1.05 1 1.75 0 -0.65");
+    EXPECT_TRUE(Element(2).is_null());
+    EXPECT_THAT(Port(3, 0), InPlan(0.5, 0.5));
+    EXPECT_THAT(Port(3, 1), InPlan(0.5, 1.7));
+    EXPECT_THAT(Neighbours(3), ElementsAre(1, 4));
+}
+
 TEST_F(Stretch, AGapAtAFittingIsBridgedUnlessItIsTooShort)
 {
     Edit(BendAndDuct() + "stretch 0 0.4 1 2 0 0.7");

@@ -140,27 +140,36 @@ bool MarqueeEditing::Run()
     Utility::UndoScope undo(/*command=*/nullptr);
     // A re-fit may delete any object, the one at hand included.
     for (const MEPObjectRef& object : objects) {
+        if (!object) continue;
         if (const RigidSegmentRef segment = RigidSegment::CastFrom(object)) DetachMovedSidePorts(segment);
-        for (int index = 0; object && index < object->GetPortCount(); ++index)
-            RepairConnection(object->GetPort(index));
+        for (const OpenedJoint& joint : ReleaseOpenedJoints(object)) {
+            if (!joint.moved || !joint.fixed) continue;
+            if (joint.isGap)
+                CloseGap(joint.moved, joint.fixed);
+            else
+                ResolveOverrun(joint.moved, joint.fixed);
+        }
     }
     Utility::AdoptNeighbourGroupsAndFloors(record.created);
     undo.Commit();
     return true;
 }
 
-void MarqueeEditing::RepairConnection(const PortRef& moved)
+/// Every joint of the element that the stretch opened along its axis is let go before any is closed: until
+/// then a distant partner leaves the element unsound, and it could not give way at its other end.
+std::vector<MarqueeEditing::OpenedJoint> MarqueeEditing::ReleaseOpenedJoints(const MEPObjectRef& object) const
 {
-    const PortRef fixed = DistantPartnerOf(moved);
-    if (!fixed || IsTakeOffSeat(moved) || IsTakeOffSeat(fixed)) return;
+    std::vector<OpenedJoint> joints;
+    for (const PortRef& moved : object->GetPorts()) {
+        const PortRef fixed = DistantPartnerOf(moved);
+        if (!fixed || IsTakeOffSeat(moved) || IsTakeOffSeat(fixed)) continue;
 
-    if (direction.IsCodirectional(fixed->GetDirection())) {
+        const bool isGap = direction.IsCodirectional(fixed->GetDirection());
+        if (!isGap && !direction.IsCodirectional(moved->GetDirection())) continue;
         Utility::DisconnectPort(moved);
-        CloseGap(moved, fixed);
-    } else if (direction.IsCodirectional(moved->GetDirection())) {
-        Utility::DisconnectPort(moved);
-        ResolveOverrun(moved, fixed);
+        joints.push_back({moved, fixed, isGap});
     }
+    return joints;
 }
 
 void MarqueeEditing::CloseGap(const PortRef& moved, const PortRef& fixed)

@@ -26,7 +26,13 @@ private:
     void CollectOpenDomains(const ConstMEPObjectRef& object);
     bool AreStraightsAvailable() const;
 
-    void RepairConnection(const PortRef& moved);
+    /// A joint that the stretch has opened: the moved port has left its partner behind, or has run into it.
+    struct OpenedJoint {
+        PortRef moved;
+        PortRef fixed;
+        bool isGap;
+    };
+    std::vector<OpenedJoint> ReleaseOpenedJoints(const MEPObjectRef& object) const;
     void CloseGap(const PortRef& moved, const PortRef& fixed);
     void Bridge(const PortRef& moved, const PortRef& fixed);
     void ResolveOverrun(const ConstPortRef& moved, const ConstPortRef& fixed);
