@@ -127,7 +127,7 @@ void RunAll()
                 name.c_str(),
                 [&, size](benchmark::State& state) { model.Time(state, measure, size.elements); })
                 ->UseManualTime()
-                ->Iterations(size.repetitions)
+                ->Iterations(measure.repetitions.value_or(size.repetitions))
                 ->Unit(benchmark::kMillisecond);
         }
     }

@@ -11,6 +11,10 @@ namespace {
 constexpr int ElementsPerRoute = 10;
 constexpr double RouteLength = 10.0;
 constexpr int Repeats = 50;
+/// A selection takes milliseconds even in the largest model, so it is timed as often at every size: the best
+/// of fewer tries in the largest would count a disturbance there that the smaller ones leave out. Other work
+/// on the machine has slowed runs of a selection for a second or more at a time.
+constexpr int SelectionRepetitions = 100;
 
 int RouteCount(int elements)
 {
@@ -129,7 +133,8 @@ const std::vector<Measure>& GetMeasures()
         {"undo", Growth::Constant,
          [](int n) { return "tool DRS\n" + Placements(n) + Timed(Repeated("undo")); }, Repeats},
         {"select connected", Growth::Linear,
-         [](int) { return Timed("menu \"Select Connected Elements\"\n click 0 0") + "select none"; }},
+         [](int) { return Timed("menu \"Select Connected Elements\"\n click 0 0") + "select none"; }, 1,
+         SelectionRepetitions},
         {"topology check", Growth::Linear, [](int) { return Timed("check"); }},
         {"collisions, none", Growth::Linear, [](int) { return Timed("menu \"Detect Collisions\""); }},
         {"collisions, all", Growth::Linear, &ClashesWithASlab},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@ struct Measure {
     std::function<std::string(int elements)> script;
     /// How often the timed lines do the thing.
     int count = 1;
+    /// How often it is timed at every size, for a measure quick enough to be timed alike at all three; else
+    /// each size's own number of times.
+    std::optional<int> repetitions;
 };
 
 /// Starts a project and routes one connected duct of about that many elements.

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace Standin {
 
@@ -16,6 +18,10 @@ namespace Standin {
 /// longer.
 ///
 /// Distinct members lie at least 16 bytes apart, as distinct records do.
+///
+/// A large set takes a block for each 2 MB of the model, megabytes in all, and emptying it keeps them
+/// cleared for the next members: taken afresh from the heap after each selection, they would come as new
+/// pages that the system finds and clears one by one, since the heap hands freed memory back in between.
 class RecordMarks {
 public:
     RecordMarks() = default;
@@ -52,6 +58,10 @@ public:
 
     void Clear()
     {
+        for (auto& [region, bits] : regions) {
+            std::fill_n(bits.get(), WordsInRegion, std::uint64_t{0});
+            spare.push_back(std::move(bits));
+        }
         regions.clear();
         lastBits = nullptr;
     }
@@ -62,6 +72,8 @@ private:
     static constexpr std::uintptr_t WordBits = 64;
     static constexpr std::size_t WordsInRegion = RegionBytes / Granule / WordBits;
     static_assert(std::has_single_bit(Granule) && std::has_single_bit(RegionBytes));
+
+    using Bits = std::unique_ptr<std::uint64_t[]>;
 
     struct Place {
         std::uintptr_t region;
@@ -91,13 +103,20 @@ private:
     {
         if (std::uint64_t* bits = FindRegion(region)) return bits;
         auto& bits = regions[region];
-        bits = std::make_unique<std::uint64_t[]>(WordsInRegion);
+        if (spare.empty()) {
+            bits = std::make_unique<std::uint64_t[]>(WordsInRegion);
+        } else {
+            bits = std::move(spare.back());
+            spare.pop_back();
+        }
         lastRegion = region;
         lastBits = bits.get();
         return lastBits;
     }
 
-    std::unordered_map<std::uintptr_t, std::unique_ptr<std::uint64_t[]>> regions;
+    std::unordered_map<std::uintptr_t, Bits> regions;
+    /// Cleared blocks that the set held before it was last emptied.
+    std::vector<Bits> spare;
     mutable std::uintptr_t lastRegion = 0;
     mutable std::uint64_t* lastBits = nullptr;
 };

@@ -410,6 +410,13 @@ TEST(RecordMarks, TellsApartRecordsSixteenBytesApartAndTheSamePlaceInAnotherRegi
     EXPECT_FALSE(marks.Contains(at(first + Region)));
     EXPECT_TRUE(marks.Add(at(first + Region)));
     EXPECT_TRUE(marks.Contains(at(first + Region)));
+    // The blocks that held the earlier marks serve other regions now, and hold none of those marks.
+    const std::uintptr_t elsewhere = first + 11 * Region;
+    EXPECT_TRUE(marks.Add(at(elsewhere)));
+    EXPECT_TRUE(marks.Add(at(elsewhere + Region)));
+    for (std::uintptr_t address = elsewhere; address < elsewhere + 2 * Region; address += 2 * 16)
+        ASSERT_EQ(marks.Contains(at(address)), address == elsewhere || address == elsewhere + Region)
+            << address;
 }
 
 }  // namespace

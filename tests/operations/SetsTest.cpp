@@ -110,4 +110,22 @@ TEST(AddressSet, TellsApartNeighboursSixteenBytesApartAndTheSamePlaceInAnotherRe
     EXPECT_FALSE(AddressSet().Contains(at(first)));
 }
 
+TEST(AddressSet, StartsEmptyWhereAnEndedSetLeftItsMarks)
+{
+    constexpr std::uintptr_t Region = std::uintptr_t{2} << 20;
+    const auto at = [](std::uintptr_t address) { return reinterpret_cast<const void*>(address); };
+    const std::uintptr_t first = 9 * Region;
+    {
+        AddressSet ended;
+        for (std::uintptr_t address = first; address < first + Region; address += 16) ended.Add(at(address));
+    }
+    // The next set takes the block that the first one marked in full, for the same region or another.
+    AddressSet set;
+    EXPECT_FALSE(set.Contains(at(first + 16)));
+    EXPECT_TRUE(set.Add(at(3 * Region)));
+    EXPECT_FALSE(set.Contains(at(3 * Region + 16)));
+    EXPECT_TRUE(set.Add(at(first)));
+    EXPECT_FALSE(set.Contains(at(first + 16)));
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace Utility {
 
@@ -14,12 +15,17 @@ namespace Utility {
 /// reads its marks in order too, where a hash table would send each look-up to a place of its own.
 ///
 /// Distinct members lie at least 16 bytes apart, as distinct objects of that size do.
+///
+/// A walk over a large model marks in a block for each 2 MB of it, megabytes in all. A set that ends leaves
+/// its blocks cleared for the next one: taken afresh from the heap, they would come as new pages that the
+/// system finds and clears one by one, since the heap hands freed memory back between walks.
 class AddressSet {
 public:
     AddressSet() = default;
     // It remembers where it last looked, which a copy or a move would carry over to the wrong set.
     AddressSet(const AddressSet&) = delete;
     AddressSet& operator=(const AddressSet&) = delete;
+    ~AddressSet();
 
     /// False when the address was a member already.
     bool Add(const void* address)
@@ -44,6 +50,8 @@ private:
     static constexpr std::uintptr_t WordBits = 64;
     static constexpr std::size_t WordsInRegion = RegionBytes / Granule / WordBits;
     static_assert(std::has_single_bit(Granule) && std::has_single_bit(RegionBytes));
+
+    using Bits = std::unique_ptr<std::uint64_t[]>;
 
     struct Place {
         std::uintptr_t region;
@@ -73,13 +81,18 @@ private:
     {
         if (const std::uint64_t* bits = FindRegion(region)) return const_cast<std::uint64_t*>(bits);
         auto& bits = regions[region];
-        bits = std::make_unique<std::uint64_t[]>(WordsInRegion);
+        bits = TakeBlock();
         lastRegion = region;
         lastBits = bits.get();
         return bits.get();
     }
 
-    std::unordered_map<std::uintptr_t, std::unique_ptr<std::uint64_t[]>> regions;
+    /// A cleared block, one that an earlier set left if there is one.
+    static Bits TakeBlock();
+    /// The cleared blocks of the sets that have ended.
+    static std::vector<Bits>& SpareBlocks();
+
+    std::unordered_map<std::uintptr_t, Bits> regions;
     mutable std::uintptr_t lastRegion = 0;
     mutable const std::uint64_t* lastBits = nullptr;
 };
