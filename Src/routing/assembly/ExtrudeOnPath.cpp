@@ -3,6 +3,7 @@
 #include "objectmodel/parameters/DomainSpecific.h"
 #include "objectmodel/segments/RigidSegment.h"
 #include "routing/CurrentRoutingData.h"
+#include "routing/assembly/RouteGeometry.h"
 #include "routing/assembly/TrialElement.h"
 #include "topology/Port.h"
 
@@ -21,8 +22,7 @@ namespace {
 /// direction where the snap would leave its far end short of the point that it must reach.
 bool SnapMissesEnd(const BasicPoint& start, const BasicPoint& end)
 {
-    const Kelvra::Vector3 snapped = (end - start).Normalized().SnapToAxis();
-    return !(start + snapped * start.DistanceTo(end)).IsCoincident(end);
+    return !ReachesAlong(start, (end - start).Normalized().SnapToAxis(), end);
 }
 
 Kelvra::Vector3 GetRunDirection(const BasicPoint& start, const BasicPoint& end)
@@ -83,7 +83,7 @@ std::vector<MEPObjectRef> ExtrudeOnPath(const BasicPoint& start, const BasicPoin
     // the direction of its leg.
     const Kelvra::Vector3 given = params.direction.Normalized();
     const bool givenMissesEnd =
-        given.IsCodirectional((end - start).Normalized()) && !(start + given * total).IsCoincident(end);
+        given.IsCodirectional((end - start).Normalized()) && !ReachesAlong(start, given, end);
     if (SnapMissesEnd(start, end) || givenMissesEnd)
         LayAlong(*pattern.Get(), GetRunDirection(start, end), params.widthDirection);
     const std::vector<BasicPoint> points =

@@ -34,6 +34,11 @@ Vector3 GetDirectionInPlane(const BasicPoint& origin, const Vector3& normal, con
     return (foot - origin).Normalized().SnapToAxis();
 }
 
+bool ReachesAlong(const BasicPoint& from, const Vector3& direction, const BasicPoint& target)
+{
+    return (from + direction * from.DistanceTo(target)).IsCoincident(target);
+}
+
 BasicPoint GetBendCorner(const Ledra::ConstRef<ObjectModel::Bend>& bend)
 {
     return OffsetByBendLeg(bend->GetLocation(), bend, -bend->GetConstPort(0)->GetDirection());

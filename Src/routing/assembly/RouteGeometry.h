@@ -18,6 +18,10 @@ class RouteSegments;
 Kelvra::Vector3 GetDirectionInPlane(const Kelvra::BasicPoint& origin, const Kelvra::Vector3& normal,
                                     const Kelvra::BasicPoint& target);
 
+/// Whether a run from `from` along the unit `direction`, as long as the distance to `target`, ends there.
+bool ReachesAlong(const Kelvra::BasicPoint& from, const Kelvra::Vector3& direction,
+                  const Kelvra::BasicPoint& target);
+
 /// Where the bend's two axes meet.
 Kelvra::BasicPoint GetBendCorner(const Ledra::ConstRef<ObjectModel::Bend>& bend);
 

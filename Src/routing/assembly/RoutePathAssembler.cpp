@@ -63,10 +63,7 @@ void KeepAlongHairTurnedLegs(ObjectModel::Bend& bend, const BasicLine& incoming,
                              const BasicPoint& corner)
 {
     const Topology::ConstPortRef far = bend.GetConstPort(1);
-    const BasicPoint end = outgoing.GetEnd();
-    if (!far ||
-        (far->GetPosition() + far->GetDirection() * far->GetPosition().DistanceTo(end)).IsCoincident(end))
-        return;
+    if (!far || ReachesAlong(far->GetPosition(), far->GetDirection(), outgoing.GetEnd())) return;
     const Kelvra::Vector3 along = incoming.GetDirection().Normalized();
     const Kelvra::Vector3 turn = outgoing.GetDirection() - along * outgoing.GetDirection().Dot(along);
     if (turn.IsZero()) return;
