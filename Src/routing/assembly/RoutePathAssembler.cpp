@@ -77,6 +77,15 @@ void KeepAlongHairTurnedLegs(ObjectModel::Bend& bend, const BasicLine& incoming,
     bend.Regenerate();
 }
 
+/// Between legs that are level within the tolerance a bend that turns mostly in plan turns in plan: their
+/// hair of rise or fall would tilt a bend that turns by little further than a section may lean. A bend over a
+/// hair of crest or sag keeps its upright turn, which has nothing in plan.
+bool TurnsInPlan(const BasicLine& incoming, const BasicLine& outgoing, const Kelvra::Vector3& turn)
+{
+    return Kelvra::IsZeroWithin(incoming.GetDirection().z) &&
+           Kelvra::IsZeroWithin(outgoing.GetDirection().z) && turn.GetPlanLength() > std::abs(turn.z);
+}
+
 bool IsMissingFitting(const RouteStruct& entry)
 {
     return entry.kind != Kind::Straight && !entry.element;
@@ -200,11 +209,7 @@ MEPObjectRef RoutePathAssembler::CreateBend(std::size_t index) const
     // beyond the end of the leg before it, and seen from that end a short leg turned back lies skew.
     const Kelvra::Vector3 turn =
         GetDirectionInPlane(corner, incoming.GetDirection(), corner + outgoing.GetDirection());
-    // Between legs that are level within the tolerance a bend that turns mostly in plan turns in plan: their
-    // hair of rise or fall would tilt a bend that turns by little further than a section may lean. A bend
-    // over a hair of crest or sag keeps its upright turn, which has nothing in plan.
-    if (Kelvra::IsZeroWithin(incoming.GetDirection().z) && Kelvra::IsZeroWithin(outgoing.GetDirection().z) &&
-        turn.GetPlanLength() > std::abs(turn.z)) {
+    if (TurnsInPlan(incoming, outgoing, turn)) {
         const MEPObjectRef bend = createTurningTo(turn.InPlan().Normalized().SnapToAxis());
         // The long legs of a bend that turns nearly back carry that hair beyond the tolerance: the far end
         // would leave the line of the leg beyond, which the straights there could not reach.
