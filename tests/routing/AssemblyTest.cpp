@@ -37,6 +37,25 @@ protected:
         return tools;
     }
 
+    /// The routing section's straight, laid along `direction`.
+    static Utility::RigidSegmentParams StraightParamsAlong(const Kelvra::Vector3& direction)
+    {
+        const Routing::CurrentRoutingData& routing = Routing::CurrentRoutingData::Instance();
+        Utility::RigidSegmentParams params = Routing::MakeStraightParams(routing, routing.GetSection());
+        params.direction = direction;
+        params.widthDirection = Utility::GetWidthDirection(params.direction);
+        return params;
+    }
+
+    /// Each of the pieces begins where the one before it ends.
+    static void ExpectJoinedEndToEnd(const std::vector<Utility::MEPObjectRef>& pieces)
+    {
+        for (std::size_t index = 1; index < pieces.size(); ++index) {
+            EXPECT_TRUE(pieces[index - 1]->GetPort(1)->GetPosition().IsCoincident(
+                pieces[index]->GetPort(0)->GetPosition()));
+        }
+    }
+
     /// How far the port's section reaches along another port's width.
     static double ExtentAlongWidthOf(const Json& port, const Json& other)
     {
@@ -106,21 +125,14 @@ TEST_F(Assembly, OnlyTheInnerJointsOfAStraightRunAreMarkedConnected)
 TEST_F(Assembly, AStraightAHairOffLevelReachesTheFittingThatItIsLaidTo)
 {
     // Each rises 3e-5 over 5 m: level within the tolerance of a direction, but not of the rise at its end.
-    const Routing::CurrentRoutingData& routing = Routing::CurrentRoutingData::Instance();
     for (const Kelvra::BasicPoint end :
          {Kelvra::BasicPoint{5, 0, 2.40003}, Kelvra::BasicPoint{0, -5, 2.40003}}) {
         const Kelvra::BasicPoint start{0, 0, 2.4};
-        Utility::RigidSegmentParams params = Routing::MakeStraightParams(routing, routing.GetSection());
-        params.direction = (end - start).Normalized();
-        params.widthDirection = Utility::GetWidthDirection(params.direction);
-
-        const std::vector<Utility::MEPObjectRef> pieces = Routing::ExtrudeOnPath(start, end, params);
+        const std::vector<Utility::MEPObjectRef> pieces =
+            Routing::ExtrudeOnPath(start, end, StraightParamsAlong((end - start).Normalized()));
         ASSERT_EQ(pieces.size(), 3U);
         EXPECT_TRUE(pieces.front()->GetPort(0)->GetPosition().IsCoincident(start));
-        for (std::size_t index = 1; index < pieces.size(); ++index) {
-            EXPECT_TRUE(pieces[index - 1]->GetPort(1)->GetPosition().IsCoincident(
-                pieces[index]->GetPort(0)->GetPosition()));
-        }
+        ExpectJoinedEndToEnd(pieces);
         EXPECT_TRUE(pieces.back()->GetPort(1)->GetPosition().IsCoincident(end)) << end.z;
         for (const Utility::MEPObjectRef& piece : pieces) Utility::DeleteMEPElement(piece);
     }
@@ -129,19 +141,13 @@ TEST_F(Assembly, AStraightAHairOffLevelReachesTheFittingThatItIsLaidTo)
 TEST_F(Assembly, AStraightGivenTheDirectionOfItsLegReachesAFittingAHairOffThatLeg)
 {
     // The fitting beyond lies 3e-5 below the level leg, 5 m on: beyond the tolerance of a point.
-    const Routing::CurrentRoutingData& routing = Routing::CurrentRoutingData::Instance();
     const Kelvra::BasicPoint start{0, 0, 2.4};
     const Kelvra::BasicPoint end{3, -4, 2.39997};
-    Utility::RigidSegmentParams params = Routing::MakeStraightParams(routing, routing.GetSection());
-    params.direction = Kelvra::Vector3{3, -4, 0}.Normalized();
-    params.widthDirection = Utility::GetWidthDirection(params.direction);
+    const Utility::RigidSegmentParams params = StraightParamsAlong(Kelvra::Vector3{3, -4, 0}.Normalized());
 
     const std::vector<Utility::MEPObjectRef> pieces = Routing::ExtrudeOnPath(start, end, params);
     ASSERT_EQ(pieces.size(), 3U);
-    for (std::size_t index = 1; index < pieces.size(); ++index) {
-        EXPECT_TRUE(pieces[index - 1]->GetPort(1)->GetPosition().IsCoincident(
-            pieces[index]->GetPort(0)->GetPosition()));
-    }
+    ExpectJoinedEndToEnd(pieces);
     EXPECT_TRUE(pieces.back()->GetPort(1)->GetPosition().IsCoincident(end));
     for (const Utility::MEPObjectRef& piece : pieces) Utility::DeleteMEPElement(piece);
 
