@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -129,8 +130,7 @@ TEST_F(RigidNodes, ARectangularRisersBendDroppedOnTheOtherTakesTheRiserAway)
            press "Finish Routing"
            window 3d)"
         "\n");
-    for (const double from : {6.0, 2.4}) {
-        const double to = from == 6.0 ? 2.4 : 6.0;
+    for (const auto& [from, to] : {std::pair{6.0, 2.4}, std::pair{2.4, 6.0}}) {
         SCOPED_TRACE(from);
         Run(Drag(fmt::format("5 0 {}", from), "Elevate Node", fmt::format("5 0 {}", to)) + "check");
         EXPECT_THAT(Corners(), ElementsAre(At(5, 0, to)));
