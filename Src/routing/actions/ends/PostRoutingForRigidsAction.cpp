@@ -11,7 +11,6 @@
 #include "utility/runs/RunWalks.h"
 
 #include <algorithm>
-
 #include <utility>
 
 namespace Routing {
