@@ -8,6 +8,7 @@
 #include "tests/support/Screen.h"
 
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -119,11 +120,21 @@ constexpr std::string_view RisingDuct = R"(set Width 0.4
     window 3d
 )";
 
+/// The script with the first `from` in it put as `to`.
+std::string WithReplaced(std::string_view script, std::string_view from, std::string_view to)
+{
+    std::string text(script);
+    return text.replace(text.find(from), from.size(), to);
+}
+
 // The same riser with a reducer from 0.4 to 0.3 right after its top bend, element 6; elements 7 and 8 are
 // the straights beyond it.
 const std::string RisingDuctWithReducer = R"(press "Routing Options"
     choose "Transition Rule" "Place after bend"
-)" + std::string(RisingDuct).insert(RisingDuct.find("click 8 0"), "set Width 0.3\n    ");
+)" + WithReplaced(RisingDuct, "click 8 0", "set Width 0.3\n    click 8 0");
+
+// The riser alone, which ends in its top bend at (4.4, 0, 5).
+const std::string BareRiser = WithReplaced(RisingDuct, "click 8 0", "click 4.4 0");
 
 // A duct that turns north at (4, 0), elements 1 to 5.
 constexpr std::string_view DuctWithATurn = R"(press "Start Routing"
@@ -262,11 +273,10 @@ TEST_F(Resize, StraightsTakeTheWidthAndHeightAsGivenWhicheverOfTheirEndsIsPicked
 
 TEST_F(Resize, ARiserThatEndsInAFreeBendTakesTheWidthAndHeightAsGivenWhicheverEndIsPickedFirst)
 {
-    const std::string riser = std::string(RisingDuct).replace(RisingDuct.find("click 8 0"), 9, "click 4.4 0");
     for (const auto& [from, to] : {std::pair{"4.4 0 5", "0 0 2.4"}, std::pair{"0 0 2.4", "4.4 0 5"}}) {
         SCOPED_TRACE(from);
         Restart();
-        Run(riser + ResizeBetween(from, to, RectangleOf(0.8, 0.3)));
+        Run(BareRiser + ResizeBetween(from, to, RectangleOf(0.8, 0.3)));
         for (const int id : {1, 2, 4}) EXPECT_THAT(SectionOf(id), IsSection(Rectangle, 0.8, 0.3));
         for (const int id : {3, 5}) EXPECT_THAT(SectionOf(id), IsSection(Rectangle, 0.3, 0.8));
     }
@@ -276,9 +286,7 @@ TEST_F(Resize, ARiserWithATerminalOnItsTopBendTakesTheWidthAndHeightAsGivenWhich
 {
     // The terminal, element 6, lies in the axes of the bend beneath it. Picked from the terminal, the bend
     // that grows away from it asks about their joint.
-    const std::string riser =
-        std::string(RisingDuct).replace(RisingDuct.find("click 8 0"), 9, "click 4.4 0") +
-        "tool \"Duct Terminal\"\nclick 4.4 0 5\n";
+    const std::string riser = BareRiser + "tool \"Duct Terminal\"\nclick 4.4 0 5\n";
     for (const auto& [from, to, answer] :
          {std::tuple{"4.4 0 5", "0 0 2.4", "answer Continue"}, std::tuple{"0 0 2.4", "4.4 0 5", ""}}) {
         SCOPED_TRACE(from);
