@@ -36,8 +36,8 @@ public:
     /// The length that the two end connectors take up, and so the least length of the segment.
     virtual double GetEndConnectorLength(bool includeMaleEnds) const;
 
-    /// Without one of its ends (see `HasEndPorts`) a segment has no axis of its own, and the geometric
-    /// questions below answer as for a point at its location.
+    // Without one of its ends (see `HasEndPorts`) a segment has no axis of its own, and the geometric
+    // questions below answer as for a point at its location.
     /// From port 0 to port 1.
     Kelvra::BasicLine GetAxis() const;
     Kelvra::Vector3 GetDirection() const;
