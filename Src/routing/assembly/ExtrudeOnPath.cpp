@@ -38,6 +38,20 @@ void LayAlong(RigidSegment& pattern, const Kelvra::Vector3& direction, const Kel
     pattern.SetExactPositionAxes({direction, across.IsZero() ? widthDirection : across.Normalized()});
 }
 
+/// The pieces lie along the line on which the run is divided, also where the direction that the run was given
+/// would leave its far end short of the fitting beyond, as from a bend whose far end lies a hair off the
+/// centre line of its leg. A run that goes elsewhere, as a hair's length between two fittings, keeps the
+/// direction of its leg.
+void LayAlongDividingLine(RigidSegment& pattern, const BasicPoint& start, const BasicPoint& end,
+                          const Utility::RigidSegmentParams& params)
+{
+    const Kelvra::Vector3 given = params.direction.Normalized();
+    const bool givenMissesEnd =
+        given.IsCodirectional((end - start).Normalized()) && !ReachesAlong(start, given, end);
+    if (SnapMissesEnd(start, end) || givenMissesEnd)
+        LayAlong(pattern, GetRunDirection(start, end), params.widthDirection);
+}
+
 /// Makes the pattern record a twin at both its ends. Its copies then need no regeneration for their joints.
 void MarkBothEndsConnected(RigidSegment& pattern)
 {
@@ -77,15 +91,7 @@ std::vector<MEPObjectRef> ExtrudeOnPath(const BasicPoint& start, const BasicPoin
     params.location = start;
     params.straightLength = Kelvra::IsPositiveWithin(limit) ? Kelvra::MinValue(limit, total) : total;
     params.ApplyToObject(pattern.Get());
-    // The pieces lie along the line on which the run is divided, also where the direction that the run was
-    // given would leave its far end short of the fitting beyond, as from a bend whose far end lies a hair off
-    // the centre line of its leg. A run that goes elsewhere, as a hair's length between two fittings, keeps
-    // the direction of its leg.
-    const Kelvra::Vector3 given = params.direction.Normalized();
-    const bool givenMissesEnd =
-        given.IsCodirectional((end - start).Normalized()) && !ReachesAlong(start, given, end);
-    if (SnapMissesEnd(start, end) || givenMissesEnd)
-        LayAlong(*pattern.Get(), GetRunDirection(start, end), params.widthDirection);
+    LayAlongDividingLine(*pattern.Get(), start, end, params);
     const std::vector<BasicPoint> points =
         DivideStraightPath(start, end, limit, pattern->GetEndConnectorLength(/*includeMaleEnds=*/false));
     params.UpdateObjectWithReferenceZ(pattern.Get(), /*updateSymbol=*/false);
