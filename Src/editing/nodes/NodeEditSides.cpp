@@ -92,12 +92,12 @@ void ReconnectSides(NodeEditSides& sides, NodeTarget kind, const BasicPoint& tar
     } else {
         // Chains that are joined at the node without a bend reach each other there, as they would a fitting:
         // a free end there would be laid along an axis that the run lies a hair off, beside the other chain.
-        const bool join =
+        const bool chainsMeet =
             sides.HasBothSides() && (kind == NodeTarget::Start || kind == NodeTarget::BetweenFarEnds);
         for (std::size_t index = 0; index < sides.GetCount(); ++index) {
             NodeEditSide& side = sides[index];
             ConstPortRef meeting;
-            if (join) meeting = sides[1 - index].chain.GetEndPort(sides[1 - index].endIndex);
+            if (chainsMeet) meeting = sides[1 - index].chain.GetEndPort(sides[1 - index].endIndex);
             side.chain.SetOuterPort(side.endIndex, meeting);
             side.chain.MoveEndPoint(side.endIndex, target);
         }
