@@ -117,7 +117,7 @@ std::optional<BasicPoint> GeneralFilter::CommitPoint(const BasicPoint& point)
     if (leg.rejected || Kelvra::IsZeroWithin(leg.length) || !KeepsToConstructionMethod(step))
         return std::nullopt;
     // A node laid onto its line by a hair is no message of its own.
-    if (!messageShown) ShowRoutingMessage({});
+    ShowRoutingMessage({});
     return leg.start + step;
 }
 
