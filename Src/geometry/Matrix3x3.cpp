@@ -122,9 +122,9 @@ bool Matrix3x3::EliminateForward()
             SwapRows(pivot, best);
         }
         for (unsigned row = pivot + 1; row < 3; ++row) {
-            // Small entries are cleared too. For two lines a hair off level whose points lie far apart in
-            // height, the row of heights has small entries but a large right-hand side: left standing, it
-            // would part lines that meet.
+            // An entry is cleared however small it is. For two lines a hair off level whose points lie far
+            // apart in height, the row of heights has small entries but a large right-hand side: left
+            // standing, it would part lines that meet.
             if (At(row, pivot) == 0.0) continue;
             const double factor = At(row, pivot) / At(pivot, pivot);
             for (unsigned column = pivot; column < 3; ++column) At(row, column) -= factor * At(pivot, column);
