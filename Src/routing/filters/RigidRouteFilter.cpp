@@ -219,9 +219,9 @@ bool RigidRouteFilter::SnapToContinuation()
     if (!IsWithinSnapAngle(AngleTolerance, GetTurnAngle()) || !IsPlacedFreely())
         return IsZeroWithin(GetTurnAngle());
 
-    const BasicPoint moved = std::exchange(leg.start, path.GetCurrentNode(routingData.GetAlignment()));
+    const BasicPoint alignedStart = std::exchange(leg.start, path.GetCurrentNode(routingData.GetAlignment()));
     if (!KeepsToConstructionMethod(GetPreviousVector().Normalized() * leg.length)) {
-        leg.start = moved;
+        leg.start = alignedStart;
         return IsZeroWithin(GetTurnAngle());
     }
     Redirect(GetPreviousVector(), RoutingMessage::SnappedToContinuation);
