@@ -283,18 +283,21 @@ TEST_F(MEPObjects, WorkThatNeedsADefaultThatItsPartLeftWithOneEndGoesOnWithoutIt
     // A route that leaves the port of an in-line device.
     const std::string fromDevice = "tool DIL\nclick 0 0\ntool Duct\npress \"Start Routing\"\nclick 0.3 0\n";
     struct Case {
+        const char* name;
         std::string script;
         const char* brokenClass;
     };
     const Case cases[] = {
-        {R"(tool Duct
+        {"a route's straight",
+         R"(tool Duct
             default MEP_NumberConnections 1
             press "Start Routing"
             click 0 0
             click 0 3
             press "Finish Routing")",
          "DuctRigidSegment"},
-        {R"(tool DBF
+        {"a route that turns",
+         R"(tool DBF
             default MEP_NumberConnections 1
             tool Duct
             press "Start Routing"
@@ -303,7 +306,8 @@ TEST_F(MEPObjects, WorkThatNeedsADefaultThatItsPartLeftWithOneEndGoesOnWithoutIt
             click 3 3
             press "Finish Routing")",
          "DuctBend"},
-        {R"(tool DTF
+        {"a route that changes size",
+         R"(tool DTF
             default MEP_NumberConnections 1
             tool Duct
             press "Start Routing"
@@ -313,7 +317,8 @@ TEST_F(MEPObjects, WorkThatNeedsADefaultThatItsPartLeftWithOneEndGoesOnWithoutIt
             click 6 0
             press "Finish Routing")",
          "DuctTransition"},
-        {R"(press "Start Routing"
+        {"a take-off that a route sets into a run",
+         R"(press "Start Routing"
             click 0 0
             click 6 0
             press "Finish Routing"
@@ -328,7 +333,8 @@ TEST_F(MEPObjects, WorkThatNeedsADefaultThatItsPartLeftWithOneEndGoesOnWithoutIt
             cancel
             cancel)",
          "DuctTakeOff"},
-        {R"(press "Start Routing"
+        {"Insert Node on a straight",
+         R"(press "Start Routing"
             click 0 0
             click 6 0
             press "Finish Routing"
@@ -337,10 +343,12 @@ TEST_F(MEPObjects, WorkThatNeedsADefaultThatItsPartLeftWithOneEndGoesOnWithoutIt
             pick 3 0
             action "Insert Node")",
          "DuctBend"},
-        {"tool DBF\ndefault MEP_NumberConnections 1\n" + fromDevice +
+        {"a route that turns at a device's port",
+         "tool DBF\ndefault MEP_NumberConnections 1\n" + fromDevice +
              "click 0.3 3\nclick 3 3\npress \"Finish Routing\"",
          "DuctBend"},
-        {R"(tool DBF
+        {"a route from a terminal",
+         R"(tool DBF
             default MEP_NumberConnections 1
             tool DFT
             click 0 0
@@ -348,7 +356,8 @@ TEST_F(MEPObjects, WorkThatNeedsADefaultThatItsPartLeftWithOneEndGoesOnWithoutIt
             press "Start Routing"
             click 0 0)",
          "DuctBend"},
-        {R"(tool DBF
+        {"a route that turns on its way to a straight's end",
+         R"(tool DBF
             default MEP_NumberConnections 1
             tool Duct
             press "Start Routing"
@@ -361,7 +370,8 @@ TEST_F(MEPObjects, WorkThatNeedsADefaultThatItsPartLeftWithOneEndGoesOnWithoutIt
             click 3 0
             cancel)",
          "DuctBend"},
-        {R"(tool DTF
+        {"a route of another size to a straight's end",
+         R"(tool DTF
             default MEP_NumberConnections 1
             tool Duct
             press "Start Routing"
@@ -374,7 +384,8 @@ TEST_F(MEPObjects, WorkThatNeedsADefaultThatItsPartLeftWithOneEndGoesOnWithoutIt
             click 3 0
             cancel)",
          "DuctTransition"},
-        {R"(tool DRS
+        {"a straight from a device's port",
+         R"(tool DRS
             default MEP_NumberConnections 1
             tool DIL
             click 0 0
@@ -385,7 +396,8 @@ TEST_F(MEPObjects, WorkThatNeedsADefaultThatItsPartLeftWithOneEndGoesOnWithoutIt
             click 3 0
             press "Finish Routing")",
          "DuctRigidSegment"},
-        {R"(tool DBF
+        {"a round route to a terminal",
+         R"(tool DBF
             default MEP_NumberConnections 1
             tool DFT
             click 3 0
@@ -401,10 +413,12 @@ TEST_F(MEPObjects, WorkThatNeedsADefaultThatItsPartLeftWithOneEndGoesOnWithoutIt
             cancel
             press Rectangular)",
          "DuctBend"},
-        {"tool DTF\ndefault MEP_NumberConnections 1\n" + fromDevice +
+        {"a route of another size from a device's port",
+         "tool DTF\ndefault MEP_NumberConnections 1\n" + fromDevice +
              "set Width 0.3\nclick 3 0\npress \"Finish Routing\"",
          "DuctTransition"},
-        {R"(tool DBF
+        {"a route from a device's port to a straight's end",
+         R"(tool DBF
             default MEP_NumberConnections 1
             tool Duct
             press "Start Routing"
@@ -420,7 +434,8 @@ TEST_F(MEPObjects, WorkThatNeedsADefaultThatItsPartLeftWithOneEndGoesOnWithoutIt
             cancel
             cancel)",
          "DuctBend"},
-        {R"(tool FD
+        {"a flexible route",
+         R"(tool FD
             default MEP_NumberConnections 1
             tool Duct
             press Circular
@@ -434,8 +449,8 @@ TEST_F(MEPObjects, WorkThatNeedsADefaultThatItsPartLeftWithOneEndGoesOnWithoutIt
             press Rectangular)",
          "DuctFlexibleSegment"},
     };
-    for (const auto& [script, brokenClass] : cases) {
-        SCOPED_TRACE(script);
+    for (const auto& [name, script, brokenClass] : cases) {
+        SCOPED_TRACE(name);
         Run("new reset\n" + script);
         const Json dump = Dump();
         for (const Json& element : dump["elements"]) EXPECT_NE(element["class"], brokenClass);
