@@ -6,6 +6,7 @@
 #include "standin/script/Script.h"
 #include "tests/routing/RandomUser.h"
 #include "tests/routing/RoutingScenario.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/Soundness.h"
 
 namespace {
@@ -72,6 +73,9 @@ TEST_P(RandomRoutes, EachEndsInASoundModelAsOneStepOrInNoChange)
     Testing::ExpectSameAfterSavingAndOpening();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomRoutes, Range(1u, 201u));
+// CI plays these; CONVEYRA_ROUTE_SEEDS=201-20000 build/release/bin/routing_tests
+// --gtest_filter='Seeds/RandomRoutes.*' plays others.
+const std::pair<unsigned, unsigned> PlayedSeeds = Testing::SeedRange("CONVEYRA_ROUTE_SEEDS", 1, 200);
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomRoutes, Range(PlayedSeeds.first, PlayedSeeds.second + 1));
 
 }  // namespace

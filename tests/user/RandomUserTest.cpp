@@ -15,6 +15,7 @@
 #include "standin/script/Dump.h"
 #include "standin/script/Script.h"
 #include "tests/support/ModelScenario.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/Soundness.h"
 
 #include <fmt/format.h>
@@ -55,18 +56,6 @@ std::size_t FromEnvironment(const char* name, std::size_t fallback)
 {
     const char* text = std::getenv(name);
     return text && *text ? std::stoul(text) : fallback;
-}
-
-/// The seeds as FIRST-LAST, or a single one.
-std::pair<unsigned, unsigned> SeedRange()
-{
-    const char* text = std::getenv("CONVEYRA_USER_SEEDS");
-    if (!text || !*text) return {FirstSeed, LastSeed};
-    const std::string range = text;
-    const auto dash = range.find('-');
-    const auto first = static_cast<unsigned>(std::stoul(range.substr(0, dash)));
-    return {first,
-            dash == std::string::npos ? first : static_cast<unsigned>(std::stoul(range.substr(dash + 1)))};
 }
 
 /// The tools of a domain, in-line devices and terminals last.
@@ -450,7 +439,9 @@ TEST_P(RandomUser, KeepsTheModelSound)
     EXPECT_EQ(user.GetFlaw(), "") << replay;
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomUser, testing::Range(SeedRange().first, SeedRange().second + 1));
+const std::pair<unsigned, unsigned> PlayedSeeds =
+    Testing::SeedRange("CONVEYRA_USER_SEEDS", FirstSeed, LastSeed);
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomUser, testing::Range(PlayedSeeds.first, PlayedSeeds.second + 1));
 // Seeds that once found a fault: 5049 grew a tee past the far end of a short straight beside it; 7245 let a
 // wye cut back the start segment of a route that turned back into it, past the bend there; 7058 set a
 // take-off on the part of the start segment that the route's first corner took; 9424 resized a hairpin bend
