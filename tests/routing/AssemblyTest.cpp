@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <tuple>
 
 namespace Testing {
 namespace {
@@ -140,18 +141,26 @@ TEST_F(Assembly, AStraightAHairOffLevelReachesTheFittingThatItIsLaidTo)
 
 TEST_F(Assembly, AStraightGivenTheDirectionOfItsLegReachesAFittingAHairOffThatLeg)
 {
-    // The fitting beyond lies 3e-5 below the level leg, 5 m on: beyond the tolerance of a point.
     const Kelvra::BasicPoint start{0, 0, 2.4};
-    const Kelvra::BasicPoint end{3, -4, 2.39997};
-    const Utility::RigidSegmentParams params = StraightParamsAlong(Kelvra::Vector3{3, -4, 0}.Normalized());
-
-    const std::vector<Utility::MEPObjectRef> pieces = Routing::ExtrudeOnPath(start, end, params);
-    ASSERT_EQ(pieces.size(), 3U);
-    ExpectJoinedEndToEnd(pieces);
-    EXPECT_TRUE(pieces.back()->GetPort(1)->GetPosition().IsCoincident(end));
-    for (const Utility::MEPObjectRef& piece : pieces) Utility::DeleteMEPElement(piece);
+    const Kelvra::Vector3 level = Kelvra::Vector3{3, -4, 0}.Normalized();
+    for (const auto& [name, direction, end] : {
+             std::tuple{"3e-5 below a level leg, 5 m on", level, Kelvra::BasicPoint{3, -4, 2.39997}},
+             // The leg is laid level, which its fall of 4.5e-5 over 5 m is within the tolerance of a
+             // direction.
+             std::tuple{"7e-6 below a leg a hair off level", Kelvra::Vector3{1, 0, -9e-6},
+                        Kelvra::BasicPoint{5, 0, 2.4 - 5.2e-5}},
+         }) {
+        SCOPED_TRACE(name);
+        const std::vector<Utility::MEPObjectRef> pieces =
+            Routing::ExtrudeOnPath(start, end, StraightParamsAlong(direction.Normalized()));
+        ASSERT_EQ(pieces.size(), 3U);
+        ExpectJoinedEndToEnd(pieces);
+        EXPECT_TRUE(pieces.back()->GetPort(1)->GetPosition().IsCoincident(end));
+        for (const Utility::MEPObjectRef& piece : pieces) Utility::DeleteMEPElement(piece);
+    }
 
     // A hair's length between two fittings goes elsewhere than the leg, which it keeps to all the same.
+    const Utility::RigidSegmentParams params = StraightParamsAlong(level);
     const std::vector<Utility::MEPObjectRef> hair =
         Routing::ExtrudeOnPath(start, start + Kelvra::Vector3{0, 0, -1.7e-5}, params);
     ASSERT_EQ(hair.size(), 1U);

@@ -38,16 +38,16 @@ void LayAlong(RigidSegment& pattern, const Kelvra::Vector3& direction, const Kel
     pattern.SetExactPositionAxes({direction, across.IsZero() ? widthDirection : across.Normalized()});
 }
 
-/// The pieces lie along the line on which the run is divided, also where the direction that the run was given
-/// would leave its far end short of the fitting beyond, as from a bend whose far end lies a hair off the
-/// centre line of its leg. A run that goes elsewhere, as a hair's length between two fittings, keeps the
-/// direction of its leg.
+/// The pieces lie along the line on which the run is divided, also where the direction that the run was
+/// given, snapped onto an axis as the pieces would take it, would leave its far end short of the fitting
+/// beyond, as from a bend whose far end lies a hair off the centre line of its leg. A run that goes
+/// elsewhere, as a hair's length between two fittings, keeps the direction of its leg.
 void LayAlongDividingLine(RigidSegment& pattern, const BasicPoint& start, const BasicPoint& end,
                           const Utility::RigidSegmentParams& params)
 {
     const Kelvra::Vector3 given = params.direction.Normalized();
-    const bool givenMissesEnd =
-        given.IsCodirectional((end - start).Normalized()) && !ReachesAlong(start, given, end);
+    const bool givenMissesEnd = given.IsCodirectional((end - start).Normalized()) &&
+                                !ReachesAlong(start, Kelvra::Vector3(given).SnapToAxis(), end);
     if (SnapMissesEnd(start, end) || givenMissesEnd)
         LayAlong(pattern, GetRunDirection(start, end), params.widthDirection);
 }
