@@ -203,13 +203,24 @@ TEST_F(Assembly, ALegTurnedByAHairPastTheToleranceOfAnAngleGetsItsBend)
 
 TEST_F(Assembly, ABendThatTurnsNearlyBackBetweenLegsLevelWithinTheToleranceReachesTheLegBeyond)
 {
-    // Its legs are so long that the hair of fall takes its far end off the line beyond if it turns in plan.
-    Run("choose Domain Pipework\nset Width 0.3\n" + Start +
-        "click 20 0\npress \"Constant Slope Angle\"\nset \"Slope Angle\" 0.0005\nclick -20 5\nclick -22 12" +
-        Finish + "\ncheck");
+    const std::string slope = "press \"Constant Slope Angle\"\nset \"Slope Angle\" 0.0005\n";
+    for (const auto& [name, route] : {
+             // Its legs are so long that the hair of fall takes its far end off the line beyond if it turns
+             // in
+             // plan.
+             std::pair{"long legs",
+                       "set Width 0.3\n" + Start + "click 20 0\n" + slope + "click -20 5\nclick -22 12"},
+             // Its legs are short enough to keep its far end on that line, but turned in plan it would leave
+             // there rising where the leg beyond falls, by more than the ports of a joint may differ.
+             std::pair{"short legs", "set Width 0.1\n" + Start + slope + "click 4 3\nclick 0 3.22"},
+         }) {
+        SCOPED_TRACE(name);
+        Restart();
+        Run("choose Domain Pipework\n" + route + Finish + "\ncheck");
 
-    EXPECT_THAT(AlertTexts(), ElementsAre("MEP topology check success!"));
-    EXPECT_EQ(FreePortCount(), 2U);
+        EXPECT_THAT(AlertTexts(), ElementsAre("MEP topology check success!"));
+        EXPECT_EQ(FreePortCount(), 2U);
+    }
 }
 
 // A round duct rises onto a carrier's end, which refuses it; off the centre, the centre lines of the short

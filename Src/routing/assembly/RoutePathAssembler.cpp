@@ -86,6 +86,12 @@ bool TurnsInPlan(const BasicLine& incoming, const BasicLine& outgoing, const Kel
            Kelvra::IsZeroWithin(outgoing.GetDirection().z) && turn.GetPlanLength() > std::abs(turn.z);
 }
 
+/// Whether the port lies on the line and faces along it, as the end of a straight laid on it would meet it.
+bool FacesAlong(const Topology::Port& port, const BasicLine& line)
+{
+    return line.Contains(port.GetPosition()) && (port.GetDirection() - line.GetDirection()).IsZero();
+}
+
 bool IsMissingFitting(const RouteStruct& entry)
 {
     return entry.kind != Kind::Straight && !entry.element;
@@ -212,8 +218,9 @@ MEPObjectRef RoutePathAssembler::CreateBend(std::size_t index) const
     if (TurnsInPlan(incoming, outgoing, turn)) {
         const MEPObjectRef bend = createTurningTo(turn.InPlan().Normalized().SnapToAxis());
         // The long legs of a bend that turns nearly back carry that hair beyond the tolerance: the far end
-        // would leave the line of the leg beyond, which the straights there could not reach.
-        if (!bend || outgoing.Contains(bend->GetPort(1)->GetPosition())) return bend;
+        // would leave the line of the leg beyond, which the straights there could not reach, or turn from
+        // its direction by more than a joint may, so that they would not face it.
+        if (!bend || FacesAlong(*bend->GetPort(1), outgoing)) return bend;
         Utility::DeleteMEPElement(bend);
     }
     return createTurningTo(turn);
