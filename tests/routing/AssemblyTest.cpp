@@ -201,6 +201,20 @@ TEST_F(Assembly, ALegTurnedByAHairPastTheToleranceOfAnAngleGetsItsBend)
     EXPECT_EQ(FreePortCount(), 4U);
 }
 
+TEST_F(Assembly, ABendFromALegAHairPastLevelMeetsTheRiserBeyond)
+{
+    // The leg rises by just past the tolerance of a direction, aslant in plan, so the bend's turn is snapped
+    // upright. Its far end then leans off the riser by too little to miss the riser's end, 8 cm below.
+    Run("choose Domain Pipework\n" + Start +
+        "press \"Constant Slope Angle\"\nset \"Slope Angle\" 0.00058\nclick 5 2\n"
+        "press \"Vertical Rise\"\nset Elevation 1.55\npress OK" +
+        Finish + "\ncheck");
+
+    EXPECT_THAT(AlertTexts(), ElementsAre("MEP topology check success!"));
+    EXPECT_THAT(Tools(), ElementsAre("PRS", "PBF", "PRS"));
+    EXPECT_EQ(FreePortCount(), 2U);
+}
+
 TEST_F(Assembly, ABendThatTurnsNearlyBackBetweenLegsLevelWithinTheToleranceReachesTheLegBeyond)
 {
     const std::string slope = "press \"Constant Slope Angle\"\nset \"Slope Angle\" 0.0005\n";

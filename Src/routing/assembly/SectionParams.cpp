@@ -72,6 +72,15 @@ Ledra::Ref<Bend> CreateBendAtCorner(Topology::Domain domain, const Utility::Bend
     const Ledra::Ref<Bend> bend = Utility::CreateDefaultBend(Utility::GetDomainSubtypeTable(domain));
     if (!bend) return nullptr;
     params.ApplyToObject(bend, /*resetOrientation=*/true);
+    // Each axis is snapped on its own. A turn snapped upright from a leg that rises or falls by a hair past
+    // the tolerance is no longer square to it: the bend's ports would be unsound, and its far end would lean
+    // off the riser beyond. Such a bend takes its axes exactly, with the turn squared to the leg.
+    const PositionAxes snapped = bend->GetPositionAxes();
+    if (!snapped.first.IsPerpendicular(snapped.second)) {
+        const Kelvra::Vector3& direction = params.direction;
+        const Kelvra::Vector3 turn = params.widthDirection - direction * params.widthDirection.Dot(direction);
+        bend->SetExactPositionAxes({direction, turn.Normalized()});
+    }
     params.UpdateObject(bend);
     bend->SetLocation(corner - params.direction * bend->GetLegLength(0));
     return bend;
