@@ -21,12 +21,10 @@ using ObjectModel::MEPObjectRef;
 using ObjectModel::Subtype;
 using Topology::PortRef;
 
-/// Joining an element to a port rewrites the connection data of the port's owner, so a unit that may not be
-/// touched takes none: one that is blocked, or that its user has locked or put on a protected layer.
+/// A unit takes a new connection only where each of its members may take one.
 bool MayJoinTo(const Editing::UnitManager& unit)
 {
-    return !unit.HasBlockedMember() &&
-           std::ranges::none_of(unit.GetMembers(), Utility::IsElementProtectedByUser);
+    return !unit.HasBlockedMember() && std::ranges::all_of(unit.GetMembers(), Utility::MayTakeNewConnection);
 }
 
 ErrorCode ConnectAtFreePort(const MEPObjectRef& element, Subtype subtype, const PortRef& target,

@@ -234,10 +234,22 @@ TEST_F(MoveCopyDelete, NoCommandChangesWhatTheUserMayNotEdit)
     EXPECT_THAT(Port(1, 0), At(0, 0, 3.4));
 }
 
-TEST_F(MoveCopyDelete, NothingConnectsToAnotherUsersDuct)
+// Joining a duct rewrites its connection data, which its user may have locked against edits.
+TEST_F(MoveCopyDelete, NothingConnectsToADuctThatMayNotBeEdited)
 {
-    Edit(Straight(0, 0, 1) + Straight(2, 0, 1) + "select #1\nreserve 7\nselect #2\nmove -1 0");
-    EXPECT_EQ(FreePortCount(), 4);
+    const std::pair<std::string, std::string> protections[] = {
+        {"reserve 7", "reserve 0"},
+        {"lock", "unlock"},
+        {"change layer Drawn\nlayer protect Drawn", "layer unprotect Drawn"},
+    };
+    for (const auto& [protect, release] : protections) {
+        SCOPED_TRACE(protect);
+        Edit("new\nlayer add Drawn\n" + Straight(0, 0, 1) + Straight(2, 0, 1) + "select #1\n" + protect +
+             "\nselect #2\nmove -1 0");
+        EXPECT_EQ(FreePortCount(), 4);
+        Edit("select #1\n" + release + "\nselect #2\nmove 1 0\nmove -1 0");
+        EXPECT_EQ(FreePortCount(), 2) << "the ducts join once both may be edited";
+    }
 }
 
 TEST_F(MoveCopyDelete, ACommandThatCannotBeCarriedOutChangesNothing)

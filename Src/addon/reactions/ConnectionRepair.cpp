@@ -179,7 +179,7 @@ PortRef FindFreePortFitting(const PortRef& port)
 {
     for (const PortRef& other : Utility::FindPortsAtPoint(port->GetConnectionPoint())) {
         if (other != port && !other->IsConnected() && port->CheckCompatibility(other, JoinedPortChecks) &&
-            !IsBlocked(other->GetOwner()))
+            Utility::MayTakeNewConnection(other->GetOwner()))
             return other;
     }
     return nullptr;

@@ -63,6 +63,11 @@ bool IsElementProtectedByUser(const ConstMEPObjectRef& object)
            (element->GetLockId() == GeneralElem::LockedByUser || LayerHasFlag(element, Layer::Protected));
 }
 
+bool MayTakeNewConnection(const ConstMEPObjectRef& object)
+{
+    return !IsElementBlocked(/*checkOwnership=*/true, object) && !IsElementProtectedByUser(object);
+}
+
 bool IsHostElementGrouped(const ConstMEPObjectRef& object)
 {
     return BexelElem::Group::IsGrouped(ObjectModel::MEPObject::GetSymbolOf(object));
