@@ -87,6 +87,12 @@ TEST_F(Stretch, BesideAnotherUsersDuctTheMovedOneGivesWayWithinTheLengthLimit)
     Edit(start + "stretch -1 -1 1.1 1 1.5 0");
     EXPECT_THAT(StraightLengths(), ElementsAre(Near(0.5), Near(1)));
     EXPECT_THAT(Neighbours(1), ElementsAre(0, 3));
+
+    // Joined at both ends, the moved duct reaches back to the other user's duct that it left, while the duct
+    // that it ran into gives way.
+    Edit("new\n" + ThreeDucts() + "select #1\nreserve 7\nstretch 0.9 -1 2.1 1 0.4 0");
+    EXPECT_THAT(StraightLengths(), ElementsAre(Near(1), Near(1.4), Near(0.6)));
+    EXPECT_EQ(FreePortCount(), 2);
 }
 
 // A straight of duct may be 1.95 long and one of pipe 6, whichever domain the routing palette shows.
