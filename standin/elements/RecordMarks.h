@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Standin {
@@ -102,16 +103,19 @@ private:
     std::uint64_t* RegionFor(std::uintptr_t region)
     {
         if (std::uint64_t* bits = FindRegion(region)) return bits;
-        auto& bits = regions[region];
+        // Taken before the region is listed, so that a heap that refuses it leaves no region without a block.
+        Bits block;
         if (spare.empty()) {
-            bits = std::make_unique<std::uint64_t[]>(WordsInRegion);
+            block = std::make_unique<std::uint64_t[]>(WordsInRegion);
         } else {
-            bits = std::move(spare.back());
+            block = std::move(spare.back());
             spare.pop_back();
         }
+        std::uint64_t* bits = block.get();
+        regions.emplace(region, std::move(block));
         lastRegion = region;
-        lastBits = bits.get();
-        return lastBits;
+        lastBits = bits;
+        return bits;
     }
 
     std::unordered_map<std::uintptr_t, Bits> regions;

@@ -15,9 +15,11 @@
 #include "standin/elements/SymbolShape.h"
 #include "standin/elements/Toolbox.h"
 #include "standin/elements/parameters/Parameters.h"
+#include "tests/support/HeapRefusal.h"
 #include "tests/support/Scenario.h"
 #include "tests/support/Soundness.h"
 
+#include <new>
 #include <nlohmann/json.hpp>
 
 namespace Standin {
@@ -417,6 +419,23 @@ TEST(RecordMarks, TellsApartRecordsSixteenBytesApartAndTheSamePlaceInAnotherRegi
     for (std::uintptr_t address = elsewhere; address < elsewhere + 2 * Region; address += 2 * 16)
         ASSERT_EQ(marks.Contains(at(address)), address == elsewhere || address == elsewhere + Region)
             << address;
+}
+
+TEST(RecordMarks, StaySoundAfterTheHeapRefusedThemABlock)
+{
+    constexpr std::uintptr_t Region = std::uintptr_t{2} << 20;
+    constexpr std::size_t BlockBytes = Region / 16 / 8;
+    const auto in = [](std::uintptr_t region) { return reinterpret_cast<const void*>(region * Region); };
+    RecordMarks marks;
+    EXPECT_TRUE(marks.Add(in(1)));
+    Testing::RefuseNextArrayOf(BlockBytes);
+    EXPECT_THROW(marks.Add(in(2)), std::bad_alloc);
+    EXPECT_FALSE(marks.Contains(in(2)));
+
+    marks.Clear();
+    EXPECT_FALSE(marks.Contains(in(1)));
+    EXPECT_TRUE(marks.Add(in(2)));
+    EXPECT_TRUE(marks.Contains(in(2)));
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
 #include "host/elements/Group.h"
 #include "host/elements/Symb.h"
 #include "tests/operations/DuctRuns.h"
+#include "tests/support/HeapRefusal.h"
 #include "utility/elements/Editability.h"
 #include "utility/elements/ElementGroups.h"
 #include "utility/elements/NeighbourAdoption.h"
 #include "utility/ports/PortOperations.h"
 #include "utility/sets/AddressSet.h"
 #include "utility/sets/ObjectChangeSets.h"
+
+#include <new>
+#include <optional>
 
 namespace {
 
@@ -126,6 +130,31 @@ TEST(AddressSet, StartsEmptyWhereAnEndedSetLeftItsMarks)
     EXPECT_FALSE(set.Contains(at(3 * Region + 16)));
     EXPECT_TRUE(set.Add(at(first)));
     EXPECT_FALSE(set.Contains(at(first + 16)));
+}
+
+TEST(AddressSet, EndsSoundlyAfterTheHeapRefusedItABlock)
+{
+    constexpr std::uintptr_t Region = std::uintptr_t{2} << 20;
+    constexpr std::size_t BlockBytes = Region / 16 / 8;
+    const auto in = [](std::uintptr_t region) { return reinterpret_cast<const void*>(region * Region); };
+    {
+        AddressSet set;
+        EXPECT_TRUE(set.Add(in(1)));
+        // The blocks that ended sets have left serve first; then one is asked of the heap.
+        RefuseNextArrayOf(BlockBytes);
+        std::optional<std::uintptr_t> refused;
+        for (std::uintptr_t region = 2; !refused && region < 100'000; ++region) {
+            try {
+                set.Add(in(region));
+            } catch (const std::bad_alloc&) {
+                refused = region;
+            }
+        }
+        ASSERT_TRUE(refused);
+        EXPECT_FALSE(set.Contains(in(*refused)));
+        EXPECT_TRUE(set.Contains(in(*refused - 1)));
+    }
+    EXPECT_FALSE(AddressSet().Contains(in(1)));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Utility {
@@ -80,11 +81,13 @@ private:
     std::uint64_t* RegionFor(std::uintptr_t region)
     {
         if (const std::uint64_t* bits = FindRegion(region)) return const_cast<std::uint64_t*>(bits);
-        auto& bits = regions[region];
-        bits = TakeBlock();
+        // Taken before the region is listed, so that a heap that refuses it leaves no region without a block.
+        Bits block = TakeBlock();
+        std::uint64_t* bits = block.get();
+        regions.emplace(region, std::move(block));
         lastRegion = region;
-        lastBits = bits.get();
-        return bits.get();
+        lastBits = bits;
+        return bits;
     }
 
     /// A cleared block, one that an earlier set left if there is one.
