@@ -367,6 +367,9 @@ TEST_F(Assembly, EverySideOfAPolygonThatHasRoomGetsItsStraights)
     const std::vector<Case> cases{
         {"one side", {"0 0", "3 4"}, 0, 2},
         {"a zigzag", {"0 0", "4 0", "4 4", "8 4", "9 8"}, 3, 2},
+        // The side between the bends leans 5e-6 off an axis, within the tolerance of a direction, but its far
+        // end lies 1.5e-5 off the axis 3 m on.
+        {"a zigzag a hair off the axes", {"0 0", "4 0", "4.00002 4", "8 4"}, 2, 2},
         {"a square begun in the middle of a side", {"2 0", "4 0", "4 4", "0 4", "0 0", "2 0"}, 4, 0},
         {"a triangle", {"0 0", "8 0", "4 6", "0 0"}, 3, 0},
         {"bends that touch", {"0 0", "4 0", "4 1", "8 1"}, 2, 2},

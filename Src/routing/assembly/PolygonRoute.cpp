@@ -207,7 +207,8 @@ void PolygonRoute::JoinPorts(const PortRef& from, const PortRef& to)
 
 PolygonRoute::Objects PolygonRoute::JoinPortToPoint(const PortRef& port, const BasicPoint& point)
 {
-    if (!(point - port->GetPosition()).IsCodirectional(port->GetDirection())) return {};
+    // Compared as a direction, so that a long side may lean off the port by no more than a short one.
+    if (!(point - port->GetPosition()).Normalized().IsCodirectional(port->GetDirection())) return {};
     const Objects straights =
         CreateStraights(port->GetPosition(), point, port->GetDirection(), port->GetWidthDirection());
     if (straights.empty()) return {};
