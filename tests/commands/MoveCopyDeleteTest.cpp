@@ -252,6 +252,14 @@ TEST_F(MoveCopyDelete, NothingConnectsToADuctThatMayNotBeEdited)
     }
 }
 
+// A group keeps its members from being edited one by one, not from being joined.
+TEST_F(MoveCopyDelete, ADuctMovedOntoAGroupedDuctJoinsIt)
+{
+    Edit(Straight(0, 0, 1) + Straight(0, 3, 1) + Straight(2, 0, 1) +
+         "select #1 #2\ngroup\nselect #3\nmove -1 0");
+    EXPECT_EQ(FreePortCount(), 4);
+}
+
 TEST_F(MoveCopyDelete, ACommandThatCannotBeCarriedOutChangesNothing)
 {
     Run(TwoDucts());
