@@ -219,9 +219,8 @@ TEST_F(Assembly, ABendThatTurnsNearlyBackBetweenLegsLevelWithinTheToleranceReach
 {
     const std::string slope = "press \"Constant Slope Angle\"\nset \"Slope Angle\" 0.0005\n";
     for (const auto& [name, route] : {
-             // Its legs are so long that the hair of fall takes its far end off the line beyond if it turns
-             // in
-             // plan.
+             // Its legs are so long that the hair of fall takes its far end off the line beyond if it
+             // turns in plan.
              std::pair{"long legs",
                        "set Width 0.3\n" + Start + "click 20 0\n" + slope + "click -20 5\nclick -22 12"},
              // Its legs are short enough to keep its far end on that line, but turned in plan it would leave
