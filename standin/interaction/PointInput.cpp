@@ -275,7 +275,9 @@ void PointInput::EndOperation()
     planes.clear();
     cursor = lastUsableCursor = std::nullopt;
     snap = {};
+    // Nothing waits for what the status bar asked, so the host takes the operation's text off it.
     prompt.clear();
+    RunState<Transcript>().Status({});
     options.hint = std::nullopt;
     options.direction = std::nullopt;
     openBrackets = 0;

@@ -34,7 +34,8 @@ public:
 
     /// Makes the waiting input return before it reads another action.
     void Interrupt();
-    /// Forgets the planes and the cursor of an operation that has ended. Does nothing while an input waits.
+    /// Forgets the planes, the cursor and the status text of an operation that has ended. Does nothing while
+    /// an input waits.
     void EndOperation();
 
     std::optional<PolygonDetails> InputPolygon(const Coord3& start);

@@ -75,7 +75,7 @@ TEST_F(FlexibleNodes, AMergeIsTakenBackWhenTheCursorMovesOnOrIsRefused)
         EXPECT_EQ(FreePortCount(), 6);
         Run("undo");
     }
-    EXPECT_THAT(Status(), EndsWith("Segment length limit reached."));
+    EXPECT_THAT(LastShownStatus(), EndsWith("Segment length limit reached."));
 }
 
 TEST_F(FlexibleNodes, ANewPointGoesBetweenTheControlPointsAroundThePick)
@@ -134,7 +134,7 @@ TEST_F(FlexibleNodes, APositionThatWouldFoldTheDuctIsRefused)
 {
     const auto expectRefusal = [&](const std::string& from, const std::string& item, const std::string& to) {
         RunWithoutChange(Drag(from, item, to));
-        EXPECT_EQ(Status(), "Reposition Node.     Invalid input position.") << from << " to " << to;
+        EXPECT_EQ(LastShownStatus(), "Reposition Node.     Invalid input position.") << from << " to " << to;
     };
     expectRefusal("4 0", "Stretch", "0 0");
     expectRefusal("4 0", "Stretch", "1 0.5");

@@ -438,7 +438,7 @@ TEST_F(RigidNodes, ASlopedRectangularRunStaysInItsUprightPlane)
     Run(Duct({"0 0", "4 0"}) + "tool DFT\nclick 0 0\nwindow 3d\n" + Drag("4 0 2.4", "Elevate Node", "4 0 4") +
         "window plan");
     Run(Drag("4 0", "Stretch", "6 1"));
-    EXPECT_THAT(Status(), EndsWith("Input limited by editing constraints."));
+    EXPECT_THAT(LastShownStatus(), EndsWith("Input limited by editing constraints."));
     EXPECT_THAT(FreePorts(), ElementsAre(At(6, 0, 4)));
 }
 
@@ -457,7 +457,7 @@ TEST_F(RigidNodes, ARectangularBendAtTheFootOfARiserStaysInThePlaneOfItsLegs)
            window 3d)");
     const BasicPoint corner = Corners().at(0);
     Run(fmt::format("pick {0} {1} {2}\naction Move Node\nclick 4.2 0.5 {2}", corner.x, corner.y, corner.z));
-    EXPECT_THAT(Status(), EndsWith("Input limited by editing constraints."));
+    EXPECT_THAT(LastShownStatus(), EndsWith("Input limited by editing constraints."));
     EXPECT_THAT(Corners(), ElementsAre(At(4.2, 0, corner.z)));
     EXPECT_EQ(FreePortCount(), 2);
 }
@@ -471,7 +471,7 @@ TEST_F(RigidNodes, AnUprightBendDraggedOffItsPlaneStaysUprightWhenANeighbourWith
     const BasicPoint corner = Corners().back();
     Run(fmt::format("pick {0} {1} {2}\naction Move Node\nclick {3} 0.05 {2}", corner.x, corner.y, corner.z,
                     corner.x - 0.2));
-    EXPECT_THAT(Status(), EndsWith("Input limited by editing constraints."));
+    EXPECT_THAT(LastShownStatus(), EndsWith("Input limited by editing constraints."));
     EXPECT_THAT(Corners(), ElementsAre(At(5, 0, 2.4), At(5, 1, 2.4), At(corner.x - 0.2, 0, corner.z)));
     EXPECT_EQ(FreePortCount(), 3);
 }
@@ -491,7 +491,7 @@ TEST_F(RigidNodes, ALevelBendCannotBeDraggedWhereAnUprightNeighbourWouldTiltItsL
            click 10 4
            press "Finish Routing")");
     RunWithoutChange(Drag("10 0", "Move Node", "3 0"));
-    EXPECT_THAT(Status(), EndsWith("No valid input position available."));
+    EXPECT_THAT(LastShownStatus(), EndsWith("No valid input position available."));
 }
 
 TEST_F(RigidNodes, ATiltedRiserKeepsItsSectionSquareToItsAxisWhenItsFootMoves)
@@ -580,7 +580,7 @@ TEST_F(RigidNodes, EachRefusalSaysWhyAndChangesNothing)
     };
     for (const auto& [from, item, to, message] : refusals) {
         RunWithoutChange(Drag(from, item, to));
-        EXPECT_EQ(Status(), "Reposition Node.     " + message) << item << " to " << to;
+        EXPECT_EQ(LastShownStatus(), "Reposition Node.     " + message) << item << " to " << to;
     }
 }
 

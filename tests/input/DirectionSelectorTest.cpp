@@ -103,11 +103,11 @@ TEST_F(DirectionChoice, AViewAcrossTheAxisAsksUntilTheCameraTurns)
 {
     Run("window 3d\nview 0 1 0");
     EXPECT_EQ(Pick("click 1 0 4\ncancel"), ErrStopWalk);
-    EXPECT_THAT(Status(), testing::HasSubstr("Wrong camera state."));
+    EXPECT_THAT(LastShownStatus(), testing::HasSubstr("Wrong camera state."));
 
     ASSERT_EQ(Pick("click 1 0 4\nview 1 1 -1\nclick 1 0 0"), NoError);
     EXPECT_THAT(ChosenDirection(), Testing::At(0.0, 0.0, -1.0));
-    EXPECT_EQ(Status(), "Click at one of available Orientations.");
+    EXPECT_EQ(LastShownStatus(), "Click at one of available Orientations.");
 
     Run("view 0 1 0\nprobe\nclick 1 0 4\nback", {[&] {
             Utility::DirectionSelector selector(choice);

@@ -86,7 +86,8 @@ TEST_F(Picking, SelectingConnectedElementsShowsThemFirst)
         {highlightIs(2, 4), highlightIs(0, 0)});
     EXPECT_EQ(Dump()["selection"], Json({1, 2}));
     EXPECT_THAT(Utility::HighlightedElements(), IsEmpty());
-    EXPECT_EQ(Status(), "Click an MEP Connection to select all connected MEP Elements.");
+    EXPECT_EQ(LastShownStatus(), "Click an MEP Connection to select all connected MEP Elements.");
+    EXPECT_EQ(Status(), "") << "the pick has ended";
     EXPECT_THAT(UndoNames(), IsEmpty());
 }
 

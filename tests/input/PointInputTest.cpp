@@ -60,7 +60,7 @@ TEST_F(PointInput, EveryMoveIsFilteredOnceAndTakesItsHeightFromThePlane)
     EXPECT_THAT(drawer.raw, ElementsAre(At(2, 0, 2), At(3, 0, 2)));
     EXPECT_THAT(drawer.drawn, ElementsAre(At(2, 0, 3), At(3, 0, 3)));
     EXPECT_THAT(point, At(3, 0, 3));
-    EXPECT_EQ(Status(), "Next point.");
+    EXPECT_EQ(LastShownStatus(), "Next point.");
 
     Run("probe\nclick 4 0", {ask});
     EXPECT_THAT(point, At(4, 0, 6)) << "the plane went with its operation";

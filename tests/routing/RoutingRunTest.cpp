@@ -102,6 +102,35 @@ TEST_F(RoutingRun, StartingClearsTheSelectionAndPromptsForEachNode)
     EXPECT_EQ(Settings().GetConstructionMethod(), Routing::ConstructionMethod::ConstantElevation);
 }
 
+TEST_F(RoutingRun, EveryDomainIsAskedForTheNodesOfADuctPath)
+{
+    for (const char* domain : {"Ductwork", "Pipework", "Cabling"}) {
+        SCOPED_TRACE(domain);
+        Restart();
+        Run(fmt::format("choose Domain {}\npress \"Start Routing\"\nprobe\nclick 0 0\nprobe\ncancel", domain),
+            {[] { EXPECT_EQ(Status(), "Enter First Node of Duct Path.     Define new segment."); },
+             [] { EXPECT_EQ(Status(), "Enter Next Node of Duct Path.     Define new segment."); }});
+    }
+}
+
+TEST_F(RoutingRun, OnceTheRouteHasEndedTheStatusLineAsksForNoNode)
+{
+    const std::string start = "press \"Start Routing\"\nclick 0 0\n";
+    const std::pair<const char*, std::string> endings[]{
+        {"finished", start + "click 4 0\npress \"Finish Routing\""},
+        {"on its last node", start + "click 4 0\nclick 4 0"},
+        {"stepped back past its first node", start + "back"},
+        {"given up", start + "click 4 0\ncancel"},
+        {"at a first click whose bend cannot be made",
+         "tool DBF\ndefault MEP_NumberConnections 1\ntool DFT\nclick 0 0\ntool Duct\n" + start},
+    };
+    for (const auto& [ending, script] : endings) {
+        Restart();
+        Run(script);
+        EXPECT_EQ(Status(), "") << ending;
+    }
+}
+
 TEST_F(RoutingRun, ARefusedConnectionKeepsTheLegAndLetsTheRouteGoOn)
 {
     Run(Route({"4 0", "5.5 0"}) + R"(press "Routing Options"

@@ -131,6 +131,16 @@ std::string Scenario::Status()
     return RunState<Transcript>().GetStatus();
 }
 
+std::string Scenario::LastShownStatus() const
+{
+    constexpr std::string_view Mark = "status: ";
+    const std::string text = "\n" + TranscriptText();
+    const std::size_t line = text.rfind("\n" + std::string(Mark));
+    if (line == std::string::npos) return {};
+    const std::size_t start = line + 1 + Mark.size();
+    return text.substr(start, text.find('\n', start) - start);
+}
+
 void Scenario::WriteFile(const std::filesystem::path& file, std::string_view content)
 {
     EXPECT_TRUE((std::ofstream(file, std::ios::binary) << content << std::flush).good()) << file;

@@ -46,7 +46,10 @@ protected:
     /// The text of the last alert, or nothing where a script ended before it showed one.
     static std::string LastAlert();
     static std::vector<std::string> ReportLines();
+    /// The status line now: empty once the operation that wrote it has ended.
     static std::string Status();
+    /// The text that the status line showed last, also where it has since been taken off.
+    std::string LastShownStatus() const;
     std::string TranscriptText() const { return transcript.str(); }
 
     static void WriteFile(const std::filesystem::path& file, std::string_view content);
