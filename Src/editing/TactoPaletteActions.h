@@ -19,8 +19,10 @@ const TactoPaletteActionList& TactoPaletteActions();
 template <class Action>
 EditActionBase* FindTactoPaletteAction()
 {
-    for (const std::unique_ptr<EditActionBase>& action : TactoPaletteActions())
-        if (typeid(*action) == typeid(Action)) return action.get();
+    for (const std::unique_ptr<EditActionBase>& action : TactoPaletteActions()) {
+        const EditActionBase& kept = *action;
+        if (typeid(kept) == typeid(Action)) return action.get();
+    }
     return nullptr;
 }
 
