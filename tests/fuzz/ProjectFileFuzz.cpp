@@ -14,7 +14,8 @@ using Standin::Sqlite::Database;
 
 namespace {
 
-/// A routed duct with a bend, a pipe, and a part of the project's own.
+/// A routed duct with a bend, a pipe, a part of the project's own, and a straight, a bend and a flexible duct
+/// that their part has left without one of their ends.
 constexpr std::string_view Project = R"(slab 0 0 2 2 0.5 0.6
     marker pipe 1 2 1.2 0 0 -1
     marker pipe 1 2 1.4 0 0 1
@@ -29,6 +30,16 @@ constexpr std::string_view Project = R"(slab 0 0 2 2 0.5 0.6
     click 3 0
     click 3 2
     press "Finish Routing"
+    tool Duct
+    default MEP_StraightLength 2
+    default MEP_NumberConnections 1
+    click 8 0
+    tool DBF
+    default MEP_NumberConnections 1
+    click 8 4
+    tool FD
+    default MEP_NumberConnections 1
+    click 8 8
     save good.cvy)";
 
 /// A stored stream: a row of the objects or of the sections.
