@@ -16,10 +16,10 @@ constexpr std::string_view Parts[][2] = {
                  marker pipe 1 2 1.4 0 0 1
                  select all
                  custom-content Valve pipe-in-line 1 2 0)"},
-    {"Stub", R"(slab 0 0 1 1 0.3 0.7
-                marker duct 0.5 0 0.5 0 -1 0
-                select all
-                custom-content Stub duct-fitting 0.5 0 0.5)"},
+    {"Cap", R"(slab 0 0 1 1 0.3 0.7
+               marker duct 0.5 0 0.5 0 -1 0
+               select all
+               custom-content Cap duct-fitting 0.5 0 0.5)"},
     {"Grille", R"(slab 0 0 0.6 0.6 2.4 2.5
                   marker duct 0.3 0.3 2.6 0 0 1 width 0.4 height 0.4
                   select all
