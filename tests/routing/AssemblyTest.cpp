@@ -369,6 +369,16 @@ TEST_F(Assembly, EverySideOfAPolygonThatHasRoomGetsItsStraights)
         // The side between the bends leans 5e-6 off an axis, within the tolerance of a direction, but its far
         // end lies 1.5e-5 off the axis 3 m on.
         {"a zigzag a hair off the axes", {"0 0", "4 0", "4.00002 4", "8 4"}, 2, 2},
+        // Each side leans 1e-5 off its axis. A bend snapped onto the axes but turned by the angle between the
+        // sides would face 2e-5 off the side beyond, further than the straight laid there may lean.
+        {"a zigzag whose corners lie a hair off the axes",
+         {"0 0", "4 0.00004", "4.00004 4", "8 4.00008"},
+         2,
+         2},
+        {"a square whose corners lie a hair off the axes",
+         {"0 0", "4 0.00004", "3.99996 4", "0 4.00004", "0 0"},
+         4,
+         0},
         {"a square begun in the middle of a side", {"2 0", "4 0", "4 4", "0 4", "0 0", "2 0"}, 4, 0},
         {"a triangle", {"0 0", "8 0", "4 6", "0 0"}, 3, 0},
         {"bends that touch", {"0 0", "4 0", "4 1", "8 1"}, 2, 2},

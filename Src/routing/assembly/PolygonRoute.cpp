@@ -162,6 +162,7 @@ MEPObjectRef PolygonRoute::CreateCornerBend(const BasicPoint& previous, const Ba
     params.widthDirection = GetDirectionInPlane(previous, params.direction, next);
     params.bendAngle = params.direction.AngleTo((next - corner).Normalized());
     const Ledra::Ref<ObjectModel::Bend> bend = CreateBendAtCorner(routingData.GetDomain(), params, corner);
+    if (bend) KeepAlongHairTurnedLegs(*bend, {previous, corner}, {corner, next}, corner);
 
     // The legs of a bend that nearly turns back grow without bound, and would reach far past the drawing. A
     // bend that reaches past one of its sides only leaves that side open.

@@ -39,6 +39,24 @@ bool ReachesAlong(const BasicPoint& from, const Vector3& direction, const BasicP
     return (from + direction * from.DistanceTo(target)).IsCoincident(target);
 }
 
+void KeepAlongHairTurnedLegs(ObjectModel::Bend& bend, const Kelvra::BasicLine& incoming,
+                             const Kelvra::BasicLine& outgoing, const BasicPoint& corner)
+{
+    const Topology::ConstPortRef far = bend.GetConstPort(1);
+    if (!far || ReachesAlong(far->GetPosition(), far->GetDirection(), outgoing.GetEnd())) return;
+    const Vector3 along = incoming.GetDirection().Normalized();
+    const Vector3 turn = outgoing.GetDirection() - along * outgoing.GetDirection().Dot(along);
+    if (turn.IsZero()) return;
+    const ObjectModel::PositionAxes axes = bend.GetWorldPositionAxes();
+    const Vector3 width = turn.Normalized() * (axes.second.Dot(turn) < 0.0 ? -1.0 : 1.0);
+    if (!axes.first.IsCodirectional(along) || !axes.second.IsCodirectional(width)) return;
+    bend.ResetOrientation();
+    bend.SetExactPositionAxes({along, width});
+    bend.Regenerate();
+    bend.SetLocation(corner - along * bend.GetLegLength(0));
+    bend.Regenerate();
+}
+
 BasicPoint GetBendCorner(const Ledra::ConstRef<ObjectModel::Bend>& bend)
 {
     return OffsetByBendLeg(bend->GetLocation(), bend, -bend->GetConstPort(0)->GetDirection());

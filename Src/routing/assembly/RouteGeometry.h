@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/BasicLine.h"
 #include "geometry/BasicPoint.h"
 #include "routing/path/Segment.h"
 #include "utility/References.h"
@@ -21,6 +22,12 @@ Kelvra::Vector3 GetDirectionInPlane(const Kelvra::BasicPoint& origin, const Kelv
 /// Whether a run from `from` along the unit `direction`, as long as the distance to `target`, ends there.
 bool ReachesAlong(const Kelvra::BasicPoint& from, const Kelvra::Vector3& direction,
                   const Kelvra::BasicPoint& target);
+
+/// A bend between legs that lie a hair off the axes is laid along them as they are where, turned onto the
+/// axes, its far port would face away from the end of the leg beyond by more than a straight there can
+/// follow. Its axes meet at `corner`.
+void KeepAlongHairTurnedLegs(ObjectModel::Bend& bend, const Kelvra::BasicLine& incoming,
+                             const Kelvra::BasicLine& outgoing, const Kelvra::BasicPoint& corner);
 
 /// Where the bend's two axes meet.
 Kelvra::BasicPoint GetBendCorner(const Ledra::ConstRef<ObjectModel::Bend>& bend);

@@ -56,27 +56,6 @@ RouteStruct MakeBendEntry(const SectionDescriptor& settings, const Topology::Por
     return {Kind::Bend, settings, size, size, nullptr, nullptr, nullptr};
 }
 
-/// A bend between legs that lie a hair off the axes is laid along them as they are where, turned onto the
-/// axes, its far port would face away from the end of the leg beyond by more than a straight there can
-/// follow.
-void KeepAlongHairTurnedLegs(ObjectModel::Bend& bend, const BasicLine& incoming, const BasicLine& outgoing,
-                             const BasicPoint& corner)
-{
-    const Topology::ConstPortRef far = bend.GetConstPort(1);
-    if (!far || ReachesAlong(far->GetPosition(), far->GetDirection(), outgoing.GetEnd())) return;
-    const Kelvra::Vector3 along = incoming.GetDirection().Normalized();
-    const Kelvra::Vector3 turn = outgoing.GetDirection() - along * outgoing.GetDirection().Dot(along);
-    if (turn.IsZero()) return;
-    const ObjectModel::PositionAxes axes = bend.GetWorldPositionAxes();
-    const Kelvra::Vector3 width = turn.Normalized() * (axes.second.Dot(turn) < 0.0 ? -1.0 : 1.0);
-    if (!axes.first.IsCodirectional(along) || !axes.second.IsCodirectional(width)) return;
-    bend.ResetOrientation();
-    bend.SetExactPositionAxes({along, width});
-    bend.Regenerate();
-    bend.SetLocation(corner - along * bend.GetLegLength(0));
-    bend.Regenerate();
-}
-
 /// Between legs that are level within the tolerance a bend that turns mostly in plan turns in plan: their
 /// hair of rise or fall would tilt a bend that turns by little further than a section may lean. A bend over a
 /// hair of crest or sag keeps its upright turn, which has nothing in plan.
