@@ -80,20 +80,40 @@ TEST_F(MoveCopyDelete, ATakeOffTurnedRoundOnItsSeatLetsGoOfItsDuct)
     }
 }
 
-TEST_F(MoveCopyDelete, ATakeOffSlidAlongAnotherUsersDuctLetsGoOfItAndLeavesItAsItWas)
+// Whatever the host does to a take-off rewrites the side port that it sits on, unless the duct may not be
+// edited: then the take-off lets go of it and leaves it as it was.
+TEST_F(MoveCopyDelete, ATakeOffLeavesADuctThatMayNotBeEditedAsItWas)
 {
-    Edit(DuctWithTakeOffs() + "switch shared-project on\nselect #1\nreserve 7");
-    Json before = Element(1);
-    Run("select #3 #4\nmove 0.5 0");
-
-    EXPECT_THAT(Neighbours(3), ElementsAre(4, 0));
-    Json after = Element(1);
-    EXPECT_TRUE(after["ports"][3]["partner"].is_null());
-    before["ports"][3]["partner"] = after["ports"][3]["partner"];
-    EXPECT_EQ(after, before) << "the side port stays where the take-off was";
-    // Only the other user can mend their duct, so the check names it.
-    EXPECT_EQ(RunCheck(), CheckFailed);
-    EXPECT_EQ(Dump()["selection"], Json::array({1}));
+    const std::pair<std::string, bool> protections[] = {
+        {"switch shared-project on\nselect #1\nreserve 7", false},
+        {"select #1\nlock", false},
+        {"layer add Drawn\nselect #1\nchange layer Drawn\nlayer protect Drawn", false},
+        {"select #1\ngroup", true},
+        {"", true},
+    };
+    // Each on the take-off #2, which sits on the side port 2 of the duct. A new part makes it anew.
+    const char* const edits[] = {"move 0.5 0", "change width 0.3", "move 0 0.5", "delete",
+                                 "change part \"Duct Straight 13\""};
+    for (const auto& [protect, mayEdit] : protections) {
+        for (const std::string edit : edits) {
+            SCOPED_TRACE(protect + "\n" + edit);
+            Run("new\n" + DuctWithTakeOffs() + protect);
+            Json before = Element(1);
+            Run("select #2\n" + edit);
+            Json after = Element(1);
+            if (mayEdit) {
+                EXPECT_NE(after, before) << "the duct follows its take-off";
+                EXPECT_EQ(RunCheck(), CheckPassed);
+                continue;
+            }
+            EXPECT_TRUE(after["ports"][2]["partner"].is_null());
+            before["ports"][2]["partner"] = after["ports"][2]["partner"];
+            EXPECT_EQ(after, before) << "the side port stays where the take-off was";
+            // Only one who may edit the duct can mend it, so the check names it.
+            EXPECT_EQ(RunCheck(), CheckFailed);
+            EXPECT_EQ(Dump()["selection"], Json::array({1}));
+        }
+    }
 }
 
 TEST_F(MoveCopyDelete, ATakeOffThatSlidesWhileItsDuctIsTrackedLeavesNoHole)

@@ -96,11 +96,12 @@ public:
     }
 
 private:
-    /// The take-off has been moved or changed. A blocked segment keeps its side ports as they are.
+    /// The take-off has been moved or changed. A segment that may not be touched keeps its side ports as they
+    /// are, and the take-off lets go of it.
     void CheckSeat(const Ledra::Ref<TakeOff>& takeOff) const
     {
         const Mounting mounting = takeOff->CheckMounting();
-        if (IsBlocked(neighbour)) {
+        if (!Utility::MayTakeNewConnection(neighbour)) {
             if (!trusted) Disconnect();
         } else if (!mounting.unseated && partner->IsSidePort()) {
             FitSidePortTo(takeOff, mounting.crossed);
@@ -249,7 +250,7 @@ void CloseVacatedSidePorts(TrackedObjects& objects)
     for (const PortRef& sidePort : objects.vacatedSidePorts) {
         if (!sidePort || sidePort->IsConnected()) continue;
         const MEPObjectRef segment = sidePort->GetModifiableOwner();
-        if (IsBlocked(segment)) continue;
+        if (!Utility::MayTakeNewConnection(segment)) continue;
         RemoveIfSidePort(sidePort);
         objects.NoteChangeOf(segment);
     }

@@ -85,8 +85,7 @@ void ConnectionTracker::RecordChange(const MEPObjectRef& object)
     if (const auto takeOff = TakeOff::CastFrom(object)) {
         const PortRef sidePort = Topology::Port::GetConnectedPortOf(takeOff->GetSecondPort());
         const auto segment = RigidSegment::CastFrom(Topology::Port::GetOwnerOf(sidePort));
-        if (Utility::IsElementUnblocked(/*checkOwnership=*/true, segment) &&
-            !objects.tracked.Contains(segment))
+        if (Utility::MayTakeNewConnection(segment) && !objects.tracked.Contains(segment))
             segment->RemoveSidePort(sidePort->GetIndex(), /*updateSymbol=*/false);
     }
     state = State::Recording;

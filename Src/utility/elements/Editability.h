@@ -20,8 +20,9 @@ bool IsElementUnblocked(bool checkOwnership, const ConstMEPObjectRef& object);
 bool IsElementEditable(const ConstMEPObjectRef& object);
 /// The user has locked the element itself, or protected its layer, against edits.
 bool IsElementProtectedByUser(const ConstMEPObjectRef& object);
-/// Joining a port rewrites the connection data of its owner, so an element that may not be touched takes no
-/// new connection: one that is blocked, or that its user has locked or put on a protected layer.
+/// Joining a port, or moving or closing a side port, rewrites the connection data of its owner, so an element
+/// that may not be touched takes no new connection and keeps its side ports: one that is blocked, or that its
+/// user has locked or put on a protected layer.
 bool MayTakeNewConnection(const ConstMEPObjectRef& object);
 
 bool IsHostElementGrouped(const ConstMEPObjectRef& object);
