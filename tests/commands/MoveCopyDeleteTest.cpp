@@ -116,6 +116,18 @@ TEST_F(MoveCopyDelete, ATakeOffLeavesADuctThatMayNotBeEditedAsItWas)
     }
 }
 
+// Moved with its branch, the take-off #3 lets go of the duct, which keeps the free side port 3, but not of
+// the branch.
+TEST_F(MoveCopyDelete, ATakeOffThatLetsGoOfADuctThatMayNotBeEditedKeepsItsBranch)
+{
+    for (const char* protect : {"switch shared-project on\nselect #1\nreserve 7", "select #1\nlock"}) {
+        SCOPED_TRACE(protect);
+        Run("new\n" + DuctWithTakeOffs() + protect + "\nselect #3 #4\nmove 0.5 0");
+        EXPECT_THAT(Neighbours(3), ElementsAre(4, 0));
+        EXPECT_THAT(Neighbours(1), ElementsAre(0, 0, 2, 0));
+    }
+}
+
 TEST_F(MoveCopyDelete, ATakeOffThatSlidesWhileItsDuctIsTrackedLeavesNoHole)
 {
     Run(Straight(0, 0, 3) + TakeOff(1));
